@@ -1,0 +1,46 @@
+# Front door of the build. `make play` and `make test` set up a fresh Debian machine first.
+JOBS ?= $(shell nproc)
+
+
+.PHONY: all build debug asan play test test-asan bench deps format clean
+
+all: build
+
+deps:
+	@bash scripts/install-deps.sh
+
+build/release/CMakeCache.txt:
+	cmake --preset release
+
+build/debug/CMakeCache.txt:
+	cmake --preset debug
+
+build/asan/CMakeCache.txt:
+	cmake --preset asan
+
+build: build/release/CMakeCache.txt
+	cmake --build --preset release -j $(JOBS)
+
+debug: build/debug/CMakeCache.txt
+	cmake --build --preset debug -j $(JOBS)
+
+asan: build/asan/CMakeCache.txt
+	cmake --build --preset asan -j $(JOBS)
+
+play: deps build
+	@bash scripts/play.sh
+
+test: deps debug
+	ctest --preset debug
+
+test-asan: deps asan
+	ctest --preset asan
+
+bench: deps build
+	@for b in build/release/bench/*; do if [ -x "$$b" ] && [ -f "$$b" ]; then echo "== $$b"; "$$b" || exit 1; fi; done
+
+format:
+	@git ls-files '*.cpp' '*.h' | xargs clang-format -i
+
+clean:
+	rm -rf build

@@ -1,0 +1,83 @@
+#include "app/GameApp.h"
+
+#include <cstdio>
+#include <iostream>
+#include <string>
+
+#include "app/DataDirectory.h"
+#include "content/GameBuildList.h"
+#include "content/SceneIndices.h"
+#include "engine/core/Engine.h"
+#include "engine/store/SettingsStore.h"
+
+namespace {
+
+constexpr float kHeadlessFrameSeconds = 1.0f / 60.0f;
+
+int Fail(const std::string& message) {
+    std::cerr << "bellybash: " << message << "\n";
+    return 2;
+}
+
+const char* UnavailableOption(const Options& o) {
+    if (o.autoplay) return "--autoplay";
+    if (o.levels) return "--levels";
+    if (o.dumpScene) return "--dump-scene";
+    if (o.checkLevels) return "--check-levels";
+    if (!o.inputFile.empty()) return "--input";
+    if (!o.screenshotFile.empty()) return "--screenshot";
+    return nullptr;
+}
+
+}  // namespace
+
+int RunGame(const Options& o) {
+    if (o.help) {
+        std::cout << UsageText();
+        return 0;
+    }
+    if (o.version) {
+        std::cout << "bellybash " << BELLYBASH_VERSION << "\n";
+        return 0;
+    }
+    if (const char* option = UnavailableOption(o)) return Fail(std::string(option) + " is not available in this build yet");
+
+    std::string error;
+    std::filesystem::path dataDir = o.dataDir.empty() ? DefaultDataDirectory(&error) : std::filesystem::path(o.dataDir);
+    if (dataDir.empty()) return Fail(error);
+    std::unique_ptr<engine::SettingsStore> store = engine::SettingsStore::Open(dataDir, &error);
+    if (!store) return Fail(error);
+
+    if (o.dumpStore && !o.frames) {
+        std::cout << store->ToJson() << "\n";
+        return 0;
+    }
+    if (!o.headless)
+        std::cerr << "bellybash: the window front end is not part of this build yet; running headless\n";
+
+    engine::EngineConfig config;
+    config.buildList = MakeGameBuildList();
+    config.store = std::move(store);
+    config.seed = o.seed.value_or(1);
+    engine::Engine game(std::move(config));
+    if (o.printEvents) {
+        game.onSceneLoaded = [](int index, std::int64_t frame) {
+            std::printf("{\"type\":\"scene\",\"index\":%d,\"frame\":%lld}\n", index, static_cast<long long>(frame));
+            std::fflush(stdout);
+        };
+    }
+    const int firstScene = o.scene.value_or(SceneIndices::splash);
+    if (!game.buildList().ByIndex(firstScene))
+        return Fail("--scene " + std::to_string(firstScene) + " is not a scene of the game (0 to " +
+                    std::to_string(SceneIndices::lastLevel) + ")");
+    game.Boot(firstScene);
+
+    const std::int64_t frames = o.frames.value_or(-1);
+    for (std::int64_t f = 0; frames < 0 || f < frames; ++f) game.Step(kHeadlessFrameSeconds);
+
+    if (o.dumpStore) {
+        game.store().CommitFrame();
+        std::cout << game.store().ToJson() << "\n";
+    }
+    return 0;
+}

@@ -1,0 +1,95 @@
+#include "app/Options.h"
+
+#include <charconv>
+#include <limits>
+
+namespace {
+
+template <typename T>
+bool ParseNumber(const std::string& text, T minimum, T* out) {
+    T value{};
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (ec != std::errc() || ptr != end || value < minimum) return false;
+    *out = value;
+    return true;
+}
+
+}  // namespace
+
+const char* UsageText() {
+    return "usage: bellybash [--headless] [--data-dir DIR] [--seed N] [--frames N] [--levels N] [--scene N]\n"
+           "                 [--autoplay] [--print-events] [--dump-store] [--dump-scene] [--check-levels [DIR]]\n"
+           "                 [--input FILE] [--screenshot FILE] [--help] [--version]\n"
+           "\n"
+           "  --headless        run without window or audio device, at a fixed 1/60 s per frame\n"
+           "  --data-dir DIR    keep saved progress in DIR (default: $XDG_DATA_HOME/bellybash)\n"
+           "  --seed N          seed of the random generator\n"
+           "  --frames N        stop after N frames\n"
+           "  --scene N         start in the scene with build index N instead of the splash\n"
+           "  --print-events    print scene loads and analytics events as JSON lines\n"
+           "  --dump-store      print the saved progress as JSON (after the run, if --frames is given)\n"
+           "  --help, --version\n";
+}
+
+ParseResult ParseOptions(const std::vector<std::string>& args) {
+    ParseResult result;
+    Options& o = result.options;
+    auto fail = [&](std::string message) {
+        result.error = std::move(message);
+        return result;
+    };
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        // The option's argument; a following option is not taken for one.
+        auto value = [&](std::string* out) {
+            if (i + 1 >= args.size() || args[i + 1].rfind("--", 0) == 0) return false;
+            *out = args[++i];
+            return true;
+        };
+        std::string v;
+        if (a == "--headless") {
+            o.headless = true;
+        } else if (a == "--data-dir") {
+            if (!value(&o.dataDir) || o.dataDir.empty()) return fail("--data-dir needs a folder");
+        } else if (a == "--seed") {
+            std::uint64_t n = 0;
+            if (!value(&v) || !ParseNumber<std::uint64_t>(v, 0, &n)) return fail("--seed needs a whole number");
+            o.seed = n;
+        } else if (a == "--frames") {
+            std::int64_t n = 0;
+            if (!value(&v) || !ParseNumber<std::int64_t>(v, 0, &n)) return fail("--frames needs a number of frames (0 or more)");
+            o.frames = n;
+        } else if (a == "--levels") {
+            int n = 0;
+            if (!value(&v) || !ParseNumber<int>(v, 1, &n)) return fail("--levels needs a number of levels (1 or more)");
+            o.levels = n;
+        } else if (a == "--scene") {
+            int n = 0;
+            if (!value(&v) || !ParseNumber<int>(v, 0, &n)) return fail("--scene needs a build index");
+            o.scene = n;
+        } else if (a == "--autoplay") {
+            o.autoplay = true;
+        } else if (a == "--print-events") {
+            o.printEvents = true;
+        } else if (a == "--dump-store") {
+            o.dumpStore = true;
+        } else if (a == "--dump-scene") {
+            o.dumpScene = true;
+        } else if (a == "--check-levels") {
+            o.checkLevels = true;
+            if (i + 1 < args.size() && args[i + 1].rfind("--", 0) != 0) o.checkLevelsDir = args[++i];
+        } else if (a == "--input") {
+            if (!value(&o.inputFile) || o.inputFile.empty()) return fail("--input needs a pointer script file");
+        } else if (a == "--screenshot") {
+            if (!value(&o.screenshotFile) || o.screenshotFile.empty()) return fail("--screenshot needs a PNG file name");
+        } else if (a == "--help" || a == "-h") {
+            o.help = true;
+        } else if (a == "--version") {
+            o.version = true;
+        } else {
+            return fail("unknown option '" + a + "' (see --help)");
+        }
+    }
+    return result;
+}

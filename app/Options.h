@@ -1,0 +1,33 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+// The command line, parsed. Unset numbers are nullopt.
+struct Options {
+    bool headless = false;
+    std::string dataDir;
+    std::optional<std::uint64_t> seed;
+    std::optional<std::int64_t> frames;
+    std::optional<int> levels;
+    std::optional<int> scene;
+    bool autoplay = false;
+    bool printEvents = false;
+    bool dumpStore = false;
+    bool dumpScene = false;
+    bool checkLevels = false;
+    std::string checkLevelsDir;
+    std::string inputFile;
+    std::string screenshotFile;
+    bool help = false;
+    bool version = false;
+};
+
+struct ParseResult {
+    Options options;
+    std::string error;  // empty on success; otherwise one sentence for stderr
+};
+
+ParseResult ParseOptions(const std::vector<std::string>& args);
+const char* UsageText();

@@ -1,0 +1,15 @@
+#include "content/GameBuildList.h"
+
+#include <string>
+
+#include "content/BootScenes.h"
+#include "content/SceneIndices.h"
+
+engine::BuildList MakeGameBuildList() {
+    engine::BuildList list;
+    list.Add(SceneIndices::splash, "Splash", BuildSplashScene);
+    list.Add(SceneIndices::loading, "MainMenu", BuildLoadingScene);
+    for (int index = SceneIndices::firstLevel; index <= SceneIndices::lastLevel; ++index)
+        list.Add(index, "Level" + std::to_string(index), BuildPlaceholderLevel);
+    return list;
+}

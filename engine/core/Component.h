@@ -1,0 +1,111 @@
+#pragma once
+#include <array>
+#include <cstring>
+#include <functional>
+
+#include "engine/core/Object.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+class Collider;
+
+// Base of every behaviour attached to a GameObject. Callbacks have empty defaults; the per-frame
+// ones (Update, FixedUpdate, LateUpdate) cost nothing unless a class overrides them, because
+// AddComponent registers a component only for the phases its class defines.
+//
+// Order the engine guarantees: Awake, then OnEnable, when the object is first active; Start once,
+// before the first Update; OnDisable when the component or its object stops being active (the
+// object's routines stop too); OnDestroy at the end of the frame in which Destroy was called.
+class Component : public Object {
+public:
+    Component() = default;
+    ~Component() override;
+
+    GameObject& gameObject() const { return *owner_; }
+    Transform& transform() const;
+
+    bool enabled() const { return enabled_; }
+    void SetEnabled(bool value);
+    bool isActiveAndEnabled() const;
+
+    template <typename T>
+    T* GetComponent() const;
+
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void FixedUpdate() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnTriggerEnter(Collider& /*other*/) {}
+    virtual void OnTriggerStay(Collider& /*other*/) {}
+    virtual void OnTriggerExit(Collider& /*other*/) {}
+
+    // Timed sequences. A routine runs at once until its first wait and stops when this
+    // component's object is deactivated or destroyed.
+    RoutineId StartRoutine(Routine routine);
+    void StopRoutine(RoutineId id);
+    void StopAllRoutines();
+
+    // Calls a member after `delay` seconds of game time (and then every `repeatRate` seconds when
+    // repeating). Delayed calls survive deactivation and die with the component.
+    template <typename C>
+    void Invoke(void (C::*method)(), float delay) {
+        ScheduleCall(KeyOf(method), MakeCall(method), delay, 0.0f);
+    }
+    template <typename C>
+    void InvokeRepeating(void (C::*method)(), float delay, float repeatRate) {
+        ScheduleCall(KeyOf(method), MakeCall(method), delay, repeatRate);
+    }
+    template <typename C>
+    void CancelInvoke(void (C::*method)()) {
+        CancelCalls(KeyOf(method), true);
+    }
+    void CancelInvoke() { CancelCalls({}, false); }
+    template <typename C>
+    bool IsInvoking(void (C::*method)()) const {
+        return HasCall(KeyOf(method));
+    }
+
+    using CallKey = std::array<unsigned char, 16>;
+
+private:
+    friend class GameObject;
+    friend class Engine;
+
+    template <typename C>
+    static CallKey KeyOf(void (C::*method)()) {
+        static_assert(sizeof(method) <= sizeof(CallKey));
+        CallKey key{};
+        std::memcpy(key.data(), &method, sizeof(method));
+        return key;
+    }
+    template <typename C>
+    std::function<void()> MakeCall(void (C::*method)()) {
+        C* self = static_cast<C*>(this);
+        return [self, method] { (self->*method)(); };
+    }
+    void ScheduleCall(const CallKey& key, std::function<void()> call, float delay, float repeatRate);
+    void CancelCalls(const CallKey& key, bool matchKey);
+    bool HasCall(const CallKey& key) const;
+
+    GameObject* owner_ = nullptr;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool enableCalled_ = false;  // OnEnable delivered and not yet matched by OnDisable
+    bool started_ = false;
+    bool startQueued_ = false;
+    bool destroyQueued_ = false;
+    bool wantsUpdate_ = false;
+    bool wantsFixedUpdate_ = false;
+    bool wantsLateUpdate_ = false;
+    int routineCount_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,182 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/BuildList.h"
+#include "engine/core/Component.h"
+#include "engine/core/EngineSystem.h"
+#include "engine/core/Input.h"
+#include "engine/core/Random.h"
+#include "engine/core/Routine.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Screen.h"
+#include "engine/core/Time.h"
+
+namespace engine {
+
+class GameObject;
+class SettingsStore;
+
+// Progress of a background scene load: 0 to 0.9 while loading, 1 with isDone once the new
+// scene is built. A load that cannot start (unknown scene) is done at once with failed set.
+struct AsyncOperation {
+    int sceneIndex = -1;
+    float progress = 0.0f;
+    bool isDone = false;
+    bool failed = false;
+};
+
+struct EngineConfig {
+    BuildList buildList;
+    std::unique_ptr<SettingsStore> store;  // null: an in-memory store
+    std::uint64_t seed = 0;
+};
+
+// The running game: scenes, objects, the frame loop and the services the facades (Time, Input,
+// SceneManager, Random, Screen, Prefs) read. One engine is current at a time.
+class Engine {
+public:
+    explicit Engine(EngineConfig config);
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine& Current();
+    static Engine* TryCurrent() { return current_; }
+
+    // Builds the first scene now (frame 0).
+    bool Boot(int sceneIndex);
+    // Runs one frame. `realDelta` is the frame's real duration in seconds.
+    void Step(float realDelta);
+
+    TimeState& time() { return time_; }
+    InputState& input() { return input_; }
+    RandomState& random() { return random_; }
+    ScreenState& screen() { return screen_; }
+    SettingsStore& store() { return *store_; }
+    const BuildList& buildList() const { return buildList_; }
+
+    // Scenes. A load takes effect at the end of the frame; unknown scenes log an error and do nothing.
+    bool LoadScene(int index);
+    bool LoadScene(std::string_view name);
+    std::shared_ptr<AsyncOperation> LoadSceneAsync(int index);
+    Scene* activeScene() const { return activeScene_.get(); }
+    int activeSceneIndex() const { return activeScene_ ? activeScene_->buildIndex() : -1; }
+    Scene& persistentScene() { return persistentScene_; }
+    void DontDestroyOnLoad(GameObject* object);
+    std::function<void(int sceneIndex, std::int64_t frame)> onSceneLoaded;
+
+    // Creating objects. Between BeginConstruction and the matching EndConstruction, new
+    // components wait; at the end they get Awake and OnEnable in creation order, so a builder
+    // can wire every field first, as a scene file would.
+    void BeginConstruction() { ++constructionDepth_; }
+    void EndConstruction();
+    GameObject* Instantiate(const std::function<void(GameObject&)>& build, GameObject* parent, std::string name);
+
+    // Destruction is deferred to the end of the frame.
+    void Destroy(GameObject* object, float delay = 0.0f);
+    void Destroy(Component* component);
+
+    // Systems, created on first use.
+    template <typename T>
+    T& GetSystem() {
+        for (auto& s : systems_)
+            if (auto* t = dynamic_cast<T*>(s.get())) return *t;
+        systems_.push_back(std::make_unique<T>());
+        return static_cast<T&>(*systems_.back());
+    }
+    template <typename T>
+    T* FindSystem() const {
+        for (auto& s : systems_)
+            if (auto* t = dynamic_cast<T*>(s.get())) return t;
+        return nullptr;
+    }
+
+    // Used by GameObject and Component.
+    void OnComponentAttached(Component* component);
+    void OnActiveInHierarchyChanged(GameObject& object, bool nowActive);
+    void OnEnabledChanged(Component* component);
+    RoutineId StartRoutine(Component* owner, Routine routine);
+    void StopRoutine(Component* owner, RoutineId id);
+    void StopRoutinesOf(Component* owner);
+    void ScheduleCall(Component* owner, const Component::CallKey& key, std::function<void()> call, float delay,
+                      float repeatRate);
+    void CancelCalls(const Component* owner, const Component::CallKey* key);
+    bool HasCall(const Component* owner, const Component::CallKey& key) const;
+
+    std::size_t routineCount() const;
+
+private:
+    struct RoutineEntry {
+        Routine::Handle handle;
+        Handle owner;
+        RoutineId id;
+        std::int64_t lastFrame;
+        bool stopped;
+        bool running;
+    };
+    struct DelayedCall {
+        Handle owner;
+        Component::CallKey key;
+        std::function<void()> call;
+        double due;
+        float repeatRate;
+        bool cancelled;
+    };
+    struct DelayedDestroy {
+        Handle object;
+        double due;
+    };
+
+    void ActivateIfReady(Component* c);
+    void Deactivate(Component* c);
+    void RunStarts();
+    void RunFixedSteps();
+    template <typename Fn>
+    void RunPhase(std::vector<Component*>& list, Fn&& call);
+    void RunRoutines();
+    void RunDelayedCalls();
+    void FlushDestroys();
+    void DestroyObjectNow(GameObject* object);
+    void DestroyComponentNow(Component* component);
+    void ForgetComponent(Component* component);
+    void ResumeRoutine(std::size_t index);
+    void FinishRoutine(std::size_t index);
+    void ApplySceneChange();
+    void SwitchToScene(const SceneEntry& entry);
+    void UnloadActiveScene();
+    static void Compact(std::vector<Component*>& list);
+
+    static Engine* current_;
+
+    BuildList buildList_;
+    std::unique_ptr<SettingsStore> store_;
+    TimeState time_;
+    InputState input_;
+    RandomState random_;
+    ScreenState screen_;
+
+    std::unique_ptr<Scene> activeScene_;
+    Scene persistentScene_{-1, "DontDestroyOnLoad"};
+    int pendingSceneIndex_ = -1;
+    std::shared_ptr<AsyncOperation> pendingAsync_;
+    int asyncStage_ = 0;
+
+    int constructionDepth_ = 0;
+    std::vector<Handle> constructionQueue_;
+    std::vector<Handle> pendingStarts_;
+    std::vector<Component*> updaters_, fixedUpdaters_, lateUpdaters_;
+    bool listsDirty_ = false;
+    std::vector<Handle> destroyQueue_;
+    std::vector<DelayedDestroy> delayedDestroys_;
+    std::vector<RoutineEntry> routines_;
+    RoutineId nextRoutineId_ = 1;
+    std::vector<DelayedCall> calls_;
+    std::vector<std::unique_ptr<EngineSystem>> systems_;
+};
+
+}  // namespace engine

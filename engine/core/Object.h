@@ -1,0 +1,52 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+namespace engine {
+
+// Identity of a live GameObject or Component: a slot in one table plus a generation, so a
+// handle to a destroyed object never reaches a newer object that reused its slot.
+struct Handle {
+    std::uint32_t index = 0;  // 0 is the null handle
+    std::uint32_t generation = 0;
+    bool operator==(const Handle&) const = default;
+};
+
+class Object;
+
+class HandleTable {
+public:
+    static Handle Acquire(Object* object);
+    static void Release(Handle handle);
+    static Object* Resolve(Handle handle) {
+        auto& slots = Slots();
+        if (handle.index == 0 || handle.index >= slots.size()) return nullptr;
+        const Slot& s = slots[handle.index];
+        return s.generation == handle.generation ? s.object : nullptr;
+    }
+    static std::size_t LiveCount();
+
+private:
+    struct Slot {
+        Object* object = nullptr;
+        std::uint32_t generation = 1;
+    };
+    static std::vector<Slot>& Slots();
+    static std::vector<std::uint32_t>& FreeList();
+};
+
+// Base of everything a Ref<T> can point at.
+class Object {
+public:
+    Object() : handle_(HandleTable::Acquire(this)) {}
+    virtual ~Object() { HandleTable::Release(handle_); }
+    Object(const Object&) = delete;
+    Object& operator=(const Object&) = delete;
+
+    Handle handle() const { return handle_; }
+
+private:
+    Handle handle_;
+};
+
+}  // namespace engine

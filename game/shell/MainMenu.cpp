@@ -1,0 +1,33 @@
+#include "game/shell/MainMenu.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
+#include "engine/store/Prefs.h"
+#include "game/shell/PrefKeys.h"
+
+using namespace engine;
+
+void MainMenu::Start() {
+    LoadLevel(Prefs::GetInt(PrefKeys::looplevels, PrefDefaults::looplevels));
+    if (loadingBar) loadingBar->SetMaxValue(barMaximum);
+}
+
+void MainMenu::LoadLevel(int levelName) { StartRoutine(LoadSceneAsync(levelName)); }
+
+Routine MainMenu::LoadSceneAsync(int levelName) {
+    co_await Wait(waitBeforeLoad);
+    auto load = SceneManager::LoadSceneAsync(levelName);
+    if (load->failed) {
+        // A damaged save must not strand the player on the loading screen: open the first level.
+        Log::Error("stored level scene " + std::to_string(levelName) + " does not exist; opening scene " +
+                   std::to_string(PrefDefaults::looplevels));
+        load = SceneManager::LoadSceneAsync(PrefDefaults::looplevels);
+    }
+    while (!load->isDone) {
+        if (loadingBar) loadingBar->SetValue(std::clamp(load->progress / 0.9f, 0.0f, 1.0f));
+        co_await NextFrame();
+    }
+}

@@ -1,0 +1,58 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include <glm/vec2.hpp>
+
+#include "engine/core/BuildList.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Objects.h"
+#include "engine/store/SettingsStore.h"
+
+// A running engine for tests: an in-memory store (unless one is given), a fixed 1/60 s frame, a
+// scripted pointer and the scene loads seen so far. Pointer positions are screen pixels with the
+// origin at the bottom-left, as the game reads them.
+class TestWorld {
+public:
+    struct SceneLoad {
+        int index;
+        std::int64_t frame;
+    };
+
+    explicit TestWorld(engine::BuildList buildList, std::unique_ptr<engine::SettingsStore> store = nullptr,
+                       std::uint64_t seed = 1);
+    // The game's own build list.
+    TestWorld();
+    // A world whose only scene (index 0) is built by `builder`, booted at once.
+    static std::unique_ptr<TestWorld> WithScene(engine::SceneBuilder builder);
+
+    bool Boot(int sceneIndex);
+    void Step(int frames = 1);
+    void StepSeconds(float seconds);
+
+    void Press(float x, float y);
+    void MoveTo(float x, float y);
+    void Release();
+
+    engine::Engine& engine() { return *engine_; }
+    engine::SettingsStore& store() { return engine_->store(); }
+    engine::Scene& scene() { return *engine_->activeScene(); }
+    engine::GameObject* Find(std::string_view name) { return engine::FindObject(name, true); }
+    template <typename T>
+    T* FindComponent() {
+        return engine::FindObjectOfType<T>(true);
+    }
+    const std::vector<SceneLoad>& sceneLoads() const { return sceneLoads_; }
+    const engine::LogCapture& log() const { return log_; }
+
+    static constexpr float frameSeconds = 1.0f / 60.0f;
+
+private:
+    engine::LogCapture log_;
+    std::unique_ptr<engine::Engine> engine_;
+    std::vector<SceneLoad> sceneLoads_;
+};
