@@ -1,0 +1,271 @@
+#include "engine/store/PrefsDatabase.h"
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <cfloat>
+#include <climits>
+#include <cmath>
+#include <fstream>
+#include <string_view>
+
+namespace engine {
+namespace {
+
+// Opening may wait a while for another process; a frame commit must not stall the game loop for long.
+constexpr int kOpenBusyTimeoutMs = 2000;
+constexpr int kCommitBusyTimeoutMs = 100;
+
+// Every SQLite database file starts with these 16 bytes, the terminating NUL included.
+constexpr char kHeader[] = "SQLite format 3";
+
+constexpr std::string_view kCreateTable =
+    "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, "
+    "kind TEXT NOT NULL CHECK (kind IN ('int','float','string')), value NOT NULL)";
+
+constexpr std::string_view kUpsert =
+    "INSERT INTO prefs(key, kind, value) VALUES (?1, ?2, ?3) "
+    "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value";
+
+struct ExpectedColumn {
+    std::string_view name;
+    std::string_view type;
+    bool primaryKey;
+};
+constexpr ExpectedColumn kColumns[] = {{"key", "TEXT", true}, {"kind", "TEXT", false}, {"value", "", false}};
+
+// A file that is neither empty nor starts like an SQLite database is refused before SQLite opens it,
+// so neither it nor its -wal and -shm files are touched before they are moved aside.
+bool LooksLikeDatabase(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return true;  // missing, or not a regular file: let SQLite report it
+    char header[sizeof kHeader - 1] = {};
+    in.read(header, sizeof header);
+    if (in.gcount() == 0) return true;
+    return in.gcount() == static_cast<std::streamsize>(sizeof header) &&
+           std::string_view(header, sizeof header) == std::string_view(kHeader, sizeof header);
+}
+
+bool IsLocked(int rc) {
+    int primary = rc & 0xff;
+    return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
+}
+
+// The value as its kind, or nothing when the stored value does not fit (wrong type or out of range).
+bool ReadValue(const SqliteStatement& rows, std::string_view kind, StoredValue* out) {
+    int type = rows.ColumnType(2);
+    if (kind == "int") {
+        if (type != SQLITE_INTEGER) return false;
+        std::int64_t value = rows.ColumnInt(2);
+        if (value < INT_MIN || value > INT_MAX) return false;
+        *out = static_cast<int>(value);
+        return true;
+    }
+    if (kind == "float") {
+        if (type != SQLITE_FLOAT && type != SQLITE_INTEGER) return false;
+        double value = rows.ColumnDouble(2);
+        // Converting an out-of-range double to float is undefined: refuse what would round to infinity
+        // and pin the sliver just above FLT_MAX (FLT_MAX's own shortest text lies there).
+        constexpr double kRoundsToInfinity = 0x1.ffffffp127;
+        double magnitude = std::fabs(value);
+        if (!std::isfinite(value) || magnitude >= kRoundsToInfinity) return false;
+        float pinned = value > 0 ? FLT_MAX : -FLT_MAX;
+        *out = magnitude > static_cast<double>(FLT_MAX) ? pinned : static_cast<float>(value);
+        return true;
+    }
+    if (kind == "string") {
+        if (type != SQLITE_TEXT) return false;
+        *out = rows.ColumnText(2);
+        return true;
+    }
+    return false;
+}
+
+void BindValue(SqliteStatement& statement, int index, const StoredValue& value) {
+    switch (KindOf(value)) {
+        case ValueKind::Int: statement.BindInt(index, std::get<int>(value)); break;
+        case ValueKind::Float: statement.BindDouble(index, ShortestDouble(std::get<float>(value))); break;
+        case ValueKind::String: statement.BindText(index, std::get<std::string>(value)); break;
+    }
+}
+
+}  // namespace
+
+void PrefsDatabase::Closer::operator()(sqlite3* db) const { sqlite3_close_v2(db); }
+
+std::unique_ptr<PrefsDatabase> PrefsDatabase::Open(const std::filesystem::path& file, PrefsContents* contents,
+                                                   PrefsOpenFailure* failure) {
+    std::unique_ptr<PrefsDatabase> database(new PrefsDatabase());
+    if (!database->Prepare(file, contents, failure)) return nullptr;
+    return database;
+}
+
+PrefsDatabase::~PrefsDatabase() = default;
+
+std::string PrefsDatabase::LastError() const {
+    return db_ ? sqlite3_errmsg(db_.get()) : "out of memory";
+}
+
+bool PrefsDatabase::Fail(int rc, PrefsOpenFailure* failure) const {
+    failure->reason = db_ ? LastError() : sqlite3_errstr(rc);
+    failure->locked = IsLocked(rc);
+    return false;
+}
+
+bool PrefsDatabase::Prepare(const std::filesystem::path& file, PrefsContents* contents,
+                            PrefsOpenFailure* failure) {
+    if (!LooksLikeDatabase(file)) {
+        failure->reason = "it is not an SQLite database";
+        return false;
+    }
+    sqlite3* raw = nullptr;
+    int rc = sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    db_.reset(raw);
+    if (rc != SQLITE_OK) return Fail(rc, failure);
+    // Until the file has passed every check, closing must not fold its log into it.
+    sqlite3_db_config(db_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    if (sqlite3_db_readonly(db_.get(), "main") == 1) {
+        failure->reason = "the file can only be opened read-only";
+        return false;
+    }
+    sqlite3_busy_timeout(db_.get(), kOpenBusyTimeoutMs);
+    // Read-only checks first: a damaged file is moved aside as it was found.
+    if (!CheckIntegrity(failure) || !CheckOrCreateSchema(failure)) return false;
+
+    SqliteStatement journalMode;
+    if ((rc = journalMode.Prepare(db_.get(), "PRAGMA journal_mode=WAL")) != SQLITE_OK) return Fail(rc, failure);
+    if ((rc = journalMode.Step()) != SQLITE_ROW) return Fail(rc, failure);
+    if (journalMode.ColumnText(0) != "wal") {
+        failure->reason = "the file system does not support write-ahead logging";
+        return false;
+    }
+    journalMode.Reset();
+
+    if (!PrepareStatements(failure) || !LoadRows(contents, failure)) return false;
+    if ((rc = syncNormal_.Run()) != SQLITE_DONE) return Fail(rc, failure);
+    sqlite3_db_config(db_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+    sqlite3_busy_timeout(db_.get(), kCommitBusyTimeoutMs);
+    return true;
+}
+
+bool PrefsDatabase::CheckIntegrity(PrefsOpenFailure* failure) {
+    SqliteStatement check;
+    int rc = check.Prepare(db_.get(), "PRAGMA integrity_check(1)");
+    if (rc != SQLITE_OK) return Fail(rc, failure);
+    if ((rc = check.Step()) != SQLITE_ROW) return Fail(rc, failure);
+    std::string verdict = check.ColumnText(0);
+    if (verdict != "ok") {
+        // The report spans lines; the log wants one.
+        std::replace(verdict.begin(), verdict.end(), '\n', ' ');
+        failure->reason = "integrity check failed: " + verdict;
+        return false;
+    }
+    return true;
+}
+
+bool PrefsDatabase::CheckOrCreateSchema(PrefsOpenFailure* failure) {
+    SqliteStatement tables;
+    int rc = tables.Prepare(db_.get(), "SELECT count(*) FROM sqlite_schema");
+    if (rc != SQLITE_OK) return Fail(rc, failure);
+    if ((rc = tables.Step()) != SQLITE_ROW) return Fail(rc, failure);
+    if (tables.ColumnInt(0) == 0) {
+        SqliteStatement create;
+        if ((rc = create.Prepare(db_.get(), kCreateTable)) != SQLITE_OK) return Fail(rc, failure);
+        if ((rc = create.Run()) != SQLITE_DONE) return Fail(rc, failure);
+        return true;
+    }
+
+    SqliteStatement columns;
+    if ((rc = columns.Prepare(db_.get(), "SELECT name, type, \"notnull\", pk FROM pragma_table_info('prefs')")) !=
+        SQLITE_OK)
+        return Fail(rc, failure);
+    std::size_t count = 0;
+    bool matches = true;
+    while ((rc = columns.Step()) == SQLITE_ROW) {
+        if (count < std::size(kColumns)) {
+            const ExpectedColumn& expected = kColumns[count];
+            matches = matches && columns.ColumnText(0) == expected.name && columns.ColumnText(1) == expected.type &&
+                      columns.ColumnInt(2) == 1 && (columns.ColumnInt(3) != 0) == expected.primaryKey;
+        }
+        ++count;
+    }
+    if (rc != SQLITE_DONE) return Fail(rc, failure);
+    if (!matches || count != std::size(kColumns)) {
+        failure->reason = count == 0 ? "it has no prefs table" : "its prefs table has another layout";
+        return false;
+    }
+    return true;
+}
+
+bool PrefsDatabase::PrepareStatements(PrefsOpenFailure* failure) {
+    const std::pair<SqliteStatement*, std::string_view> statements[] = {
+        {&upsert_, kUpsert},
+        {&begin_, "BEGIN"},
+        {&commit_, "COMMIT"},
+        {&rollback_, "ROLLBACK"},
+        {&syncFull_, "PRAGMA synchronous=FULL"},
+        {&syncNormal_, "PRAGMA synchronous=NORMAL"},
+        {&checkpoint_, "PRAGMA wal_checkpoint(PASSIVE)"},
+    };
+    for (const auto& [statement, sql] : statements) {
+        int rc = statement->Prepare(db_.get(), sql);
+        if (rc != SQLITE_OK) return Fail(rc, failure);
+    }
+    return true;
+}
+
+bool PrefsDatabase::LoadRows(PrefsContents* contents, PrefsOpenFailure* failure) {
+    SqliteStatement rows;
+    int rc = rows.Prepare(db_.get(), "SELECT key, kind, value FROM prefs");
+    if (rc != SQLITE_OK) return Fail(rc, failure);
+    while ((rc = rows.Step()) == SQLITE_ROW) {
+        std::string key = rows.ColumnText(0);
+        StoredValue value;
+        if (ReadValue(rows, rows.ColumnText(1), &value))
+            contents->values.insert_or_assign(std::move(key), std::move(value));
+        else
+            contents->skippedKeys.push_back(std::move(key));
+    }
+    if (rc != SQLITE_DONE) return Fail(rc, failure);
+    return true;
+}
+
+bool PrefsDatabase::Commit(const KeySet& keys, const PrefsMap& values, bool durable, std::string* error) {
+    if (durable && syncFull_.Run() != SQLITE_DONE) {
+        *error = LastError();
+        return false;
+    }
+    bool written = WriteRows(keys, values, error);
+    if (durable) syncNormal_.Run();
+    if (written) unsynced_ = !durable;
+    return written;
+}
+
+bool PrefsDatabase::WriteRows(const KeySet& keys, const PrefsMap& values, std::string* error) {
+    bool ok = begin_.Run() == SQLITE_DONE;
+    for (auto key = keys.begin(); ok && key != keys.end(); ++key) {
+        const StoredValue& value = values.find(*key)->second;
+        upsert_.BindText(1, *key);
+        upsert_.BindText(2, KindName(KindOf(value)));
+        BindValue(upsert_, 3, value);
+        ok = upsert_.Run() == SQLITE_DONE;
+    }
+    ok = ok && commit_.Run() == SQLITE_DONE;
+    if (ok) return true;
+    // Read the message before the rollback replaces it.
+    *error = LastError();
+    if (sqlite3_get_autocommit(db_.get()) == 0) rollback_.Run();
+    return false;
+}
+
+bool PrefsDatabase::Sync(std::string* error) {
+    if (!unsynced_) return true;
+    if (checkpoint_.Run() != SQLITE_DONE) {
+        *error = LastError();
+        return false;
+    }
+    unsynced_ = false;
+    return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,163 @@
+#include "engine/store/SettingsStore.h"
+
+#include <cmath>
+#include <system_error>
+#include <utility>
+
+#include "engine/core/Log.h"
+#include "engine/store/DataFolder.h"
+#include "engine/store/PrefsDatabase.h"
+#include "engine/store/PrefsJson.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kDatabaseName = "progress.db";
+constexpr std::size_t kSkippedKeysNamed = 5;
+
+std::string Quoted(const fs::path& path) { return "'" + path.string() + "'"; }
+
+void WarnAboutSkippedRows(const fs::path& file, const std::vector<std::string>& keys) {
+    if (keys.empty()) return;
+    std::string message = "Settings database " + Quoted(file) + ": skipped " + std::to_string(keys.size()) +
+                          " row(s) whose value does not fit their kind:";
+    for (std::size_t i = 0; i < keys.size() && i < kSkippedKeysNamed; ++i)
+        message += (i == 0 ? " " : ", ") + QuotedForLog(keys[i]);
+    if (keys.size() > kSkippedKeysNamed) message += " and " + std::to_string(keys.size() - kSkippedKeysNamed) + " more";
+    Log::Warning(message + ".");
+}
+
+}  // namespace
+
+SettingsStore::SettingsStore(fs::path path, std::unique_ptr<PrefsDatabase> database, PrefsMap values)
+    : path_(std::move(path)), database_(std::move(database)), values_(std::move(values)) {}
+
+SettingsStore::~SettingsStore() { Save(); }
+
+std::unique_ptr<SettingsStore> SettingsStore::InMemory() {
+    return std::unique_ptr<SettingsStore>(new SettingsStore({}, nullptr, {}));
+}
+
+std::unique_ptr<SettingsStore> SettingsStore::Open(const fs::path& dataDir, std::string* error) {
+    std::string unused;
+    if (error == nullptr) error = &unused;
+    if (!PrepareDataFolder(dataDir, error)) return nullptr;
+
+    const fs::path file = dataDir / kDatabaseName;
+    std::error_code ec;
+    const bool existed = fs::symlink_status(file, ec).type() != fs::file_type::not_found;
+    PrefsContents contents;
+    PrefsOpenFailure failure;
+    std::unique_ptr<PrefsDatabase> database = PrefsDatabase::Open(file, &contents, &failure);
+    if (!database && failure.locked) {
+        // Held by another process is not damage: leave the file alone.
+        *error = "The settings database " + Quoted(file) + " is in use by another process (" + failure.reason + ").";
+        return nullptr;
+    }
+    if (!database && existed) {
+        std::optional<fs::path> movedTo = MoveDatabaseAside(file, error);
+        if (!movedTo) return nullptr;
+        Log::Warning("Settings database " + Quoted(file) + " could not be used (" + failure.reason +
+                     "); moved it to " + Quoted(*movedTo) + " and started with an empty store.");
+        contents = {};
+        database = PrefsDatabase::Open(file, &contents, &failure);
+    }
+    if (!database) {
+        *error = "Cannot create the settings database " + Quoted(file) + ": " + failure.reason + ".";
+        return nullptr;
+    }
+    WarnAboutSkippedRows(file, contents.skippedKeys);
+    return std::unique_ptr<SettingsStore>(new SettingsStore(file, std::move(database), std::move(contents.values)));
+}
+
+const StoredValue* SettingsStore::Find(std::string_view key) const {
+    auto it = values_.find(key);
+    return it == values_.end() ? nullptr : &it->second;
+}
+
+int SettingsStore::GetInt(std::string_view key, int defaultValue) const {
+    const StoredValue* value = Find(key);
+    const int* stored = value ? std::get_if<int>(value) : nullptr;
+    return stored ? *stored : defaultValue;
+}
+
+float SettingsStore::GetFloat(std::string_view key, float defaultValue) const {
+    const StoredValue* value = Find(key);
+    const float* stored = value ? std::get_if<float>(value) : nullptr;
+    return stored ? *stored : defaultValue;
+}
+
+std::string SettingsStore::GetString(std::string_view key, const std::string& defaultValue) const {
+    const StoredValue* value = Find(key);
+    const std::string* stored = value ? std::get_if<std::string>(value) : nullptr;
+    return stored ? *stored : defaultValue;
+}
+
+void SettingsStore::SetInt(std::string_view key, int value) { Write(key, value); }
+
+void SettingsStore::SetFloat(std::string_view key, float value) {
+    // SQLite stores NaN as NULL and JSON has neither NaN nor infinity: such a value could not be kept.
+    if (!std::isfinite(value)) {
+        Log::Error("Settings store: refused a non-finite value for the float key " + QuotedForLog(key) +
+                   "; the key keeps its previous value.");
+        return;
+    }
+    Write(key, value);
+}
+
+void SettingsStore::SetString(std::string_view key, std::string_view value) { Write(key, std::string(value)); }
+
+void SettingsStore::Write(std::string_view key, StoredValue value) {
+    auto it = values_.find(key);
+    if (it != values_.end()) {
+        // Levels write back values they just read; an unchanged value costs no database write.
+        if (SameStoredValue(it->second, value)) return;
+        it->second = std::move(value);
+    } else {
+        values_.emplace(std::string(key), std::move(value));
+    }
+    if (pending_.find(key) == pending_.end()) pending_.emplace(key);
+}
+
+void SettingsStore::CommitFrame() {
+    if (pending_.empty()) return;
+    CommitPending(false);
+}
+
+void SettingsStore::Save() {
+    if (!pending_.empty()) {
+        CommitPending(true);
+    } else if (database_) {
+        std::string error;
+        bool synced = database_->Sync(&error);
+        ReportCommit(synced, error);
+    }
+}
+
+bool SettingsStore::CommitPending(bool durable) {
+    std::string error;
+    bool ok = database_ == nullptr || database_->Commit(pending_, values_, durable, &error);
+    ReportCommit(ok, error);
+    if (ok) pending_.clear();
+    return ok;
+}
+
+void SettingsStore::ReportCommit(bool ok, const std::string& error) {
+    if (ok) {
+        if (failedCommits_ > 0)
+            Log::Info("Settings store: saved to " + Quoted(path_) + " again after " + std::to_string(failedCommits_) +
+                      " failed attempt(s).");
+        failedCommits_ = 0;
+        return;
+    }
+    // A full disk fails every frame; one line per run of failures keeps the log readable.
+    if (failedCommits_++ == 0)
+        Log::Error("Settings store: could not save " + std::to_string(pending_.size()) + " changed setting(s) to " +
+                   Quoted(path_) + " (" + error + "); they stay in memory and saving is retried every frame.");
+}
+
+std::string SettingsStore::ToJson() const { return PrefsToJson(values_); }
+
+}  // namespace engine

@@ -1,0 +1,59 @@
+#pragma once
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/store/StoredValue.h"
+
+namespace engine {
+
+class PrefsDatabase;
+
+// Everything the game remembers between launches: a map from string keys to int, float or string
+// values. Reads come from memory; writes are visible at once and reach the database in one
+// transaction per frame (CommitFrame), or durably at once (Save).
+class SettingsStore {
+public:
+    // A store kept only in memory (tests): same behaviour, no file.
+    static std::unique_ptr<SettingsStore> InMemory();
+    // Opens or creates <dataDir>/progress.db. A database that cannot be used is moved aside (one
+    // warning names both paths) and the store starts empty. Returns nullptr with *error set only
+    // when the folder itself is unusable.
+    static std::unique_ptr<SettingsStore> Open(const std::filesystem::path& dataDir, std::string* error);
+    ~SettingsStore();  // commits pending writes durably
+    SettingsStore(const SettingsStore&) = delete;
+    SettingsStore& operator=(const SettingsStore&) = delete;
+
+    // A key that is absent or stored as another kind reads as the default.
+    int GetInt(std::string_view key, int defaultValue) const;
+    float GetFloat(std::string_view key, float defaultValue) const;
+    std::string GetString(std::string_view key, const std::string& defaultValue) const;
+    // Writing a key as another kind replaces it. A non-finite float is refused with an error line.
+    void SetInt(std::string_view key, int value);
+    void SetFloat(std::string_view key, float value);
+    void SetString(std::string_view key, std::string_view value);
+
+    // End of frame: pending writes in one transaction; nothing at all when nothing changed.
+    void CommitFrame();
+    // Pending writes now, fsync'd, plus any earlier commits not yet on disk.
+    void Save();
+    bool HasPendingWrites() const { return !pending_.empty(); }
+    std::string ToJson() const;
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    SettingsStore(std::filesystem::path path, std::unique_ptr<PrefsDatabase> database, PrefsMap values);
+    const StoredValue* Find(std::string_view key) const;
+    void Write(std::string_view key, StoredValue value);
+    bool CommitPending(bool durable);
+    void ReportCommit(bool ok, const std::string& error);
+
+    std::filesystem::path path_;
+    std::unique_ptr<PrefsDatabase> database_;  // null for an in-memory store
+    PrefsMap values_;
+    KeySet pending_;
+    int failedCommits_ = 0;  // consecutive; only the first of a run is logged
+};
+
+}  // namespace engine
