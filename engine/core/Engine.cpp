@@ -48,6 +48,12 @@ Engine& Engine::Current() {
     return *current_;
 }
 
+template <typename Fn>
+void Engine::ForEachSystem(const char* what, Fn&& fn) {
+    // By index: a hook may create a system on first use.
+    for (std::size_t i = 0; i < systems_.size(); ++i) Guarded(what, [&] { fn(*systems_[i]); });
+}
+
 // ---- Frame loop -------------------------------------------------------------------------------
 
 bool Engine::Boot(int sceneIndex) {
@@ -62,7 +68,7 @@ bool Engine::Boot(int sceneIndex) {
 
 void Engine::Step(float realDelta) {
     // The fixed frame order the game relies on:
-    // input, starts, fixed steps (FixedUpdate, physics, triggers), Update, routines and delayed
+    // input, starts, fixed steps (FixedUpdate, physics, triggers), UI events, Update, routines and delayed
     // calls, tweens, LateUpdate, cameras, deferred destroys, scene change, store commit.
     ++time_.frameCount;
     time_.unscaledDeltaTime = realDelta;
@@ -74,12 +80,13 @@ void Engine::Step(float realDelta) {
     RunStarts();
     RunFixedSteps();
     RunStarts();
+    ForEachSystem("system", [&](EngineSystem& s) { s.BeforeUpdate(time_.deltaTime); });
     RunPhase(updaters_, [](Component* c) { c->Update(); });
     RunRoutines();
     RunDelayedCalls();
-    for (auto& s : systems_) Guarded("system", [&] { s->AfterRoutines(time_.deltaTime); });
+    ForEachSystem("system", [&](EngineSystem& s) { s.AfterRoutines(time_.deltaTime); });
     RunPhase(lateUpdaters_, [](Component* c) { c->LateUpdate(); });
-    for (auto& s : systems_) Guarded("system", [&] { s->AfterLateUpdate(time_.deltaTime); });
+    ForEachSystem("system", [&](EngineSystem& s) { s.AfterLateUpdate(time_.deltaTime); });
     FlushDestroys();
     ApplySceneChange();
     if (listsDirty_) {
@@ -131,7 +138,7 @@ void Engine::RunFixedSteps() {
         }
         time_.inFixedStep = true;
         RunPhase(fixedUpdaters_, [](Component* c) { c->FixedUpdate(); });
-        for (auto& s : systems_) Guarded("physics step", [&] { s->FixedStep(time_.fixedDeltaTime); });
+        ForEachSystem("physics step", [&](EngineSystem& s) { s.FixedStep(time_.fixedDeltaTime); });
         time_.inFixedStep = false;
     }
 }
@@ -502,7 +509,7 @@ void Engine::ApplySceneChange() {
 
 void Engine::UnloadActiveScene() {
     if (!activeScene_) return;
-    for (auto& s : systems_) Guarded("scene unload", [&] { s->BeforeSceneUnload(); });
+    ForEachSystem("scene unload", [&](EngineSystem& s) { s.BeforeSceneUnload(); });
     while (!activeScene_->roots_.empty()) DestroyObjectNow(activeScene_->roots_.back().get());
     activeScene_.reset();
 }

@@ -132,6 +132,8 @@ private:
         double due;
     };
 
+    template <typename Fn>
+    void ForEachSystem(const char* what, Fn&& fn);
     void ActivateIfReady(Component* c);
     void Deactivate(Component* c);
     void RunStarts();

@@ -8,6 +8,7 @@ namespace engine {
 class EngineSystem {
 public:
     virtual ~EngineSystem() = default;
+    virtual void BeforeUpdate(float /*deltaTime*/) {}      // after the fixed steps, before Update (UI events)
     virtual void FixedStep(float /*fixedDeltaTime*/) {}    // after every FixedUpdate pass
     virtual void AfterRoutines(float /*deltaTime*/) {}     // after routines and delayed calls
     virtual void AfterLateUpdate(float /*deltaTime*/) {}   // after every LateUpdate

@@ -1,5 +1,6 @@
 #include "engine/core/Transform.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -57,9 +58,9 @@ glm::vec3 Transform::InverseTransformPoint(const glm::vec3& world) const {
 }
 
 std::uint64_t Transform::hierarchyStamp() const {
-    std::uint64_t sum = stamp_;
-    for (const Transform* p = parent(); p; p = p->parent()) sum += p->stamp_;
-    return sum;
+    std::uint64_t newest = stamp_;
+    for (const Transform* p = parent(); p; p = p->parent()) newest = std::max(newest, p->stamp_);
+    return newest;
 }
 
 glm::quat Transform::QuatFromEuler(const glm::vec3& degrees) {

@@ -49,9 +49,10 @@ public:
     void Rotate(const glm::vec3& localEulerDegrees) { SetLocalRotation(localRotation_ * QuatFromEuler(localEulerDegrees)); }
 
     // Grows on every change of this transform or of any ancestor (including re-parenting), so a
-    // system that mirrors the pose (physics) can tell cheaply whether it must re-read it.
+    // system that mirrors the pose (physics) can tell cheaply whether it must re-read it: compare
+    // with the value seen last time.
     std::uint64_t hierarchyStamp() const;
-    void Touch() { ++stamp_; }
+    void Touch() { stamp_ = ++lastStamp_; }
 
     static glm::quat QuatFromEuler(const glm::vec3& degrees);
     static glm::vec3 EulerFromQuat(const glm::quat& q);
@@ -62,6 +63,8 @@ private:
     glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 localScale_{1.0f};
     std::uint64_t stamp_ = 0;
+    // One counter for all transforms: the newest change in a chain is its largest stamp.
+    static inline std::uint64_t lastStamp_ = 0;
 };
 
 }  // namespace engine
