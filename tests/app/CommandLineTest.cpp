@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "tests/support/RunProgram.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+ProgramResult Game(const std::vector<std::string>& args) { return RunProgram(BELLYBASH_BINARY, args); }
+
+void WriteRow(const std::string& dir, const std::string& sql) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open((fs::path(dir) / "progress.db").c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db,
+                           "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, kind TEXT NOT NULL "
+                           "CHECK (kind IN ('int','float','string')), value NOT NULL);",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+}
+
+}  // namespace
+
+TEST(CommandLine, HeadlessBootPrintsSceneLoadsAtTheirFrames) {
+    const std::string dir = MakeTempFolder();
+    const ProgramResult r = Game({"--headless", "--frames", "300", "--print-events", "--data-dir", dir});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.out,
+              "{\"type\":\"scene\",\"index\":0,\"frame\":0}\n"
+              "{\"type\":\"scene\",\"index\":1,\"frame\":151}\n"
+              "{\"type\":\"scene\",\"index\":2,\"frame\":222}\n");
+    EXPECT_TRUE(fs::exists(fs::path(dir) / "progress.db"));
+}
+
+TEST(CommandLine, StoredLevelSceneIsOpened) {
+    const std::string dir = MakeTempFolder();
+    WriteRow(dir, "INSERT INTO prefs VALUES ('looplevels','int',10);");
+    const ProgramResult r = Game({"--headless", "--frames", "300", "--print-events", "--data-dir", dir});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_NE(r.out.find("{\"type\":\"scene\",\"index\":10,"), std::string::npos) << r.out;
+}
+
+TEST(CommandLine, GarbageDatabaseIsMovedAsideAndTheRunSucceeds) {
+    const std::string dir = MakeTempFolder();
+    const std::string garbage(4096, '\x5a');
+    std::ofstream(fs::path(dir) / "progress.db", std::ios::binary) << garbage;
+    const ProgramResult r = Game({"--headless", "--frames", "30", "--data-dir", dir});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    int asideFiles = 0;
+    for (const auto& entry : fs::directory_iterator(dir))
+        if (entry.path().filename().string().rfind("progress.db.corrupt", 0) == 0) {
+            ++asideFiles;
+            EXPECT_EQ(fs::file_size(entry.path()), garbage.size()) << "the old bytes are kept";
+        }
+    EXPECT_EQ(asideFiles, 1);
+    EXPECT_NE(r.err.find("progress.db"), std::string::npos) << "one clear line names the file";
+}
+
+TEST(CommandLine, DumpStorePrintsSortedJson) {
+    const std::string dir = MakeTempFolder();
+    WriteRow(dir,
+             "INSERT INTO prefs VALUES ('coins','int',250),('HairFillAmount','float',0.35),"
+             "('Dress_selectionType','string','rare');");
+    const ProgramResult r = Game({"--dump-store", "--data-dir", dir});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.out, "{\"Dress_selectionType\":\"rare\",\"HairFillAmount\":0.35,\"coins\":250}\n");
+}
+
+TEST(CommandLine, BadOptionsAndUnusableFoldersFailWithOneLine) {
+    const std::string dir = MakeTempFolder();
+    const std::string file = (fs::path(dir) / "plain-file").string();
+    std::ofstream(file) << "x";
+    struct Case {
+        std::vector<std::string> args;
+        std::string mentions;
+    };
+    const std::vector<Case> cases = {
+        {{"--bogus"}, "--bogus"},
+        {{"--frames", "many"}, "--frames"},
+        {{"--frames"}, "--frames"},
+        {{"--seed", "-3"}, "--seed"},
+        {{"--headless", "--frames", "1", "--data-dir", file + "/sub"}, "plain-file"},
+        {{"--headless", "--frames", "1", "--scene", "31", "--data-dir", dir}, "--scene 31"},
+    };
+    for (const Case& c : cases) {
+        const ProgramResult r = Game(c.args);
+        EXPECT_NE(r.exitCode, 0) << c.args[0];
+        EXPECT_NE(r.err.find(c.mentions), std::string::npos) << r.err;
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+        EXPECT_TRUE(r.out.empty());
+    }
+}
+
+TEST(CommandLine, HelpAndVersion) {
+    EXPECT_NE(Game({"--help"}).out.find("--headless"), std::string::npos);
+    const ProgramResult v = Game({"--version"});
+    EXPECT_EQ(v.exitCode, 0);
+    EXPECT_EQ(v.out.rfind("bellybash ", 0), 0u);
+}
