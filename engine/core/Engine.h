@@ -15,11 +15,11 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
+#include "engine/store/SettingsStore.h"
 
 namespace engine {
 
 class GameObject;
-class SettingsStore;
 
 // Progress of a background scene load: 0 to 0.9 while loading, 1 with isDone once the new
 // scene is built. A load that cannot start (unknown scene) is done at once with failed set.
