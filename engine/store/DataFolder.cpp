@@ -17,7 +17,13 @@ namespace fs = std::filesystem;
 constexpr const char* kCompanionSuffixes[] = {"-wal", "-shm"};
 constexpr int kMaxNameAttempts = 100;
 
-std::string Quoted(const fs::path& path) { return "'" + path.string() + "'"; }
+// Built by appending: GCC 12 gives a false -Wrestrict for "'" + string at -O2.
+std::string Quoted(const fs::path& path) {
+    std::string quoted = "'";
+    quoted += path.string();
+    quoted += '\'';
+    return quoted;
+}
 
 bool Exists(const fs::path& path) {
     std::error_code ec;

@@ -3,11 +3,10 @@
 #include <sqlite3.h>
 
 #include <algorithm>
-#include <cfloat>
-#include <climits>
-#include <cmath>
 #include <fstream>
 #include <string_view>
+
+#include "engine/store/StoredValueCodec.h"
 
 namespace engine {
 namespace {
@@ -49,44 +48,6 @@ bool LooksLikeDatabase(const std::filesystem::path& file) {
 bool IsLocked(int rc) {
     int primary = rc & 0xff;
     return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
-}
-
-// The value as its kind, or nothing when the stored value does not fit (wrong type or out of range).
-bool ReadValue(const SqliteStatement& rows, std::string_view kind, StoredValue* out) {
-    int type = rows.ColumnType(2);
-    if (kind == "int") {
-        if (type != SQLITE_INTEGER) return false;
-        std::int64_t value = rows.ColumnInt(2);
-        if (value < INT_MIN || value > INT_MAX) return false;
-        *out = static_cast<int>(value);
-        return true;
-    }
-    if (kind == "float") {
-        if (type != SQLITE_FLOAT && type != SQLITE_INTEGER) return false;
-        double value = rows.ColumnDouble(2);
-        // Converting an out-of-range double to float is undefined: refuse what would round to infinity
-        // and pin the sliver just above FLT_MAX (FLT_MAX's own shortest text lies there).
-        constexpr double kRoundsToInfinity = 0x1.ffffffp127;
-        double magnitude = std::fabs(value);
-        if (!std::isfinite(value) || magnitude >= kRoundsToInfinity) return false;
-        float pinned = value > 0 ? FLT_MAX : -FLT_MAX;
-        *out = magnitude > static_cast<double>(FLT_MAX) ? pinned : static_cast<float>(value);
-        return true;
-    }
-    if (kind == "string") {
-        if (type != SQLITE_TEXT) return false;
-        *out = rows.ColumnText(2);
-        return true;
-    }
-    return false;
-}
-
-void BindValue(SqliteStatement& statement, int index, const StoredValue& value) {
-    switch (KindOf(value)) {
-        case ValueKind::Int: statement.BindInt(index, std::get<int>(value)); break;
-        case ValueKind::Float: statement.BindDouble(index, ShortestDouble(std::get<float>(value))); break;
-        case ValueKind::String: statement.BindText(index, std::get<std::string>(value)); break;
-    }
 }
 
 }  // namespace
@@ -198,6 +159,11 @@ bool PrefsDatabase::CheckOrCreateSchema(PrefsOpenFailure* failure) {
 }
 
 bool PrefsDatabase::PrepareStatements(PrefsOpenFailure* failure) {
+    // The kind CHECK stays in the table for other writers; ours always binds a valid kind, and
+    // compiling the check into the upsert costs an ephemeral b-tree per row (about half a commit).
+    SqliteStatement skipChecks;
+    int rc = skipChecks.Prepare(db_.get(), "PRAGMA ignore_check_constraints=ON");
+    if (rc != SQLITE_OK || (rc = skipChecks.Run()) != SQLITE_DONE) return Fail(rc, failure);
     const std::pair<SqliteStatement*, std::string_view> statements[] = {
         {&upsert_, kUpsert},
         {&begin_, "BEGIN"},
@@ -208,8 +174,7 @@ bool PrefsDatabase::PrepareStatements(PrefsOpenFailure* failure) {
         {&checkpoint_, "PRAGMA wal_checkpoint(PASSIVE)"},
     };
     for (const auto& [statement, sql] : statements) {
-        int rc = statement->Prepare(db_.get(), sql);
-        if (rc != SQLITE_OK) return Fail(rc, failure);
+        if ((rc = statement->Prepare(db_.get(), sql)) != SQLITE_OK) return Fail(rc, failure);
     }
     return true;
 }
@@ -221,7 +186,7 @@ bool PrefsDatabase::LoadRows(PrefsContents* contents, PrefsOpenFailure* failure)
     while ((rc = rows.Step()) == SQLITE_ROW) {
         std::string key = rows.ColumnText(0);
         StoredValue value;
-        if (ReadValue(rows, rows.ColumnText(1), &value))
+        if (DecodeStoredValue(rows, 2, rows.ColumnText(1), &value))
             contents->values.insert_or_assign(std::move(key), std::move(value));
         else
             contents->skippedKeys.push_back(std::move(key));
@@ -247,7 +212,7 @@ bool PrefsDatabase::WriteRows(const KeySet& keys, const PrefsMap& values, std::s
         const StoredValue& value = values.find(*key)->second;
         upsert_.BindText(1, *key);
         upsert_.BindText(2, KindName(KindOf(value)));
-        BindValue(upsert_, 3, value);
+        BindStoredValue(upsert_, 3, value);
         ok = upsert_.Run() == SQLITE_DONE;
     }
     ok = ok && commit_.Run() == SQLITE_DONE;

@@ -17,7 +17,13 @@ namespace fs = std::filesystem;
 constexpr const char* kDatabaseName = "progress.db";
 constexpr std::size_t kSkippedKeysNamed = 5;
 
-std::string Quoted(const fs::path& path) { return "'" + path.string() + "'"; }
+// Built by appending: GCC 12 gives a false -Wrestrict for "'" + string at -O2.
+std::string Quoted(const fs::path& path) {
+    std::string quoted = "'";
+    quoted += path.string();
+    quoted += '\'';
+    return quoted;
+}
 
 void WarnAboutSkippedRows(const fs::path& file, const std::vector<std::string>& keys) {
     if (keys.empty()) return;
@@ -136,12 +142,11 @@ void SettingsStore::Save() {
     }
 }
 
-bool SettingsStore::CommitPending(bool durable) {
+void SettingsStore::CommitPending(bool durable) {
     std::string error;
     bool ok = database_ == nullptr || database_->Commit(pending_, values_, durable, &error);
     ReportCommit(ok, error);
     if (ok) pending_.clear();
-    return ok;
 }
 
 void SettingsStore::ReportCommit(bool ok, const std::string& error) {

@@ -12,7 +12,7 @@ class PrefsDatabase;
 
 // Everything the game remembers between launches: a map from string keys to int, float or string
 // values. Reads come from memory; writes are visible at once and reach the database in one
-// transaction per frame (CommitFrame), or durably at once (Save).
+// transaction per frame (CommitFrame), or durably at once (Save). Used from the game loop's thread only.
 class SettingsStore {
 public:
     // A store kept only in memory (tests): same behaviour, no file.
@@ -46,7 +46,7 @@ private:
     SettingsStore(std::filesystem::path path, std::unique_ptr<PrefsDatabase> database, PrefsMap values);
     const StoredValue* Find(std::string_view key) const;
     void Write(std::string_view key, StoredValue value);
-    bool CommitPending(bool durable);
+    void CommitPending(bool durable);
     void ReportCommit(bool ok, const std::string& error);
 
     std::filesystem::path path_;

@@ -21,6 +21,14 @@ using storetest::TempFolder;
 using storetest::WriteBytes;
 namespace fs = std::filesystem;
 
+// Appended, not "'" + text: GCC 12 warns falsely (-Wrestrict) on that at -O2.
+std::string Quoted(const fs::path& path) {
+    std::string quoted = "'";
+    quoted += path.string();
+    quoted += '\'';
+    return quoted;
+}
+
 void WriteGarbage(const fs::path& file) { WriteBytes(file, std::string(5000, '\x5a') + "not a database"); }
 
 void WriteDatabase(const fs::path& file, std::string_view schema) {
@@ -86,8 +94,8 @@ TEST_P(UnusableDatabaseTest, IsMovedAsideAndTheStoreStartsEmpty) {
     ASSERT_EQ(log.entries().size(), 1u);
     const LogEntry& warning = log.entries()[0];
     EXPECT_EQ(warning.level, LogLevel::Warning);
-    EXPECT_NE(warning.message.find("'" + file.string() + "'"), std::string::npos) << warning.message;
-    EXPECT_NE(warning.message.find("'" + moved[0].string() + "'"), std::string::npos) << warning.message;
+    EXPECT_NE(warning.message.find(Quoted(file)), std::string::npos) << warning.message;
+    EXPECT_NE(warning.message.find(Quoted(moved[0])), std::string::npos) << warning.message;
     EXPECT_EQ(warning.message.find('\n'), std::string::npos) << warning.message;
 
     EXPECT_EQ(store->ToJson(), "{}");
