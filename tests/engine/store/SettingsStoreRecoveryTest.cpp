@@ -4,6 +4,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <ctime>
 #include <functional>
 #include <ostream>
 
@@ -120,6 +122,28 @@ TEST(SettingsStoreRecoveryTest, ASecondDamagedDatabaseDoesNotReplaceTheFirst) {
     std::sort(contents.begin(), contents.end());
     EXPECT_EQ(contents[0], "first garbage, long enough to not be a database header at all");
     EXPECT_EQ(contents[1], "second garbage, also long enough to not be a database header");
+}
+
+TEST(SettingsStoreRecoveryTest, NamesAlreadyTakenAreNeverReused) {
+    TempFolder folder;
+    const std::string db = folder.database().string();
+    const std::int64_t now = static_cast<std::int64_t>(std::time(nullptr));
+    std::vector<std::string> decoys;
+    for (std::int64_t second = now; second <= now + 2; ++second) {
+        const std::string name = db + ".corrupt-" + std::to_string(second);
+        decoys.push_back(name);           // an earlier moved-aside database
+        decoys.push_back(name + "-1-wal");  // a log whose database is gone still claims its name
+    }
+    for (const std::string& decoy : decoys) WriteBytes(decoy, "decoy " + decoy);
+    WriteGarbage(db);
+
+    ASSERT_NE(SettingsStore::Open(folder.path(), nullptr), nullptr);
+    for (const std::string& decoy : decoys) EXPECT_EQ(ReadBytes(decoy), "decoy " + decoy);
+    std::vector<fs::path> moved = MovedAsideDatabases(folder.path());
+    ASSERT_EQ(moved.size(), 4u);
+    const std::string expected = std::string(5000, '\x5a') + "not a database";
+    EXPECT_EQ(std::count_if(moved.begin(), moved.end(), [&](const fs::path& p) { return ReadBytes(p) == expected; }),
+              1);
 }
 
 // A write-ahead-log database whose pages are damaged; its header is intact, so SQLite does open it.
