@@ -1,0 +1,20 @@
+#pragma once
+#include <string>
+
+#include <glm/vec4.hpp>
+
+#include "engine/core/Component.h"
+#include "engine/ui/TextAnchor.h"
+
+namespace engine {
+
+// A line or block of text on a canvas, laid out in the object's RectTransform.
+class Text : public Component {
+public:
+    std::string text;
+    int fontSize = 14;  // pixels
+    glm::vec4 color{0.196f, 0.196f, 0.196f, 1.0f};
+    TextAnchor alignment = TextAnchor::UpperLeft;
+};
+
+}  // namespace engine
