@@ -1,0 +1,22 @@
+#pragma once
+#include <string>
+
+namespace engine {
+
+// How the desktop's local SDK behaves. Durations are real seconds.
+struct LocalSdkSettings {
+    float interstitialSeconds = 2.0f;
+    // An interstitial can be closed once it has shown this long.
+    float interstitialClosableAfterSeconds = 1.0f;
+    float rewardedSeconds = 5.0f;
+    bool interstitialsAvailable = true;
+    bool rewardedReady = true;
+    bool offerPrivacySettings = true;
+    // Headless runs never start a browser; the page addresses are only logged.
+    bool headless = false;
+    std::string privacyPolicyUrl = "https://bellybash.example.com/privacy";
+    std::string termsOfUseUrl = "https://bellybash.example.com/terms";
+    std::string storePageUrl = "https://bellybash.example.com/store";
+};
+
+}  // namespace engine

@@ -1,0 +1,20 @@
+#pragma once
+#include <filesystem>
+
+namespace engine::sdktest {
+
+// A fresh folder under the test temp dir, removed with everything in it afterwards.
+class TempFolder {
+public:
+    TempFolder();
+    ~TempFolder();
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+}  // namespace engine::sdktest

@@ -1,0 +1,155 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/sdk/DesktopUrlOpener.h"
+#include "engine/sdk/LocalSdk.h"
+#include "engine/sdk/OpenableUrl.h"
+
+namespace engine {
+namespace {
+
+struct UrlCase {
+    const char* url;
+    bool openable;
+};
+
+class OpenableUrlTest : public ::testing::TestWithParam<UrlCase> {};
+
+TEST_P(OpenableUrlTest, OnlyWebPagesAreOpenable) {
+    EXPECT_EQ(IsOpenableUrl(GetParam().url), GetParam().openable) << GetParam().url;
+}
+
+INSTANTIATE_TEST_SUITE_P(Urls, OpenableUrlTest,
+                         ::testing::Values(UrlCase{"https://example.com/privacy", true},
+                                           UrlCase{"http://example.com", true},
+                                           UrlCase{"HTTPS://Example.com/Terms?x=1&y=2#top", true},
+                                           UrlCase{"https://example.com/a;b$(c)`d`|e", true},  // harmless without a shell
+                                           UrlCase{"", false},
+                                           UrlCase{"https://", false},
+                                           UrlCase{"https:///etc/passwd", false},
+                                           UrlCase{"file:///etc/passwd", false},
+                                           UrlCase{"javascript:alert(1)", false},
+                                           UrlCase{"ftp://example.com", false},
+                                           UrlCase{"mailto:someone@example.com", false},
+                                           UrlCase{"--help", false},
+                                           UrlCase{" https://example.com", false},
+                                           UrlCase{"https://example.com/a b", false},
+                                           UrlCase{"https://example.com/\nrm -rf ~", false},
+                                           UrlCase{"https://example.com/\x7f", false},
+                                           UrlCase{"httpx://example.com", false}));
+
+TEST(OpenableUrlLengthTest, OverlongAddressesAreRefused) {
+    EXPECT_TRUE(IsOpenableUrl("https://example.com/" + std::string(1000, 'a')));
+    EXPECT_FALSE(IsOpenableUrl("https://example.com/" + std::string(5000, 'a')));
+}
+
+TEST(DesktopUrlOpenerTest, HandsTheAddressToXdgOpenAsOneArgumentWithoutAShell) {
+    std::vector<std::vector<std::string>> launched;
+    DesktopUrlOpener opener([&](const std::vector<std::string>& argv) {
+        launched.push_back(argv);
+        return true;
+    });
+    const std::string url = "https://example.com/rate?id=1;echo pwned";
+    EXPECT_FALSE(opener.Open(url)) << "a space is refused";
+    const std::string safe = "https://example.com/rate?id=1;$(id)";
+    EXPECT_TRUE(opener.Open(safe));
+    ASSERT_EQ(launched.size(), 1u);
+    EXPECT_EQ(launched[0], (std::vector<std::string>{"xdg-open", safe}));
+}
+
+TEST(DesktopUrlOpenerTest, RefusesOtherSchemesWithoutLaunchingAnything) {
+    LogCapture log;
+    int launches = 0;
+    DesktopUrlOpener opener([&](const std::vector<std::string>&) { return ++launches > 0; });
+    for (const char* url : {"file:///etc/passwd", "javascript:alert(1)", "-h", "sh -c 'reboot'"}) EXPECT_FALSE(opener.Open(url));
+    EXPECT_EQ(launches, 0);
+    EXPECT_EQ(log.Count("only http and https pages are opened"), 4);
+}
+
+TEST(DesktopUrlOpenerTest, SpawnReportsWhetherTheProgramStarted) {
+    LogCapture log;
+    EXPECT_TRUE(DesktopUrlOpener::SpawnDetached({"true"}));
+    EXPECT_FALSE(DesktopUrlOpener::SpawnDetached({"bellybash-no-such-program"}));
+    EXPECT_TRUE(log.Contains("Could not start"));
+    EXPECT_FALSE(DesktopUrlOpener::SpawnDetached({}));
+}
+
+// Stands in for the desktop: remembers what it was asked to open.
+class FakeOpener : public UrlOpener {
+public:
+    explicit FakeOpener(std::vector<std::string>* opened) : opened_(opened) {}
+    bool Open(const std::string& url) override {
+        opened_->push_back(url);
+        return true;
+    }
+
+private:
+    std::vector<std::string>* opened_;
+};
+
+LocalSdkSettings Windowed() {
+    LocalSdkSettings settings;
+    settings.headless = false;
+    settings.privacyPolicyUrl = "https://pages.example.com/privacy";
+    settings.termsOfUseUrl = "https://pages.example.com/terms";
+    settings.storePageUrl = "https://store.example.com/bellybash";
+    return settings;
+}
+
+TEST(LocalSdkScreensTest, PagesOpenTheirConfiguredAddressesAndEveryScreenIsRecorded) {
+    std::vector<std::string> opened;
+    LocalSdk sdk(Windowed(), {}, std::make_unique<FakeOpener>(&opened));
+    EXPECT_TRUE(sdk.ShouldOfferPrivacySettings());
+    sdk.ShowPrivacySettings();
+    sdk.ShowPrivacyPolicy();
+    sdk.ShowTermsOfUse();
+    sdk.ShowRateUsPopup();
+    sdk.RateUsButtonAction();
+    EXPECT_EQ(opened, (std::vector<std::string>{"https://pages.example.com/privacy", "https://pages.example.com/terms",
+                                                "https://store.example.com/bellybash"}));
+    EXPECT_EQ(sdk.shownScreens(), (std::vector<std::string>{"privacySettings", "privacyPolicy", "termsOfUse",
+                                                            "rateUsPopup", "rateUsButton"}));
+}
+
+TEST(LocalSdkScreensTest, TheOpenerIsNeverHandedAnAddressThatIsNotAWebPage) {
+    LogCapture log;
+    std::vector<std::string> opened;
+    LocalSdkSettings settings = Windowed();
+    settings.privacyPolicyUrl = "file:///etc/passwd";
+    settings.termsOfUseUrl = "sh -c 'rm -rf ~'";
+    settings.storePageUrl = "javascript:alert(1)";
+    LocalSdk sdk(settings, {}, std::make_unique<FakeOpener>(&opened));
+    sdk.ShowPrivacyPolicy();
+    sdk.ShowTermsOfUse();
+    sdk.RateUsButtonAction();
+    EXPECT_TRUE(opened.empty());
+    EXPECT_EQ(log.Count("only http and https pages are opened"), 3);
+    EXPECT_EQ(sdk.shownScreens().size(), 3u) << "the screens still count as shown";
+}
+
+TEST(LocalSdkScreensTest, HeadlessOnlyLogsTheAddress) {
+    LogCapture log;
+    std::vector<std::string> opened;
+    LocalSdkSettings settings = Windowed();
+    settings.headless = true;
+    LocalSdk sdk(settings, {}, std::make_unique<FakeOpener>(&opened));
+    sdk.ShowPrivacyPolicy();
+    sdk.RateUsButtonAction();
+    EXPECT_TRUE(opened.empty());
+    EXPECT_TRUE(log.Contains("https://pages.example.com/privacy"));
+    EXPECT_TRUE(log.Contains("https://store.example.com/bellybash"));
+}
+
+TEST(LocalSdkScreensTest, DefaultAddressesAreWebPages) {
+    const LocalSdkSettings defaults;
+    EXPECT_TRUE(IsOpenableUrl(defaults.privacyPolicyUrl));
+    EXPECT_TRUE(IsOpenableUrl(defaults.termsOfUseUrl));
+    EXPECT_TRUE(IsOpenableUrl(defaults.storePageUrl));
+}
+
+}  // namespace
+}  // namespace engine
