@@ -1,6 +1,5 @@
 #include "app/GameApp.h"
 
-#include <cstdio>
 #include <iostream>
 #include <string>
 
@@ -8,6 +7,8 @@
 #include "content/GameBuildList.h"
 #include "content/SceneIndices.h"
 #include "engine/core/Engine.h"
+#include "engine/sdk/LocalSdk.h"
+#include "engine/sdk/SdkEventPrinter.h"
 #include "engine/store/SettingsStore.h"
 
 namespace {
@@ -55,6 +56,13 @@ int RunGame(const Options& o) {
     if (!o.headless)
         std::cerr << "bellybash: the window front end is not part of this build yet; running headless\n";
 
+    // The SDK outlives the engine: components unsubscribe from it while the last scene is torn down.
+    engine::LocalSdkSettings sdkSettings;
+    sdkSettings.headless = true;
+    engine::LocalSdk sdk(sdkSettings, dataDir);
+    engine::PublisherSdk::SetCurrent(&sdk);
+    if (o.printEvents) sdk.AddEventSink(engine::SdkEventPrinter(std::cout));
+
     engine::EngineConfig config;
     config.buildList = MakeGameBuildList();
     config.store = std::move(store);
@@ -62,8 +70,7 @@ int RunGame(const Options& o) {
     engine::Engine game(std::move(config));
     if (o.printEvents) {
         game.onSceneLoaded = [](int index, std::int64_t frame) {
-            std::printf("{\"type\":\"scene\",\"index\":%d,\"frame\":%lld}\n", index, static_cast<long long>(frame));
-            std::fflush(stdout);
+            std::cout << "{\"type\":\"scene\",\"index\":" << index << ",\"frame\":" << frame << "}" << std::endl;
         };
     }
     const int firstScene = o.scene.value_or(SceneIndices::splash);
@@ -73,7 +80,10 @@ int RunGame(const Options& o) {
     game.Boot(firstScene);
 
     const std::int64_t frames = o.frames.value_or(-1);
-    for (std::int64_t f = 0; frames < 0 || f < frames; ++f) game.Step(kHeadlessFrameSeconds);
+    for (std::int64_t f = 0; frames < 0 || f < frames; ++f) {
+        sdk.Tick(kHeadlessFrameSeconds);
+        game.Step(kHeadlessFrameSeconds);
+    }
 
     if (o.dumpStore) {
         game.store().CommitFrame();

@@ -5,6 +5,7 @@
 #include "content/GameBuildList.h"
 
 TestWorld::TestWorld(engine::BuildList buildList, std::unique_ptr<engine::SettingsStore> store, std::uint64_t seed) {
+    engine::PublisherSdk::SetCurrent(&sdk_);
     engine::EngineConfig config;
     config.buildList = std::move(buildList);
     config.store = std::move(store);
@@ -26,7 +27,10 @@ std::unique_ptr<TestWorld> TestWorld::WithScene(engine::SceneBuilder builder) {
 bool TestWorld::Boot(int sceneIndex) { return engine_->Boot(sceneIndex); }
 
 void TestWorld::Step(int frames) {
-    for (int i = 0; i < frames; ++i) engine_->Step(frameSeconds);
+    for (int i = 0; i < frames; ++i) {
+        sdk_.Tick(frameSeconds);  // SDK callbacks arrive between frames
+        engine_->Step(frameSeconds);
+    }
 }
 
 void TestWorld::StepSeconds(float seconds) { Step(static_cast<int>(std::lround(seconds / frameSeconds))); }

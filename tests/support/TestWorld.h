@@ -11,10 +11,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Objects.h"
+#include "engine/sdk/RecordingSdk.h"
 #include "engine/store/SettingsStore.h"
 
-// A running engine for tests: an in-memory store (unless one is given), a fixed 1/60 s frame, a
-// scripted pointer and the scene loads seen so far. Pointer positions are screen pixels with the
+// A running engine for tests: an in-memory store (unless one is given), a RecordingSdk as the
+// current publisher SDK, a fixed 1/60 s frame, a scripted pointer and the scene loads seen so far. Pointer positions are screen pixels with the
 // origin at the bottom-left, as the game reads them.
 class TestWorld {
 public:
@@ -40,6 +41,7 @@ public:
 
     engine::Engine& engine() { return *engine_; }
     engine::SettingsStore& store() { return engine_->store(); }
+    engine::RecordingSdk& sdk() { return sdk_; }
     engine::Scene& scene() { return *engine_->activeScene(); }
     engine::GameObject* Find(std::string_view name) { return engine::FindObject(name, true); }
     template <typename T>
@@ -53,6 +55,7 @@ public:
 
 private:
     engine::LogCapture log_;
+    engine::RecordingSdk sdk_;  // declared first: the engine's teardown may still call it
     std::unique_ptr<engine::Engine> engine_;
     std::vector<SceneLoad> sceneLoads_;
 };
