@@ -12,8 +12,8 @@ class GameObject;
 // before their children and earlier siblings before later ones.
 struct DrawOrder {
     int sortingOrder = 0;
-    int sceneRank = 0;         // 0 persistent, 1 active scene
-    std::vector<int> path;     // sibling indices from the scene root down to the object
+    int sceneRank = 0;      // 0 persistent, 1 active scene
+    std::vector<int> path;  // sibling indices from the scene root down to the object
 
     auto operator<=>(const DrawOrder&) const = default;
     bool operator==(const DrawOrder&) const = default;

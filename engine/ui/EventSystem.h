@@ -1,8 +1,7 @@
 #pragma once
+#include <glm/vec2.hpp>
 #include <string_view>
 #include <vector>
-
-#include <glm/vec2.hpp>
 
 #include "engine/core/EngineSystem.h"
 #include "engine/core/Ref.h"

@@ -38,8 +38,10 @@ std::string ExponentText(std::string_view digits, int exponent) {
 std::string FixedText(std::string_view digits, int exponent) {
     const int size = static_cast<int>(digits.size());
     const int integerDigits = exponent + 1;
-    if (integerDigits <= 0) return "0." + std::string(static_cast<std::size_t>(-integerDigits), '0') + std::string(digits);
-    if (integerDigits >= size) return std::string(digits) + std::string(static_cast<std::size_t>(integerDigits - size), '0');
+    if (integerDigits <= 0)
+        return "0." + std::string(static_cast<std::size_t>(-integerDigits), '0') + std::string(digits);
+    if (integerDigits >= size)
+        return std::string(digits) + std::string(static_cast<std::size_t>(integerDigits - size), '0');
     const auto split = static_cast<std::size_t>(integerDigits);
     return std::string(digits.substr(0, split)) + "." + std::string(digits.substr(split));
 }

@@ -22,11 +22,15 @@ TEST(Slider, SetValueClampsIntoTheBounds) {
         float min, max, written, expected;
     };
     const Case cases[] = {
-        {0.0f, 1.0f, 0.5f, 0.5f},   {0.0f, 1.0f, 2.0f, 1.0f},    {0.0f, 1.0f, -1.0f, 0.0f},
-        {0.0f, 0.9f, 1.0f, 0.9f},   // a loading bar capped below one
-        {20.0f, 100.0f, 105.0f, 100.0f}, {20.0f, 100.0f, 5.0f, 20.0f}, {-50.0f, -10.0f, 0.0f, -10.0f},
-        {10.0f, 10.0f, 3.0f, 10.0f},  // equal bounds: one possible value
-        {10.0f, 5.0f, 7.0f, 10.0f},   // crossed bounds: the minimum wins
+        {0.0f, 1.0f, 0.5f, 0.5f},         // inside
+        {0.0f, 1.0f, 2.0f, 1.0f},         // above
+        {0.0f, 1.0f, -1.0f, 0.0f},        // below
+        {0.0f, 0.9f, 1.0f, 0.9f},         // a loading bar capped below one
+        {20.0f, 100.0f, 105.0f, 100.0f},  // a burger past full health
+        {20.0f, 100.0f, 5.0f, 20.0f},     // under a raised minimum
+        {-50.0f, -10.0f, 0.0f, -10.0f},   // negative range
+        {10.0f, 10.0f, 3.0f, 10.0f},      // equal bounds: one possible value
+        {10.0f, 5.0f, 7.0f, 10.0f},       // crossed bounds: the minimum wins
     };
     std::unique_ptr<TestWorld> w;
     Slider* slider = MakeSlider(w);
