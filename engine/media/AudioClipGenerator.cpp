@@ -117,10 +117,18 @@ std::shared_ptr<const AudioClip> AudioClipGenerator::Generate(std::string_view n
     ContentRandom random(hash);
     std::vector<float> samples;
     switch (KindFor(name)) {
-        case Kind::Beep: samples = Beep(random, rate); break;
-        case Kind::Noise: samples = Noise(random, rate); break;
-        case Kind::Sweep: samples = Sweep(random, rate); break;
-        case Kind::Notes: samples = Notes(random, rate); break;
+        case Kind::Beep:
+            samples = Beep(random, rate);
+            break;
+        case Kind::Noise:
+            samples = Noise(random, rate);
+            break;
+        case Kind::Sweep:
+            samples = Sweep(random, rate);
+            break;
+        case Kind::Notes:
+            samples = Notes(random, rate);
+            break;
     }
     Normalise(samples, 0.8f);
     return std::make_shared<const AudioClip>(std::string(name), rate, std::move(samples));

@@ -1,11 +1,10 @@
 #pragma once
+#include <glm/glm.hpp>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
-
-#include <glm/glm.hpp>
 
 #include "engine/media/Texture.h"
 

@@ -36,9 +36,8 @@ int Mesh::BlendShapeIndex(std::string_view shapeName) const {
 
 bool Mesh::AddBlendShape(std::string shapeName, std::vector<glm::vec3> deltaPositions) {
     if (deltaPositions.size() != positions.size()) {
-        Log::Error("Mesh '" + name + "': blend shape '" + shapeName + "' has " +
-                   std::to_string(deltaPositions.size()) + " deltas for " + std::to_string(positions.size()) +
-                   " vertices; not added");
+        Log::Error("Mesh '" + name + "': blend shape '" + shapeName + "' has " + std::to_string(deltaPositions.size()) +
+                   " deltas for " + std::to_string(positions.size()) + " vertices; not added");
         return false;
     }
     blendShapes.push_back({std::move(shapeName), std::move(deltaPositions)});
@@ -75,8 +74,8 @@ std::string Mesh::Validate() const {
                    std::to_string(indices[i]) + " of " + std::to_string(n);
     for (const BlendShape& s : blendShapes)
         if (s.deltaPositions.size() != n)
-            return "mesh '" + name + "': blend shape '" + s.name + "' has " +
-                   std::to_string(s.deltaPositions.size()) + " deltas for " + std::to_string(n) + " vertices";
+            return "mesh '" + name + "': blend shape '" + s.name + "' has " + std::to_string(s.deltaPositions.size()) +
+                   " deltas for " + std::to_string(n) + " vertices";
     return {};
 }
 

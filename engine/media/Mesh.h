@@ -1,11 +1,10 @@
 #pragma once
 #include <cstdint>
+#include <glm/glm.hpp>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <glm/glm.hpp>
 
 #include "engine/media/Bounds.h"
 

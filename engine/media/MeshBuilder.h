@@ -1,9 +1,8 @@
 #pragma once
 #include <cstdint>
 #include <functional>
-#include <string>
-
 #include <glm/glm.hpp>
+#include <string>
 
 #include "engine/media/Mesh.h"
 

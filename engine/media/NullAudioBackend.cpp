@@ -14,12 +14,18 @@ std::int64_t CurrentFrame() {
 
 const char* AudioEventName(AudioEvent event) {
     switch (event) {
-        case AudioEvent::Play: return "play";
-        case AudioEvent::Pause: return "pause";
-        case AudioEvent::Resume: return "resume";
-        case AudioEvent::Stop: return "stop";
-        case AudioEvent::End: return "end";
-        case AudioEvent::ListenerGain: return "listener-gain";
+        case AudioEvent::Play:
+            return "play";
+        case AudioEvent::Pause:
+            return "pause";
+        case AudioEvent::Resume:
+            return "resume";
+        case AudioEvent::Stop:
+            return "stop";
+        case AudioEvent::End:
+            return "end";
+        case AudioEvent::ListenerGain:
+            return "listener-gain";
     }
     return "?";
 }

@@ -87,9 +87,8 @@ Mesh Primitives::Box(const glm::vec3& size) {
     };
     // right x up == normal, so the corners below wind outward.
     const Face faces[] = {
-        {{0, 0, 1}, {1, 0, 0}, {0, 1, 0}}, {{0, 0, -1}, {-1, 0, 0}, {0, 1, 0}},
-        {{1, 0, 0}, {0, 0, -1}, {0, 1, 0}}, {{-1, 0, 0}, {0, 0, 1}, {0, 1, 0}},
-        {{0, 1, 0}, {1, 0, 0}, {0, 0, -1}}, {{0, -1, 0}, {1, 0, 0}, {0, 0, 1}},
+        {{0, 0, 1}, {1, 0, 0}, {0, 1, 0}},  {{0, 0, -1}, {-1, 0, 0}, {0, 1, 0}}, {{1, 0, 0}, {0, 0, -1}, {0, 1, 0}},
+        {{-1, 0, 0}, {0, 0, 1}, {0, 1, 0}}, {{0, 1, 0}, {1, 0, 0}, {0, 0, -1}},  {{0, -1, 0}, {1, 0, 0}, {0, 0, 1}},
     };
     for (const Face& f : faces) {
         const auto corner = [&](float sr, float su) { return (f.normal + f.right * sr + f.up * su) * h; };
@@ -132,7 +131,13 @@ Mesh Primitives::Cylinder(float radius, float height, int segments) {
 Mesh Primitives::Capsule(float radius, float height, int segments, int ringsPerCap) {
     segments = std::max(segments, 3);
     ringsPerCap = std::max(ringsPerCap, 2);
-    const float half = std::max(height * 0.5f - radius, 0.0f);  // half the straight part
+    const float half = height * 0.5f - radius;  // half the straight part
+    // No straight part: the two equators would meet in a band of zero height.
+    if (half <= 0.0f) {
+        Mesh sphere = Sphere(radius, segments, 2 * ringsPerCap);
+        sphere.name = "Capsule";
+        return sphere;
+    }
     const float total = 2.0f * (half + radius);
     const float vEquatorTop = total > 0.0f ? (half + half + radius) / total : 0.5f;
     const float vEquatorBottom = total > 0.0f ? radius / total : 0.5f;

@@ -18,7 +18,8 @@ public:
     // Side plus two caps: segments * 12 indices.
     static Mesh Cylinder(float radius = 0.5f, float height = 2.0f, int segments = 24);
     // Cylinder of total `height` (at least 2 * radius) capped by hemispheres of `ringsPerCap`
-    // rings each: segments * ringsPerCap * 12 indices.
+    // rings each: segments * ringsPerCap * 12 indices. A height of 2 * radius or less gives
+    // Sphere(radius, segments, 2 * ringsPerCap).
     static Mesh Capsule(float radius = 0.5f, float height = 2.0f, int segments = 24, int ringsPerCap = 8);
     // Flat grid in the xz plane facing +y: (subdivisionsX + 1) * (subdivisionsZ + 1) vertices.
     static Mesh Plane(float width = 10.0f, float depth = 10.0f, int subdivisionsX = 1, int subdivisionsZ = 1);

@@ -22,8 +22,8 @@ std::shared_ptr<Texture> TextureGenerator::Checker(std::string name, int width, 
     return t;
 }
 
-std::shared_ptr<Texture> TextureGenerator::Stripes(std::string name, int width, int height, int stripes,
-                                                   glm::u8vec4 a, glm::u8vec4 b, bool vertical) {
+std::shared_ptr<Texture> TextureGenerator::Stripes(std::string name, int width, int height, int stripes, glm::u8vec4 a,
+                                                   glm::u8vec4 b, bool vertical) {
     auto t = std::make_shared<Texture>(std::move(name), width, height, a);
     stripes = std::max(stripes, 1);
     for (int y = 0; y < t->height(); ++y)

@@ -1,8 +1,7 @@
 #pragma once
+#include <glm/glm.hpp>
 #include <memory>
 #include <string>
-
-#include <glm/glm.hpp>
 
 #include "engine/media/Texture.h"
 
