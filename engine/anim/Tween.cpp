@@ -29,7 +29,7 @@ Tween& Tween::SetDelay(float seconds) {
         Log::Warning("tween: SetDelay on a tween that has already started is ignored");
         return *this;
     }
-    r.delayLeft = std::max(0.0f, seconds);
+    r.delayLeft = std::max(0.0, static_cast<double>(seconds));
     return *this;
 }
 

@@ -27,6 +27,9 @@ std::uint32_t NextManagerId() {
 glm::vec4 Pack(const glm::quat& q) { return {q.x, q.y, q.z, q.w}; }
 glm::quat Unpack(const glm::vec4& v) { return glm::quat(v.w, v.x, v.y, v.z); }
 
+// Frame times are summed; this slack keeps float drift from costing a frame (as for waits).
+constexpr double kTimeSlack = 1e-6;
+
 int AxisIndex(Axis axis) { return static_cast<int>(axis); }
 
 template <typename T>
@@ -123,18 +126,18 @@ void TweenManager::AfterRoutines(float deltaTime) {
 }
 
 void TweenManager::Advance(std::size_t index, float deltaTime) {
-    float step = deltaTime;
+    double step = deltaTime;
     {
         Record& r = records_[index];
         if (!r.owner) {
             Drop(index);
             return;
         }
-        if (r.delayLeft > 0.0f) {
-            r.delayLeft -= deltaTime;
-            if (r.delayLeft > 0.0f) return;
-            step = -r.delayLeft;  // the part of the frame after the delay counts
-            r.delayLeft = 0.0f;
+        if (r.delayLeft > 0.0) {
+            r.delayLeft -= step;
+            if (r.delayLeft > kTimeSlack) return;
+            step = std::max(0.0, -r.delayLeft);  // the part of the frame after the delay counts
+            r.delayLeft = 0.0;
         }
     }
     if (!records_[index].started && !CaptureStart(index)) return;
@@ -147,11 +150,10 @@ void TweenManager::Advance(std::size_t index, float deltaTime) {
             Finish(index, true);
             return;
         }
-    } else if (r.elapsed >= r.duration) {
+    } else if (r.elapsed + kTimeSlack >= r.duration) {
         // One frame may span several loops (a long frame or a very short tween).
-        const double whole = std::floor(static_cast<double>(r.elapsed) / r.duration);
-        r.elapsed = std::clamp(static_cast<float>(r.elapsed - whole * r.duration), 0.0f, r.duration);
-        if (r.elapsed >= r.duration) r.elapsed = 0.0f;
+        const double whole = std::floor((r.elapsed + kTimeSlack) / r.duration);
+        r.elapsed = std::max(0.0, r.elapsed - whole * r.duration);
         if (r.loops >= 0) {
             if (r.loop + whole >= r.loops) {
                 Finish(index, true);
@@ -167,7 +169,7 @@ void TweenManager::Advance(std::size_t index, float deltaTime) {
 }
 
 glm::vec4 TweenManager::ValueAt(const Record& r) const {
-    const float t = r.duration > 0.0f ? std::clamp(r.elapsed / r.duration, 0.0f, 1.0f) : 1.0f;
+    const float t = r.duration > 0.0f ? std::clamp(static_cast<float>(r.elapsed / r.duration), 0.0f, 1.0f) : 1.0f;
     const bool backwards = r.loopType == LoopType::Yoyo && r.loop % 2 == 1;
     const float e = EaseValue(r.ease, backwards ? 1.0f - t : t);
     if (r.property == TweenProperty::LocalRotation) return Pack(glm::slerp(Unpack(r.from), Unpack(r.to), e));

@@ -60,9 +60,10 @@ private:
         Ref<Object> owner;
         glm::vec4 from{0.0f};
         glm::vec4 to{0.0f};
+        // Times in double: summing float frame times in float would drift a frame early or late.
+        double elapsed = 0.0;  // within the current loop
+        double delayLeft = 0.0;
         float duration = 0.0f;
-        float delayLeft = 0.0f;
-        float elapsed = 0.0f;  // within the current loop
         int loops = 1;         // negative: for ever
         int loop = 0;          // loops completed (parity only when looping for ever)
         std::uint32_t slot = 0;
