@@ -97,6 +97,7 @@ Tween TweenManager::Add(const TweenTarget& target, const glm::vec4& end, float d
     r.owner = target.owner;
     r.to = end;
     r.duration = std::max(0.0f, duration);
+    r.inverseDuration = r.duration > 0.0f ? 1.0f / r.duration : 0.0f;
     r.slot = slot;
     r.property = target.property;
     r.axis = target.axis;
@@ -127,12 +128,13 @@ void TweenManager::AfterRoutines(float deltaTime) {
 
 void TweenManager::Advance(std::size_t index, float deltaTime) {
     double step = deltaTime;
+    Object* owner = records_[index].owner.get();
+    if (!owner) {
+        Drop(index);
+        return;
+    }
     {
         Record& r = records_[index];
-        if (!r.owner) {
-            Drop(index);
-            return;
-        }
         if (r.delayLeft > 0.0) {
             r.delayLeft -= step;
             if (r.delayLeft > kTimeSlack) return;
@@ -165,11 +167,11 @@ void TweenManager::Advance(std::size_t index, float deltaTime) {
             r.loop = (r.loop + static_cast<int>(std::fmod(whole, 2.0))) % 2;
         }
     }
-    Write(index, ValueAt(r));
+    WriteTo(owner, index, ValueAt(r));
 }
 
 glm::vec4 TweenManager::ValueAt(const Record& r) const {
-    const float t = r.duration > 0.0f ? std::clamp(static_cast<float>(r.elapsed / r.duration), 0.0f, 1.0f) : 1.0f;
+    const float t = r.duration > 0.0f ? std::min(static_cast<float>(r.elapsed) * r.inverseDuration, 1.0f) : 1.0f;
     const bool backwards = r.loopType == LoopType::Yoyo && r.loop % 2 == 1;
     const float e = EaseValue(r.ease, backwards ? 1.0f - t : t);
     if (r.property == TweenProperty::LocalRotation) return Pack(glm::slerp(Unpack(r.from), Unpack(r.to), e));
@@ -301,12 +303,16 @@ bool TweenManager::Read(std::size_t index, glm::vec4& out) {
 }
 
 bool TweenManager::Write(std::size_t index, const glm::vec4& v) {
-    Record& r = records_[index];
-    Object* o = r.owner.get();
+    Object* o = records_[index].owner.get();
     if (!o) {
         Drop(index);
         return false;
     }
+    return WriteTo(o, index, v);
+}
+
+bool TweenManager::WriteTo(Object* o, std::size_t index, const glm::vec4& v) {
+    Record& r = records_[index];
     const int axis = AxisIndex(r.axis);
     switch (r.property) {
         case TweenProperty::SliderValue: As<Slider>(o).SetValue(v.x); return true;

@@ -64,6 +64,7 @@ private:
         double elapsed = 0.0;  // within the current loop
         double delayLeft = 0.0;
         float duration = 0.0f;
+        float inverseDuration = 0.0f;  // 0 for zero-length tweens
         int loops = 1;         // negative: for ever
         int loop = 0;          // loops completed (parity only when looping for ever)
         std::uint32_t slot = 0;
@@ -96,6 +97,8 @@ private:
     glm::vec4 FinalValue(const Record& r) const;
     bool Read(std::size_t index, glm::vec4& out);
     bool Write(std::size_t index, const glm::vec4& value);
+    // Write to an owner already resolved this frame (objects die only at the end of a frame).
+    bool WriteTo(Object* owner, std::size_t index, const glm::vec4& value);
     void SetStart(std::size_t index, const glm::vec4& value);
     void Kill(std::size_t index, bool complete);
     void RemoveFinished();
