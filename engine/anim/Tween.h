@@ -25,7 +25,7 @@ public:
     // Waits this many seconds of game time before the tween starts; the property is not touched
     // meanwhile. Only before the tween has started.
     Tween& SetDelay(float seconds);
-    // `count` plays in all (1: once, 2 with Yoyo: out and back); -1 (any negative) repeats for ever.
+    // `count` plays in all (1 or 0: once; 2 with Yoyo: out and back); -1 (any negative) repeats for ever.
     Tween& SetLoops(int count, LoopType type = LoopType::Restart);
     // Runs from the end value given at creation to the property's current value, which it
     // shows at once.
