@@ -1,0 +1,469 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Guard.h"
+#include "engine/core/Log.h"
+#include "engine/physics/BulletMath.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/ColliderRayCallback.h"
+#include "engine/physics/CollisionGroup.h"
+#include "engine/physics/LeanDynamicsWorld.h"
+#include "engine/physics/Rigidbody.h"
+
+namespace engine {
+
+namespace {
+// Rays asked to reach "forever" stop here; Bullet needs an end point.
+constexpr float kLongestRay = 1.0e6f;
+// Bullet keeps contact points that are slightly apart; a trigger only counts real overlap.
+constexpr float kTouchDistance = 0.0f;
+constexpr float kScaleTolerance = 1e-6f;
+
+glm::vec3 AbsoluteScale(const Transform& t) { return glm::abs(t.lossyScale()); }
+
+bool SameScale(const glm::vec3& a, const glm::vec3& b) {
+    return glm::all(glm::lessThanEqual(glm::abs(a - b), glm::vec3(kScaleTolerance)));
+}
+
+int DepthOf(const GameObject& object) {
+    int depth = 0;
+    for (const GameObject* p = object.parent(); p; p = p->parent()) ++depth;
+    return depth;
+}
+
+bool Finite(const glm::vec3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+
+Collider* ColliderOfPart(const PhysicsTag& tag, int childIndex) {
+    if (tag.collider) return tag.collider;
+    return tag.shape ? tag.shape->ColliderAt(childIndex) : nullptr;
+}
+}  // namespace
+
+PhysicsWorld::PhysicsWorld()
+    : configuration_(std::make_unique<btDefaultCollisionConfiguration>()),
+      dispatcher_(std::make_unique<btCollisionDispatcher>(configuration_.get())),
+      broadphase_(std::make_unique<btDbvtBroadphase>()),
+      solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
+      world_(std::make_unique<LeanDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
+                                                 configuration_.get())) {
+    world_->setGravity(btVector3(0.0f, -9.81f, 0.0f));
+    world_->setForceUpdateAllAabbs(false);
+    broadphase_->getOverlappingPairCache()->setOverlapFilterCallback(&pairFilter_);
+}
+
+PhysicsWorld::~PhysicsWorld() {
+    // Only reached with components still registered if the engine goes before its objects; leave
+    // them cleanly out of the world.
+    for (Rigidbody* r : bodies_) {
+        world_->removeRigidBody(r->body_.get());
+        for (Collider* c : r->shape_.colliders()) Detach(*c);
+        r->shape_.Clear();
+        r->triggers_.clear();
+        r->body_.reset();
+        r->world_ = nullptr;
+    }
+    bodies_.clear();
+    for (Standalone& s : standalone_) {
+        world_->removeCollisionObject(s.collider->object_.get());
+        Detach(*s.collider);
+    }
+    standalone_.clear();
+}
+
+PhysicsWorld& PhysicsWorld::Current() { return Engine::Current().GetSystem<PhysicsWorld>(); }
+
+glm::vec3 PhysicsWorld::gravity() const { return ToGlm(world_->getGravity()); }
+
+void PhysicsWorld::SetGravity(const glm::vec3& gravity) {
+    if (!Finite(gravity)) {
+        Log::Error("Physics gravity must be finite; kept the old value");
+        return;
+    }
+    // Bullet hands the new value to every body that uses world gravity.
+    world_->setGravity(ToBullet(gravity));
+}
+
+// ---- The step ------------------------------------------------------------------------------------
+
+void PhysicsWorld::FixedStep(float fixedDeltaTime) {
+    if (!(fixedDeltaTime > 0.0f)) return;
+    if (fixedDeltaTime != dampingStep_) {
+        dampingStep_ = fixedDeltaTime;
+        for (Rigidbody* r : bodies_) r->ApplyDamping(fixedDeltaTime);
+    }
+    SyncTransforms();
+    // Variable-step mode: exactly one internal step of the given length, no interpolation.
+    world_->stepSimulation(fixedDeltaTime, 0, fixedDeltaTime);
+    WriteBackBodies();
+    CollectTriggerPairs();
+    DeliverTriggerEvents();
+}
+
+void PhysicsWorld::SyncTransforms() {
+    for (Rigidbody* r : bodies_) SyncBody(*r);
+    for (Standalone& s : standalone_) {
+        const std::uint64_t stamp = s.transform->hierarchyStamp();
+        if (stamp != s.seenStamp) SyncStandalone(s, stamp);
+    }
+}
+
+void PhysicsWorld::SyncBody(Rigidbody& r) {
+    const std::uint64_t stamp = r.transform().hierarchyStamp();
+    const bool moved = stamp != r.seenStamp_;
+    if (moved || r.pendingMove_) {
+        r.seenStamp_ = stamp;
+        if (moved && BodyScaleChanged(r)) RebuildBodyShape(r, true);
+        btTransform pose = r.TransformPose();
+        if (r.pendingMove_) pose.setOrigin(ToBullet(*r.pendingMove_));
+        btRigidBody& body = *r.body_;
+        body.setWorldTransform(pose);
+        if (!r.isKinematic_) {
+            // A teleport: no sweep from the old pose, velocity kept.
+            body.setInterpolationWorldTransform(pose);
+            r.writtenPosition_ = ToGlm(pose.getOrigin());
+            r.writtenRotation_ = ToGlm(pose.getRotation());
+        }
+        world_->updateSingleAabb(&body);
+    }
+    if (r.shape_.hasChildrenElsewhere() && r.shape_.RefreshChildPoses(r.gameObject(), r.body_->getWorldTransform()))
+        world_->updateSingleAabb(r.body_.get());
+}
+
+void PhysicsWorld::SyncStandalone(Standalone& entry, std::uint64_t stamp) {
+    entry.seenStamp = stamp;
+    Collider& c = *entry.collider;
+    btCollisionObject* object = c.object_.get();
+    if (!SameScale(AbsoluteScale(c.transform()), c.builtScale_)) {
+        // New shape: take the object out while the old one is replaced, so Bullet never sees it freed.
+        const int group = object->getBroadphaseHandle()->m_collisionFilterGroup;
+        const int mask = object->getBroadphaseHandle()->m_collisionFilterMask;
+        world_->removeCollisionObject(object);
+        BuildShape(c);
+        object->setCollisionShape(c.shape_.get());
+        object->setWorldTransform(c.ShapeWorldPose());
+        world_->addCollisionObject(object, group, mask);
+        return;
+    }
+    object->setWorldTransform(c.ShapeWorldPose());
+    world_->updateSingleAabb(object);
+}
+
+bool PhysicsWorld::BodyScaleChanged(const Rigidbody& r) const {
+    for (const Collider* c : r.shape_.colliders())
+        if (!SameScale(AbsoluteScale(c->transform()), c->builtScale_)) return true;
+    return false;
+}
+
+void PhysicsWorld::WriteBackBodies() {
+    for (Rigidbody* r : bodies_) {
+        Transform& t = r->transform();
+        if (r->isKinematic_) {
+            if (r->pendingMove_) {
+                t.SetPosition(*r->pendingMove_);
+                r->seenStamp_ = t.hierarchyStamp();
+            }
+            r->pendingMove_.reset();
+            continue;
+        }
+        r->pendingMove_.reset();
+        const btTransform& pose = r->body_->getWorldTransform();
+        const glm::vec3 p = ToGlm(pose.getOrigin());
+        const glm::quat q = ToGlm(pose.getRotation());
+        // A body at rest leaves its transform (and everything below it) untouched.
+        if (p != r->writtenPosition_ || q != r->writtenRotation_) {
+            t.SetPosition(p);
+            t.SetRotation(q);
+            r->writtenPosition_ = p;
+            r->writtenRotation_ = q;
+        }
+        r->seenStamp_ = t.hierarchyStamp();
+    }
+}
+
+// ---- Triggers ------------------------------------------------------------------------------------
+
+void PhysicsWorld::CollectTriggerPairs() {
+    const int manifolds = dispatcher_->getNumManifolds();
+    for (int i = 0; i < manifolds; ++i) {
+        const btPersistentManifold* m = dispatcher_->getManifoldByIndexInternal(i);
+        const int points = m->getNumContacts();
+        if (points == 0) continue;
+        const PhysicsTag* a = TagOf(m->getBody0()->getUserPointer());
+        const PhysicsTag* b = TagOf(m->getBody1()->getUserPointer());
+        if (!a || !b || (!a->trigger && !b->trigger)) continue;
+        const bool singlePair = a->collider && b->collider;
+        for (int p = 0; p < points; ++p) {
+            const btManifoldPoint& point = m->getContactPoint(p);
+            if (point.getDistance() > kTouchDistance) continue;
+            Collider* ca = ColliderOfPart(*a, point.m_index0);
+            Collider* cb = ColliderOfPart(*b, point.m_index1);
+            if (ca && cb) tracker_.Touch(ca->handle(), cb->handle());
+            if (singlePair) break;
+        }
+    }
+    tracker_.EndStep(events_);
+}
+
+Collider* PhysicsWorld::LiveCollider(Handle handle) const {
+    auto* c = static_cast<Collider*>(static_cast<Component*>(HandleTable::Resolve(handle)));
+    if (!c || c->world_ != this || c->gameObject().destroyQueued()) return nullptr;
+    return c;
+}
+
+void PhysicsWorld::DeliverTriggerEvents() {
+    for (std::size_t i = 0; i < events_.size(); ++i) {
+        const TriggerTracker::Event e = events_[i];
+        // Each side is looked up again before it is told: a callback may have taken either out.
+        Collider* first = LiveCollider(e.first);
+        Collider* second = LiveCollider(e.second);
+        if (!first || !second) continue;
+        Notify(e.phase, *first, *second);
+        first = LiveCollider(e.first);
+        second = LiveCollider(e.second);
+        if (!first || !second) continue;
+        Notify(e.phase, *second, *first);
+    }
+}
+
+namespace {
+void NotifyObject(GameObject& object, TriggerTracker::Phase phase, Collider& other) {
+    if (object.destroyQueued() || !object.activeInHierarchy()) return;
+    const auto& components = object.components();
+    // By index: a callback may add components (they are told too; the list may reallocate).
+    for (std::size_t i = 0; i < components.size(); ++i) {
+        Component* c = components[i].get();
+        switch (phase) {
+            case TriggerTracker::Phase::Enter: Guarded("OnTriggerEnter", [&] { c->OnTriggerEnter(other); }); break;
+            case TriggerTracker::Phase::Stay: Guarded("OnTriggerStay", [&] { c->OnTriggerStay(other); }); break;
+            case TriggerTracker::Phase::Exit: Guarded("OnTriggerExit", [&] { c->OnTriggerExit(other); }); break;
+        }
+    }
+}
+}  // namespace
+
+void PhysicsWorld::Notify(TriggerTracker::Phase phase, Collider& self, Collider& other) {
+    GameObject& object = self.gameObject();
+    GameObject* bodyObject = self.body_ ? &self.body_->gameObject() : nullptr;
+    NotifyObject(object, phase, other);
+    if (bodyObject && bodyObject != &object) NotifyObject(*bodyObject, phase, other);
+}
+
+// ---- Raycast -------------------------------------------------------------------------------------
+
+bool PhysicsWorld::Raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance, RaycastHit* hit,
+                           bool hitTriggers) {
+    if (!Finite(origin) || !Finite(direction) || std::isnan(maxDistance)) {
+        Log::Error("Physics::Raycast needs a finite origin and direction and a distance");
+        return false;
+    }
+    const float length = glm::length(direction);
+    if (length < 1e-8f) {
+        Log::Error("Physics::Raycast needs a non-zero direction");
+        return false;
+    }
+    if (!(maxDistance > 0.0f)) return false;
+    const float reach = std::min(maxDistance, kLongestRay);
+    SyncTransforms();
+    const btVector3 from = ToBullet(origin);
+    const btVector3 to = ToBullet(origin + direction / length * reach);
+    ColliderRayCallback callback(from, to, hitTriggers);
+    world_->rayTest(from, to, callback);
+    if (!callback.hasHit()) return false;
+    if (hit) {
+        hit->collider = callback.collider();
+        hit->point = ToGlm(callback.point());
+        const btVector3& n = callback.normal();
+        hit->normal = n.length2() > 0 ? ToGlm(n.normalized()) : glm::vec3(0.0f);
+        hit->distance = callback.m_closestHitFraction * reach;
+    }
+    return true;
+}
+
+// ---- Colliders -----------------------------------------------------------------------------------
+
+void PhysicsWorld::AddCollider(Collider& c) {
+    if (c.world_) return;
+    c.world_ = this;
+    BuildShape(c);
+    Bind(c, true);
+}
+
+void PhysicsWorld::RemoveCollider(Collider& c) {
+    if (c.world_ != this) return;
+    tracker_.Forget(c.handle());
+    Unbind(c);
+    Detach(c);
+}
+
+void PhysicsWorld::RefreshCollider(Collider& c) {
+    if (c.world_ != this) return;
+    Unbind(c);
+    BuildShape(c);
+    Bind(c, true);
+}
+
+void PhysicsWorld::Detach(Collider& c) {
+    c.object_.reset();
+    c.shape_.reset();
+    c.binding_ = Collider::Binding::None;
+    c.body_ = nullptr;
+    c.tag_ = PhysicsTag{};
+    c.world_ = nullptr;
+}
+
+void PhysicsWorld::BuildShape(Collider& c) {
+    c.builtScale_ = AbsoluteScale(c.transform());
+    c.shape_ = c.CreateShape(c.builtScale_);
+}
+
+Rigidbody* PhysicsWorld::FindOwningBody(const GameObject& object) const {
+    for (const GameObject* o = &object; o; o = o->parent())
+        for (const auto& component : o->components())
+            if (auto* r = dynamic_cast<Rigidbody*>(component.get()); r && r->world_ == this) return r;
+    return nullptr;
+}
+
+void PhysicsWorld::Bind(Collider& c, bool rebuildOwner) {
+    Rigidbody* owner = FindOwningBody(c.gameObject());
+    c.body_ = owner;
+    c.tag_ = PhysicsTag{.collider = &c, .body = owner, .shape = nullptr, .trigger = c.isTrigger_, .dynamic = false};
+    if (owner && !c.isTrigger_) {
+        c.binding_ = Collider::Binding::Compound;
+        owner->shape_.Add(c);
+        if (rebuildOwner) RebuildBodyShape(*owner);
+        return;
+    }
+    auto object = std::make_unique<btCollisionObject>();
+    object->setCollisionShape(c.shape_.get());
+    object->setUserPointer(&c.tag_);
+    int flags = owner ? btCollisionObject::CF_KINEMATIC_OBJECT : btCollisionObject::CF_STATIC_OBJECT;
+    if (c.isTrigger_) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
+    object->setCollisionFlags(flags);
+    object->setWorldTransform(c.ShapeWorldPose());
+    if (owner) object->setActivationState(DISABLE_DEACTIVATION);
+    c.object_ = std::move(object);
+    if (owner) {
+        c.binding_ = Collider::Binding::Proxy;
+        owner->triggers_.push_back(&c);
+        world_->addCollisionObject(c.object_.get(), CollisionGroup::Kinematic, CollisionGroup::All);
+    } else {
+        c.binding_ = Collider::Binding::Static;
+        world_->addCollisionObject(c.object_.get(), CollisionGroup::Static, CollisionGroup::StaticMask);
+    }
+    c.standaloneIndex_ = standalone_.size();
+    standalone_.push_back({&c, &c.transform(), c.transform().hierarchyStamp()});
+}
+
+void PhysicsWorld::Unbind(Collider& c) {
+    switch (c.binding_) {
+        case Collider::Binding::Compound:
+            if (c.body_) {
+                c.body_->shape_.Remove(c);
+                RebuildBodyShape(*c.body_);
+            }
+            break;
+        case Collider::Binding::Static:
+        case Collider::Binding::Proxy: {
+            world_->removeCollisionObject(c.object_.get());
+            c.object_.reset();
+            const std::size_t i = c.standaloneIndex_;
+            standalone_[i] = standalone_.back();
+            standalone_[i].collider->standaloneIndex_ = i;
+            standalone_.pop_back();
+            if (c.body_) std::erase(c.body_->triggers_, &c);
+            break;
+        }
+        case Collider::Binding::None: break;
+    }
+    c.binding_ = Collider::Binding::None;
+    c.body_ = nullptr;
+    c.tag_ = PhysicsTag{};
+}
+
+// ---- Bodies --------------------------------------------------------------------------------------
+
+void PhysicsWorld::AddBody(Rigidbody& r) {
+    if (r.world_) return;
+    r.world_ = this;
+    r.depth_ = DepthOf(r.gameObject());
+    // Colliders already in the world that now belong to this body move into it.
+    std::vector<Collider*> adopted;
+    for (Collider* c : r.gameObject().GetComponentsInChildren<Collider>()) {
+        if (c->world_ != this || c->body_ == &r || FindOwningBody(c->gameObject()) != &r) continue;
+        Unbind(*c);
+        adopted.push_back(c);
+    }
+    for (Collider* c : adopted) Bind(*c, false);
+    const btTransform pose = r.TransformPose();
+    r.shape_.Rebuild(r.gameObject(), pose);
+    r.CreateBody();
+    r.seenStamp_ = r.transform().hierarchyStamp();
+    r.writtenPosition_ = ToGlm(pose.getOrigin());
+    r.writtenRotation_ = ToGlm(pose.getRotation());
+    InsertBody(r);
+    AddToBullet(r);
+}
+
+void PhysicsWorld::InsertBody(Rigidbody& r) {
+    auto at = std::upper_bound(bodies_.begin(), bodies_.end(), r.depth_,
+                               [](int depth, const Rigidbody* other) { return depth < other->depth_; });
+    bodies_.insert(at, &r);
+}
+
+void PhysicsWorld::AddToBullet(Rigidbody& r) {
+    const int group = r.isKinematic_ ? CollisionGroup::Kinematic : CollisionGroup::Dynamic;
+    world_->addRigidBody(r.body_.get(), group, CollisionGroup::All);
+    r.ApplyGravity(world_->getGravity());
+}
+
+void PhysicsWorld::RemoveBody(Rigidbody& r) {
+    if (r.world_ != this) return;
+    r.velocity_ = ToGlm(r.body_->getLinearVelocity());
+    r.angularVelocity_ = ToGlm(r.body_->getAngularVelocity());
+    world_->removeRigidBody(r.body_.get());
+    std::erase(bodies_, &r);
+    r.world_ = nullptr;
+    // Its colliders stay in the world: they join the next body up, or become static.
+    std::vector<Collider*> moving = r.shape_.colliders();
+    moving.insert(moving.end(), r.triggers_.begin(), r.triggers_.end());
+    for (Collider* c : moving) {
+        Unbind(*c);
+        Bind(*c, true);
+    }
+    r.shape_.Clear();
+    r.triggers_.clear();
+    r.body_.reset();
+    r.pendingMove_.reset();
+}
+
+void PhysicsWorld::RefreshBodyType(Rigidbody& r) {
+    if (r.world_ != this) return;
+    world_->removeRigidBody(r.body_.get());
+    r.ApplyType();
+    AddToBullet(r);
+    r.writtenPosition_ = ToGlm(r.body_->getWorldTransform().getOrigin());
+    r.writtenRotation_ = ToGlm(r.body_->getWorldTransform().getRotation());
+}
+
+void PhysicsWorld::RebuildBodyShape(Rigidbody& r, bool rescaleColliders) {
+    if (r.world_ != this || !r.body_) return;
+    world_->removeRigidBody(r.body_.get());
+    if (rescaleColliders)
+        for (Collider* c : r.shape_.colliders())
+            if (!SameScale(AbsoluteScale(c->transform()), c->builtScale_)) BuildShape(*c);
+    const btTransform pose = r.TransformPose();
+    r.shape_.Rebuild(r.gameObject(), pose);
+    r.body_->setCollisionShape(r.shape_.shape());
+    r.body_->setWorldTransform(pose);
+    if (!r.isKinematic_) {
+        r.body_->setMassProps(r.mass_, r.shape_.Inertia(r.mass_));
+        r.body_->updateInertiaTensor();
+    }
+    AddToBullet(r);
+}
+
+}  // namespace engine
