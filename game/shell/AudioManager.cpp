@@ -1,0 +1,89 @@
+#include "game/shell/AudioManager.h"
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Objects.h"
+#include "engine/core/Random.h"
+#include "engine/media/AudioListener.h"
+#include "engine/media/AudioSource.h"
+#include "engine/sdk/PublisherSdk.h"
+
+using namespace engine;
+
+namespace {
+
+// A base value moved by a relative spread drawn uniformly from [-variance/2, +variance/2].
+float Spread(float base, float variance) {
+    const float half = variance / 2.0f;
+    return base * (1.0f + Random::Range(-half, half));
+}
+
+}  // namespace
+
+void AudioManager::Awake() {
+    if (instance) {
+        // Destroy is deferred to the end of the frame, so the copy must leave everything else
+        // untouched: no sources, no subscription, no claim on `instance`.
+        Destroy(&gameObject());
+        return;
+    }
+    instance = this;
+    DontDestroyOnLoad(&gameObject());
+    SubscribePauseMusic();
+    CreateSources();
+}
+
+void AudioManager::OnDestroy() {
+    if (pauseMusicSubscription_ == 0) return;
+    if (PublisherSdk* sdk = PublisherSdk::Current(); sdk && sdk == subscribedSdk_)
+        sdk->Unsubscribe(pauseMusicSubscription_);
+    subscribedSdk_ = nullptr;
+    pauseMusicSubscription_ = 0;
+}
+
+void AudioManager::SubscribePauseMusic() {
+    PublisherSdk* sdk = PublisherSdk::Current();
+    if (!sdk) return;
+    // The handler holds a weak reference: an event after our object is gone does nothing.
+    Ref<AudioManager> self(this);
+    pauseMusicSubscription_ = sdk->SubscribePauseMusic([self](bool pause) {
+        if (AudioManager* manager = self.get()) manager->GameAudio(pause);
+    });
+    subscribedSdk_ = sdk;
+}
+
+void AudioManager::CreateSources() {
+    for (Sound& s : sounds) {
+        AudioSource* source = gameObject().AddComponent<AudioSource>();
+        source->SetClip(s.clip);
+        source->SetLoop(s.loop);
+        s.source = source;
+    }
+}
+
+Sound* AudioManager::Prepare(std::string_view sound) {
+    for (Sound& s : sounds) {
+        if (s.name != sound) continue;
+        // A sound whose source is gone (a copy that never made one) is skipped silently.
+        if (!s.source) return nullptr;
+        s.source->SetVolume(Spread(s.volume, s.volumeVariance));
+        s.source->SetPitch(Spread(s.pitch, s.pitchVariance));
+        return &s;
+    }
+    Log::Warning("Sound: " + std::string(sound) + " not found!");
+    return nullptr;
+}
+
+void AudioManager::Play(std::string_view sound) {
+    if (Sound* s = Prepare(sound)) s->source->Play();
+}
+
+void AudioManager::Pause(std::string_view sound) {
+    if (Sound* s = Prepare(sound)) s->source->Pause();
+}
+
+void AudioManager::GameAudio(bool shouldPauseGameMusic) {
+    for (AudioListener* listener : FindObjectsOfType<AudioListener>(true)) listener->SetEnabled(!shouldPauseGameMusic);
+}
