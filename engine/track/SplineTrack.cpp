@@ -19,6 +19,10 @@ constexpr int kSpansPerCurvedSegment = 32;
 
 bool IsFinite(const glm::vec3& p) { return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z); }
 
+bool IsStraight(const glm::vec3& a, const glm::vec3& b, const glm::vec3& c) {
+    return glm::length(a) + glm::length(b) <= 1e-6f * std::max(glm::length(c), 1.0f);
+}
+
 std::vector<glm::vec3> MergeNeighbours(const std::vector<glm::vec3>& points) {
     std::vector<glm::vec3> out;
     out.reserve(points.size());
@@ -27,11 +31,6 @@ std::vector<glm::vec3> MergeNeighbours(const std::vector<glm::vec3>& points) {
     return out;
 }
 }  // namespace
-
-bool SplineTrack::Segment::IsStraight() const {
-    const float scale = glm::length(c);
-    return glm::length(a) + glm::length(b) <= 1e-6f * std::max(scale, 1.0f);
-}
 
 bool SplineTrack::SetPoints(std::vector<glm::vec3> points, Interpolation interpolation) {
     const std::string owner = gameObject().name;
@@ -68,6 +67,7 @@ void SplineTrack::BuildSegments() {
         if (interpolation_ == Interpolation::Linear) {
             seg.c = p2 - p1;
             seg.d = p1;
+            seg.straight = true;
             segments_.push_back(seg);
             continue;
         }
@@ -84,6 +84,7 @@ void SplineTrack::BuildSegments() {
         seg.b = -3.0f * p1 + 3.0f * p2 - 2.0f * m1 - m2;
         seg.c = m1;
         seg.d = p1;
+        seg.straight = IsStraight(seg.a, seg.b, seg.c);
         segments_.push_back(seg);
     }
 }
@@ -93,7 +94,7 @@ void SplineTrack::BuildSpans() {
     float distance = 0.0f;
     for (std::uint32_t i = 0; i < segments_.size(); ++i) {
         const Segment& seg = segments_[i];
-        const int pieces = seg.IsStraight() ? 1 : kSpansPerCurvedSegment;
+        const int pieces = seg.straight ? 1 : kSpansPerCurvedSegment;
         glm::vec3 from = seg.At(0.0f);
         for (int k = 0; k < pieces; ++k) {
             Span span;
@@ -104,6 +105,7 @@ void SplineTrack::BuildSpans() {
             span.to = k + 1 == pieces ? seg.At(1.0f) : seg.At(span.s1);
             span.start = distance;
             span.length = glm::distance(span.from, span.to);
+            if (span.length > 0.0f) span.direction = (span.to - span.from) / span.length;
             distance += span.length;
             from = span.to;
             spans_.push_back(span);
@@ -124,13 +126,18 @@ SplineTrack::Sample SplineTrack::EvaluateAtDistance(float distance) const {
     if (spans_.empty()) return sample;
     const float d = std::clamp(std::isfinite(distance) ? distance : 0.0f, 0.0f, length_);
     const Span& span = SpanAt(d);
-    const float f = span.length > 0.0f ? std::clamp((d - span.start) / span.length, 0.0f, 1.0f) : 0.0f;
     const Segment& seg = segments_[span.segment];
+    if (seg.straight) {
+        // Step from the span's start by the distance itself: whole metres stay whole.
+        sample.position = span.from + span.direction * (d - span.start);
+        sample.tangent = span.direction;
+        return sample;
+    }
+    const float f = span.length > 0.0f ? std::clamp((d - span.start) / span.length, 0.0f, 1.0f) : 0.0f;
     const float s = span.s0 + (span.s1 - span.s0) * f;
-    sample.position = seg.IsStraight() ? span.from + (span.to - span.from) * f : seg.At(s);
-    glm::vec3 tangent = seg.DerivativeAt(s);
-    if (glm::length(tangent) <= 1e-9f) tangent = span.to - span.from;
-    if (glm::length(tangent) > 1e-9f) sample.tangent = glm::normalize(tangent);
+    sample.position = seg.At(s);
+    const glm::vec3 tangent = seg.DerivativeAt(s);
+    sample.tangent = glm::length(tangent) > 1e-9f ? glm::normalize(tangent) : span.direction;
     return sample;
 }
 

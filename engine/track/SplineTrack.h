@@ -47,7 +47,7 @@ private:
         glm::vec3 a{0.0f}, b{0.0f}, c{0.0f}, d{0.0f};
         glm::vec3 At(float s) const { return ((a * s + b) * s + c) * s + d; }
         glm::vec3 DerivativeAt(float s) const { return (3.0f * a * s + 2.0f * b) * s + c; }
-        bool IsStraight() const;
+        bool straight = false;  // a and b vanish: one span covers it exactly
     };
     // A piece of the distance table: the curve from s0 to s1 of one segment, approximated by its
     // chord for length and projection.
@@ -57,6 +57,7 @@ private:
         std::uint32_t segment = 0;
         float s0 = 0.0f, s1 = 1.0f;
         glm::vec3 from{0.0f}, to{0.0f};
+        glm::vec3 direction{0.0f, 0.0f, 1.0f};  // unit chord
     };
 
     void Rebuild();
