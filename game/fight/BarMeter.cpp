@@ -1,0 +1,5 @@
+#include "game/fight/BarMeter.h"
+
+void BarMeter::Awake() {
+    if (!instance) instance = this;
+}

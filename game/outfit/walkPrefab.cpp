@@ -1,0 +1,4 @@
+#include "game/outfit/walkPrefab.h"
+
+// The switch effects arrive with the outfit applier work.
+void walkPrefab::CharEffect(int /*no*/) {}

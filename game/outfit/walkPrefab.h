@@ -1,0 +1,10 @@
+#pragma once
+#include "engine/core/Component.h"
+
+// Outfit applier of the girl runner model. For now it only takes the character-switch effect
+// call; the outfit work fills in the dress, hair, accessory and effect operations.
+class walkPrefab : public engine::Component {
+public:
+    // Plays the character-switch effect `no` (filled by the outfit applier work).
+    void CharEffect(int no);
+};

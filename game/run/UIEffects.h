@@ -1,0 +1,26 @@
+#pragma once
+#include <memory>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/media/AudioClip.h"
+#include "engine/media/AudioSource.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Sprite.h"
+
+// The interface's jump feedback: a smiley and a cheer when the runner bounces or lands a big
+// jump. Fields only for now; the run camera and feedback work fills in SmallJump and LongJump.
+class UIEffects : public engine::Component {
+public:
+    engine::Ref<engine::Image> longJumpSmilie;
+    engine::Ref<engine::Image> smallJumpSmilie;
+    std::vector<engine::Sprite> smilies;
+    std::vector<engine::Sprite> emojies;
+    engine::Ref<engine::AudioSource> jumpSound;
+    std::vector<std::shared_ptr<const engine::AudioClip>> sounds;
+    std::vector<std::shared_ptr<const engine::AudioClip>> Boysounds;
+
+    void SmallJump();
+    void LongJump();
+};
