@@ -9,11 +9,11 @@
 #include "tests/engine/camera/CameraTestScene.h"
 
 using namespace engine;
-using Spec = CameraWorld::CameraSpec;
+using Setup = CameraWorld::CameraSetup;
 
 TEST(CameraBrain, ShowsTheActiveCameraWithTheHighestPriority) {
     struct Case {
-        std::vector<Spec> cameras;
+        std::vector<Setup> cameras;
         std::string expected;
     };
     const std::vector<Case> cases = {

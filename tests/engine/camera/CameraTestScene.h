@@ -13,7 +13,7 @@
 
 // A main camera with a brain and a row of virtual cameras, camera i standing at (10 i, 0, 0).
 struct CameraWorld {
-    struct CameraSpec {
+    struct CameraSetup {
         std::string name;
         int priority = 10;
         bool active = true;
@@ -23,17 +23,17 @@ struct CameraWorld {
     engine::CameraBrain* brain = nullptr;
     std::vector<engine::VirtualCamera*> cameras;
 
-    explicit CameraWorld(const std::vector<CameraSpec>& specs, float blendTime = 0.0f) {
+    explicit CameraWorld(const std::vector<CameraSetup>& setups, float blendTime = 0.0f) {
         world = TestWorld::WithScene([&](engine::Scene& s) {
             brain = s.Create("Main Camera")->AddComponent<engine::CameraBrain>();
             brain->defaultBlendTime = blendTime;
-            for (std::size_t i = 0; i < specs.size(); ++i) {
-                engine::GameObject* o = s.Create(specs[i].name);
+            for (std::size_t i = 0; i < setups.size(); ++i) {
+                engine::GameObject* o = s.Create(setups[i].name);
                 o->transform.SetPosition({10.0f * static_cast<float>(i), 0, 0});
                 auto* camera = o->AddComponent<engine::VirtualCamera>();
-                camera->priority = specs[i].priority;
+                camera->priority = setups[i].priority;
                 cameras.push_back(camera);
-                o->SetActive(specs[i].active);
+                o->SetActive(setups[i].active);
             }
         });
     }
