@@ -9,11 +9,11 @@
 #include "tests/engine/camera/CameraTestScene.h"
 
 using namespace engine;
-using Setup = CameraWorld::CameraSetup;
+using CameraSetup = CameraWorld::CameraSetup;
 
 TEST(CameraBrain, ShowsTheActiveCameraWithTheHighestPriority) {
     struct Case {
-        std::vector<Setup> cameras;
+        std::vector<CameraSetup> cameras;
         std::string expected;
     };
     const std::vector<Case> cases = {
