@@ -26,8 +26,8 @@ inline constexpr std::string_view button = "button";
 inline constexpr std::string_view generalbutton = "generalbutton";
 
 inline constexpr std::array all{
-    big,      small,   wall,       end,         hurt, smalljump,     pole,    polewow, bigjump,
-    ilikeit,  threadmill, threadmill1, jump, ExplosionWood, girlwin, boywin,  button,  generalbutton,
+    big,     small,      wall,        end,  hurt,          smalljump, pole,   polewow, bigjump,
+    ilikeit, threadmill, threadmill1, jump, ExplosionWood, girlwin,   boywin, button,  generalbutton,
 };
 
 }  // namespace SoundNames

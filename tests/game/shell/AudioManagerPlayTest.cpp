@@ -83,6 +83,8 @@ struct SpreadCase {
     float volumeLow, volumeHigh, pitchLow, pitchHigh;
 };
 
+void PrintTo(const SpreadCase& c, std::ostream* os) { *os << c.label; }
+
 class AudioManagerSpread : public testing::TestWithParam<SpreadCase> {};
 
 TEST_P(AudioManagerSpread, DrawsStayInsideAndFillTheRange) {

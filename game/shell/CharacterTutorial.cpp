@@ -1,0 +1,20 @@
+#include "game/shell/CharacterTutorial.h"
+
+#include "engine/core/Objects.h"
+#include "engine/store/Prefs.h"
+#include "game/shell/AudioManager.h"
+#include "game/shell/PrefKeys.h"
+
+using namespace engine;
+
+void CharacterTutorial::Start() {
+    if (Prefs::GetInt(PrefKeys::chartutorial, 0) != 0) {
+        Destroy(&gameObject());
+        return;
+    }
+    Prefs::SetInt(PrefKeys::chartutorial, 1);
+}
+
+void CharacterTutorial::ButtonSound() {
+    if (AudioManager::instance) AudioManager::instance->Play("generalbutton");
+}

@@ -1,0 +1,36 @@
+#include "game/shell/Charactermanager.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/store/Prefs.h"
+#include "game/run/Walking_Player.h"
+#include "game/shell/PrefKeys.h"
+
+using namespace engine;
+
+namespace {
+
+void SetBodyActive(const Ref<Animator>& body, bool active) {
+    if (Animator* animator = body.get()) animator->gameObject().SetActive(active);
+}
+
+}  // namespace
+
+void Charactermanager::Awake() {
+    if (!Instance) Instance = this;
+    WalkPlayer = gameObject().GetComponentInParent<Walking_Player>();
+    ChangeChar(Prefs::GetInt(PrefKeys::genders, 0) == 0);
+}
+
+void Charactermanager::ChangeChar(bool isFemale) {
+    const Ref<SkinnedMesh>& mesh = isFemale ? femalemesh : malemesh;
+    const Ref<Animator>& shown = isFemale ? femaleAnim : maleAnim;
+    const Ref<Animator>& hidden = isFemale ? maleAnim : femaleAnim;
+    // Bodies switch only together with the controller that drives them.
+    if (Walking_Player* runner = WalkPlayer.get()) {
+        runner->meshRenderer = mesh;
+        runner->anim = shown;
+        SetBodyActive(hidden, false);
+        SetBodyActive(shown, true);
+    }
+    isMale = !isFemale;
+}

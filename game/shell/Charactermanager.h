@@ -1,0 +1,29 @@
+#pragma once
+#include "engine/anim/Animator.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/media/SkinnedMesh.h"
+
+class Walking_Player;
+
+// Shows the girl or the boy body of the runner and points the runner's controller at the shown
+// body's mesh and animation controller.
+class Charactermanager : public engine::Component {
+public:
+    static inline engine::Ref<Charactermanager> Instance;
+
+    engine::Ref<Walking_Player> WalkPlayer;
+    engine::Ref<engine::SkinnedMesh> malemesh;
+    // Its scene object is the boy body.
+    engine::Ref<engine::Animator> maleAnim;
+    engine::Ref<engine::SkinnedMesh> femalemesh;
+    // Its scene object is the girl body.
+    engine::Ref<engine::Animator> femaleAnim;
+    // True exactly while the boy body is shown.
+    bool isMale = false;
+
+    void Awake() override;
+
+    // Callers pass true exactly when the gender flag is 0 (girl).
+    void ChangeChar(bool isFemale);
+};
