@@ -71,7 +71,9 @@ std::string FloatText(float value) {
     std::from_chars(exponentText.data(), exponentText.data() + exponentText.size(), exponent);
 
     const bool fixed = exponent >= kLowestFixedExponent && exponent <= kHighestFixedExponent;
-    return (negative ? "-" : "") + (fixed ? FixedText(digits, exponent) : ExponentText(digits, exponent));
+    std::string out = negative ? "-" : "";
+    out += fixed ? FixedText(digits, exponent) : ExponentText(digits, exponent);
+    return out;
 }
 
 int RoundToInt(float value) {
