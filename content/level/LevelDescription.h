@@ -117,7 +117,8 @@ struct TrajectoryTuning {
     TrajectoryAxis axis = TrajectoryAxis::y;
 };
 
-// floorTiles: `count` tiles of `tileLength` each, the first one's centre at the item's z.
+// floorTiles: `count` tiles of `tileLength` each in a row along +z; the item's size.z is their
+// whole length, so the first tile's centre lies at nearEdgeZ() + tileLength / 2.
 struct FloorTilesTuning {
     int count = 30;
     float tileLength = 1.0f;

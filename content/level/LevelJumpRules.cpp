@@ -1,0 +1,125 @@
+#include "content/level/LevelJumpRules.h"
+
+#include "content/level/LevelFileError.h"
+#include "content/level/LevelGeometry.h"
+#include "content/level/LevelRules.h"
+#include "content/level/TrackItemTypes.h"
+
+#include <optional>
+
+namespace {
+using T = TrackItemType;
+constexpr float kSlack = 1e-4f;
+
+std::string Place(const LevelDescription& level, std::size_t i) {
+    return ItemPlace(level.file, i, level.items[i].type);
+}
+
+std::string Span(float from, float to) { return NumberText(from) + " to " + NumberText(to); }
+
+std::string SpanX(const TrackItem& item) {
+    return Span(item.position.x - item.size.x * 0.5f, item.position.x + item.size.x * 0.5f);
+}
+
+void RequireSpansSteering(const LevelDescription& level, std::size_t i, std::string_view why) {
+    if (SpansSteeringRange(level.items[i])) return;
+    FailField(Place(level, i), "width",
+              "lets the runner walk past the item (it spans x " + SpanX(level.items[i]) +
+                  ", the steering range is -1.9 to 1.9): " + std::string(why));
+}
+
+bool CatchesFall(const LevelDescription& level, const TrackItem& zone, const GroundOpening& opening) {
+    const float halfGround = level.groundWidth * 0.5f;
+    return zone.type == T::failZone && zone.nearEdgeZ() <= opening.startZ + kSlack &&
+           zone.farEdgeZ() >= opening.endZ - kSlack && zone.position.x - zone.size.x * 0.5f <= -halfGround + kSlack &&
+           zone.position.x + zone.size.x * 0.5f >= halfGround - kSlack && zone.position.y + zone.size.y <= kSlack;
+}
+
+bool MayLieInOpening(const TrackItem& item) {
+    if (item.type == T::failZone || item.type == T::showWindow) return true;
+    return IsPickup(item.type) && item.position.y >= LevelRules::minAirborneHeight - kSlack;
+}
+
+float RunEndZ(const LevelDescription& level) {
+    if (level.kind() == LevelKind::normal) return level.finishZ;
+    for (const auto& item : level.items)
+        if (item.type == T::launchZone) return item.nearEdgeZ();
+    return level.trackLength;
+}
+
+void CheckOpening(const LevelDescription& level, const GroundOpening& opening) {
+    const std::string padPlace = Place(level, opening.padIndex);
+    const std::string span = "z " + Span(opening.startZ, opening.endZ);
+    if (opening.endZ > RunEndZ(level) - kSlack)
+        FailField(padPlace, "gapLength",
+                  "opens the ground up to z " + NumberText(opening.endZ) + ", with no ground to land on before z " +
+                      NumberText(RunEndZ(level)) + (level.kind() == LevelKind::normal ? " (the finish line)" : " (the launch zone)"));
+    bool caught = false;
+    for (std::size_t i = 0; i < level.items.size(); ++i) {
+        const auto& item = level.items[i];
+        caught = caught || CatchesFall(level, item, opening);
+        if (i == opening.padIndex || MayLieInOpening(item) || !OverlapsZ(item, opening.startZ, opening.endZ)) continue;
+        FailField(Place(level, i), "z",
+                  "puts the item inside the opening after item " + std::to_string(opening.padIndex) + " (jump pad), " +
+                      span + ", where there is no ground");
+    }
+    if (!caught)
+        FailField(padPlace, "gapLength",
+                  "opens the ground at " + span + " with no fail zone below it: every jump needs a fail zone whose "
+                  "z extent covers the opening, whose x extent covers the ground and whose top is at or below 0");
+}
+
+void CheckBounceChains(const LevelDescription& level) {
+    std::optional<std::size_t> openChain;  // the first pad of the chain under way
+    std::size_t lastPad = 0;
+    for (std::size_t i = 0; i < level.items.size(); ++i) {
+        const auto& item = level.items[i];
+        if (item.type != T::bouncePad) continue;
+        RequireSpansSteering(level, i, "steering is locked along a bounce chain");
+        if (item.jump.isStart && openChain)
+            FailField(Place(level, i), "isStart",
+                      "starts a chain while the chain from item " + std::to_string(*openChain) +
+                          " has no \"isEnd\" pad yet");
+        if (!item.jump.isStart && !openChain)
+            FailField(Place(level, i), "isStart", "must be set: this pad is the first of a bounce chain");
+        if (item.jump.isStart) openChain = i;
+        if (item.jump.isEnd) openChain.reset();
+        lastPad = i;
+    }
+    if (openChain)
+        FailField(Place(level, lastPad), "isEnd",
+                  "must be set: this pad ends the chain from item " + std::to_string(*openChain) +
+                      ", and a chain without an end pad never hands control back");
+}
+
+void CheckPoles(const LevelDescription& level) {
+    std::optional<std::size_t> openPole;
+    for (std::size_t i = 0; i < level.items.size(); ++i) {
+        const auto& item = level.items[i];
+        if (item.type != T::actionBox || item.action.mode == ActionMethod::smalljump) continue;
+        if (item.action.mode == ActionMethod::pole) {
+            if (openPole)
+                FailField(Place(level, i), "mode",
+                          "starts a pole while the pole from item " + std::to_string(*openPole) +
+                              " has no \"ExitPole\" action box yet");
+            openPole = i;
+            continue;
+        }
+        if (!openPole) FailField(Place(level, i), "mode", "is \"ExitPole\" with no \"pole\" action box before it");
+        RequireSpansSteering(level, i, "the runner must touch it to leave the pole");
+        openPole.reset();
+    }
+    if (openPole)
+        FailField(Place(level, *openPole), "mode", "starts a pole with no \"ExitPole\" action box after it");
+}
+}  // namespace
+
+void CheckJumps(const LevelDescription& level) {
+    const auto openings = GroundOpenings(level);
+    for (std::size_t k = 0; k < openings.size(); ++k) {
+        RequireSpansSteering(level, openings[k].padIndex, "past the pad lies the opening in the ground");
+        CheckOpening(level, openings[k]);
+    }
+    CheckBounceChains(level);
+    CheckPoles(level);
+}

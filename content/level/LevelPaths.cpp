@@ -1,0 +1,40 @@
+#include "content/level/LevelPaths.h"
+
+#include "content/SceneIndices.h"
+
+#include <string>
+
+#ifndef BELLYBASH_CONTENT_DIR
+#define BELLYBASH_CONTENT_DIR ""
+#endif
+
+namespace {
+bool IsDir(const std::filesystem::path& dir) {
+    std::error_code ec;
+    return std::filesystem::is_directory(dir, ec);
+}
+}  // namespace
+
+std::filesystem::path ShippedLevelsDir() {
+    const std::filesystem::path built = std::filesystem::path(BELLYBASH_CONTENT_DIR) / "levels";
+    if (!std::string(BELLYBASH_CONTENT_DIR).empty() && IsDir(built)) return built;
+    std::error_code ec;
+    const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (!ec) {
+        const auto bin = exe.parent_path();
+        for (const auto& candidate : {bin / "content" / "levels", bin / ".." / "share" / "bellybash" / "levels"})
+            if (IsDir(candidate)) return candidate.lexically_normal();
+    }
+    return built;  // missing: the check reports every file as absent
+}
+
+std::filesystem::path LevelFileName(int sceneIndex) {
+    if (sceneIndex < SceneIndices::firstLevel || sceneIndex > SceneIndices::lastLevel) return {};
+    const std::string digits = std::to_string(sceneIndex);
+    return (digits.size() < 2 ? "0" + digits : digits) + ".json";
+}
+
+std::filesystem::path LevelFilePath(int sceneIndex) {
+    const auto name = LevelFileName(sceneIndex);
+    return name.empty() ? name : ShippedLevelsDir() / name;
+}
