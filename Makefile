@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc)
 
 
-.PHONY: all build debug asan play test test-asan bench deps format clean
+.PHONY: all build debug asan play test test-asan bench bench-all deps format clean
 
 all: build
 
@@ -36,7 +36,12 @@ test: deps debug
 test-asan: deps asan
 	ctest --preset asan
 
+# The engine's headless speed on the fixed runner workload (one JSON line).
 bench: deps build
+	build/release/bench/runner_workload
+
+# Every benchmark program, the micro benchmarks included.
+bench-all: deps build
 	@for b in build/release/bench/*; do if [ -x "$$b" ] && [ -f "$$b" ]; then echo "== $$b"; "$$b" || exit 1; fi; done
 
 format:
