@@ -120,7 +120,8 @@ void InGameUI::Update() {
         EnemyBlendFunction();
         PlayerBlendFunction();
     }
-    if (healthShowNo && healthShowSlider) healthShowNo->text = engine::IntText(engine::TruncateToInt(healthShowSlider->value()));
+    if (healthShowNo && healthShowSlider)
+        healthShowNo->text = engine::IntText(engine::TruncateToInt(healthShowSlider->value()));
     SideBar();
 }
 

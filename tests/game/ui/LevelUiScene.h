@@ -1,0 +1,47 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/anim/Animator.h"
+#include "engine/media/SkinnedMesh.h"
+#include "engine/ui/Slider.h"
+#include "game/fight/Enemy.h"
+#include "game/fight/Player.h"
+#include "game/run/Gamemanager.h"
+#include "game/run/Walking_Player.h"
+#include "game/shell/Charactermanager.h"
+#include "game/ui/InGameUI.h"
+#include "tests/support/TestWorld.h"
+
+// Settings of a hand-built level for the interface tests.
+struct LevelUiSetup {
+    std::vector<std::pair<std::string, int>> storedInts;  // written before anything is created
+    bool onlyFighting = false;
+    bool bonusFight = false;
+};
+
+// A small level: the interface with its bars, texts and screens, the level manager, a fighter,
+// an enemy and a runner whose character switch reads the stored gender. The interface is created
+// first, so its scene start runs before the fighter's.
+struct LevelUiScene {
+    std::unique_ptr<TestWorld> world;
+    InGameUI* ui = nullptr;
+    Gamemanager* manager = nullptr;
+    Player* fighter = nullptr;
+    Enemy* enemy = nullptr;
+    Walking_Player* runner = nullptr;
+    Charactermanager* characters = nullptr;
+    engine::SkinnedMesh* fighterBody = nullptr;
+    engine::SkinnedMesh* enemyBody = nullptr;
+    engine::GameObject* barMeter = nullptr;
+    engine::GameObject* noAdsPopup = nullptr;
+
+    // Boots the level and runs its first frame (every creation and scene-start step).
+    static LevelUiScene Build(const LevelUiSetup& setup = {});
+};
+
+// Lowest value of the fight bars in the test level: below zero, so a spring that overshoots
+// past empty shows instead of being clamped away.
+inline constexpr float kFightBarMinimum = -50.0f;
