@@ -17,10 +17,12 @@
 namespace engine {
 
 namespace {
+// Bullet's built-in profiler costs a clock read per zone, dozens per step; it is never read here.
+void IgnoreProfileZone(const char*) {}
+void IgnoreProfileZoneEnd() {}
+
 // Rays asked to reach "forever" stop here; Bullet needs an end point.
 constexpr float kLongestRay = 1.0e6f;
-// Bullet keeps contact points that are slightly apart; a trigger only counts real overlap.
-constexpr float kTouchDistance = 0.0f;
 constexpr float kScaleTolerance = 1e-6f;
 
 glm::vec3 AbsoluteScale(const Transform& t) { return glm::abs(t.lossyScale()); }
@@ -36,20 +38,17 @@ int DepthOf(const GameObject& object) {
 }
 
 bool Finite(const glm::vec3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
-
-Collider* ColliderOfPart(const PhysicsTag& tag, int childIndex) {
-    if (tag.collider) return tag.collider;
-    return tag.shape ? tag.shape->ColliderAt(childIndex) : nullptr;
-}
 }  // namespace
 
 PhysicsWorld::PhysicsWorld()
     : configuration_(std::make_unique<btDefaultCollisionConfiguration>()),
-      dispatcher_(std::make_unique<btCollisionDispatcher>(configuration_.get())),
+      dispatcher_(std::make_unique<TriggerDispatcher>(configuration_.get(), tracker_)),
       broadphase_(std::make_unique<btDbvtBroadphase>()),
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
       world_(std::make_unique<LeanDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
                                                  configuration_.get())) {
+    btSetCustomEnterProfileZoneFunc(&IgnoreProfileZone);
+    btSetCustomLeaveProfileZoneFunc(&IgnoreProfileZoneEnd);
     world_->setGravity(btVector3(0.0f, -9.81f, 0.0f));
     world_->setForceUpdateAllAabbs(false);
     broadphase_->getOverlappingPairCache()->setOverlapFilterCallback(&pairFilter_);
@@ -99,7 +98,7 @@ void PhysicsWorld::FixedStep(float fixedDeltaTime) {
     // Variable-step mode: exactly one internal step of the given length, no interpolation.
     world_->stepSimulation(fixedDeltaTime, 0, fixedDeltaTime);
     WriteBackBodies();
-    CollectTriggerPairs();
+    tracker_.EndStep(events_);
     DeliverTriggerEvents();
 }
 
@@ -185,28 +184,6 @@ void PhysicsWorld::WriteBackBodies() {
 }
 
 // ---- Triggers ------------------------------------------------------------------------------------
-
-void PhysicsWorld::CollectTriggerPairs() {
-    const int manifolds = dispatcher_->getNumManifolds();
-    for (int i = 0; i < manifolds; ++i) {
-        const btPersistentManifold* m = dispatcher_->getManifoldByIndexInternal(i);
-        const int points = m->getNumContacts();
-        if (points == 0) continue;
-        const PhysicsTag* a = TagOf(m->getBody0()->getUserPointer());
-        const PhysicsTag* b = TagOf(m->getBody1()->getUserPointer());
-        if (!a || !b || (!a->trigger && !b->trigger)) continue;
-        const bool singlePair = a->collider && b->collider;
-        for (int p = 0; p < points; ++p) {
-            const btManifoldPoint& point = m->getContactPoint(p);
-            if (point.getDistance() > kTouchDistance) continue;
-            Collider* ca = ColliderOfPart(*a, point.m_index0);
-            Collider* cb = ColliderOfPart(*b, point.m_index1);
-            if (ca && cb) tracker_.Touch(ca->handle(), cb->handle());
-            if (singlePair) break;
-        }
-    }
-    tracker_.EndStep(events_);
-}
 
 Collider* PhysicsWorld::LiveCollider(Handle handle) const {
     auto* c = static_cast<Collider*>(static_cast<Component*>(HandleTable::Resolve(handle)));

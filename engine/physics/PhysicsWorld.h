@@ -11,6 +11,7 @@
 #include "engine/core/EngineSystem.h"
 #include "engine/physics/PairFilter.h"
 #include "engine/physics/RaycastHit.h"
+#include "engine/physics/TriggerDispatcher.h"
 #include "engine/physics/TriggerTracker.h"
 
 namespace engine {
@@ -84,21 +85,20 @@ private:
     void SyncStandalone(Standalone& entry, std::uint64_t stamp);
     bool BodyScaleChanged(const Rigidbody& body) const;
     void WriteBackBodies();
-    void CollectTriggerPairs();
     void DeliverTriggerEvents();
     Collider* LiveCollider(Handle handle) const;
     void Notify(TriggerTracker::Phase phase, Collider& self, Collider& other);
 
     PairFilter pairFilter_;  // first: the pair cache keeps a pointer to it until the end
+    TriggerTracker tracker_;
     std::unique_ptr<btDefaultCollisionConfiguration> configuration_;
-    std::unique_ptr<btCollisionDispatcher> dispatcher_;
+    std::unique_ptr<TriggerDispatcher> dispatcher_;
     std::unique_ptr<btDbvtBroadphase> broadphase_;
     std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
     std::unique_ptr<LeanDynamicsWorld> world_;
 
     std::vector<Rigidbody*> bodies_;  // parents before children, so write-back goes down the tree
     std::vector<Standalone> standalone_;
-    TriggerTracker tracker_;
     std::vector<TriggerTracker::Event> events_;
     float dampingStep_ = 0.0f;
 };
