@@ -161,7 +161,7 @@ struct LevelDescription {
     float groundWidth = 6.0f;  // the ground spans x in [-groundWidth/2, groundWidth/2]
     float finishZ = 0.0f;      // the object tagged "Finish" (normal levels only, else 0)
 
-    std::vector<TrackItem> items;  // in z order
+    std::vector<TrackItem> items;  // in the order the runner meets them (by nearEdgeZ)
 
     LevelKind kind() const {
         if (onlyFighting) return LevelKind::fightOnly;

@@ -83,7 +83,8 @@ float LevelFieldReader::RequiredNumber(std::string_view key, NumberRange range) 
 int LevelFieldReader::Integer(std::string_view key, int fallback, int min, int max) {
     const auto* value = Find(key);
     if (!value) return fallback;
-    const std::string wanted = "a whole number from " + std::to_string(min) + " to " + std::to_string(max);
+    const std::string wanted =
+        min == max ? std::to_string(min) : "a whole number from " + std::to_string(min) + " to " + std::to_string(max);
     if (!value->is_number_integer())
         Fail(key, "must be " + wanted + ", not " +
                       (value->is_number() ? NumberText(value->get<double>()) : std::string(JsonKindName(*value))));

@@ -62,11 +62,16 @@ private:
 
 // "file: item 3 (burger)" when the item names a known type, else "file: item 3".
 std::string ItemLabel(const nlohmann::json& root, const std::string& file, std::size_t index) {
-    const auto& entry = root["items"][index];
+    const std::string unnamed = file + ": item " + std::to_string(index);
+    // A repeated "items" may have replaced the list the repeated key was found in.
+    const auto items = root.find("items");
+    if (items == root.end() || !items->is_array() || index >= items->size() || !(*items)[index].is_object())
+        return unnamed;
+    const auto& entry = (*items)[index];
     const auto type = entry.find("item");
     if (type != entry.end() && type->is_string())
         if (const auto* info = FindTrackItemType(type->get<std::string>())) return ItemPlace(file, index, info->type);
-    return file + ": item " + std::to_string(index);
+    return unnamed;
 }
 
 // nlohmann's what() starts with "[json.exception.parse_error.101] "; the rest reads well.

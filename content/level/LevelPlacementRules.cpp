@@ -23,10 +23,12 @@ bool HasFootprint(T type) {
 
 void CheckAlongTrack(const LevelDescription& level, std::size_t i) {
     const auto& item = level.items[i];
-    if (i > 0 && item.position.z < level.items[i - 1].position.z)
+    // Listed in the order the runner meets them: by the near edge of their footprint.
+    if (i > 0 && item.nearEdgeZ() < level.items[i - 1].nearEdgeZ() - kSlack)
         FailField(Place(level, i), "z",
-                  "is " + NumberText(item.position.z) + ", before item " + std::to_string(i - 1) + " at " +
-                      NumberText(level.items[i - 1].position.z) + ": items are listed in z order");
+                  "puts the item's near edge at z " + NumberText(item.nearEdgeZ()) + ", before that of item " +
+                      std::to_string(i - 1) + " at z " + NumberText(level.items[i - 1].nearEdgeZ()) +
+                      ": items are listed in the order the runner meets them");
     if (item.nearEdgeZ() < -kSlack || item.farEdgeZ() > level.trackLength + kSlack)
         FailField(Place(level, i), "z",
                   "puts the item outside the track (z " + Span(0, level.trackLength) + "): it spans z " +
@@ -56,7 +58,8 @@ void CheckAcrossTrack(const LevelDescription& level, std::size_t i) {
         if (item.type == T::walker && std::fabs(item.walker.endX) > halfGround + kSlack)
             FailField(Place(level, i), "endX", "puts the walking character's track off the ground");
     }
-    if (!HasFootprint(item.type) || item.type == T::failZone) return;
+    // Trigger volumes may reach past the ground's sides.
+    if (!HasFootprint(item.type) || item.type == T::failZone || item.type == T::showWindow) return;
     const float left = item.position.x - item.size.x * 0.5f;
     const float right = item.position.x + item.size.x * 0.5f;
     if (left < -halfGround - kSlack || right > halfGround + kSlack)

@@ -14,7 +14,7 @@ inline constexpr float maxTrackLength = 1000.0f;
 
 inline constexpr float maxItemWidth = 20.0f;
 inline constexpr float maxItemHeight = 20.0f;
-inline constexpr float maxItemLength = 200.0f;
+inline constexpr float maxItemLength = maxTrackLength;  // a show window may cover the whole run
 inline constexpr float maxHeightAboveGround = 10.0f;
 inline constexpr float maxDepthBelowGround = 30.0f;
 inline constexpr float maxFailZoneSideReach = 20.0f;  // fail zones may reach past the ground

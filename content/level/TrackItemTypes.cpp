@@ -12,7 +12,7 @@ constexpr std::array<TrackItemTypeInfo, 19> kTypes{{
     {T::cucumber, "cucumber", "cucumber", false, false, false, {0.8f, 0.8f, 0.8f}},
     {T::cucumberWall, "cucumberWall", "cucumber wall", true, true, false, {2.0f, 1.2f, 0.5f}},
     {T::gate, "gate", "gate", true, true, false, {2.8f, 3.0f, 0.3f}},
-    {T::showWindow, "showWindow", "show window", true, true, true, {8.0f, 6.0f, 50.0f}},
+    {T::showWindow, "showWindow", "show window", true, true, true, {6.0f, 6.0f, 50.0f}},
     {T::treadmill, "treadmill", "treadmill", true, false, true, {3.8f, 0.1f, 5.0f}},
     {T::jumpPad, "jumpPad", "jump pad", true, false, true, {3.0f, 0.3f, 2.0f}},
     {T::bouncePad, "bouncePad", "bounce pad", true, false, true, {4.2f, 0.3f, 1.5f}},
