@@ -1,13 +1,13 @@
 #include "content/level/CheckLevels.h"
 
-#include "content/SceneIndices.h"
-#include "content/level/LevelLoader.h"
-#include "content/level/LevelPaths.h"
-
 #include <cctype>
 #include <map>
 #include <string>
 #include <vector>
+
+#include "content/SceneIndices.h"
+#include "content/level/LevelLoader.h"
+#include "content/level/LevelPaths.h"
 
 namespace {
 // The scene index of a file named NN.json, or -1 for any other name.
@@ -40,8 +40,10 @@ int CheckLevels(const std::filesystem::path& dir, bool requireAll, std::ostream&
     for (const auto& entry : std::filesystem::directory_iterator(dir, ec)) {
         const int index = IndexOfLevelFile(entry.path());
         if (index < 0) continue;
-        if (index < SceneIndices::firstLevel || index > SceneIndices::lastLevel) outOfRange.push_back(entry.path());
-        else found[index] = entry.path();
+        if (index < SceneIndices::firstLevel || index > SceneIndices::lastLevel)
+            outOfRange.push_back(entry.path());
+        else
+            found[index] = entry.path();
     }
     if (ec) {
         err << dir.string() << ": cannot list the folder: " << ec.message() << "\n";

@@ -1,6 +1,5 @@
 #pragma once
 #include <glm/glm.hpp>
-
 #include <string>
 #include <vector>
 
@@ -39,10 +38,10 @@ enum class TrackItemType {
     floorTiles,     // fly bonus level: endPart and its numbered tiles (parts)
 };
 
-enum class GateType { Red = 0, Green = 1, Close = 2 };         // gates.color
+enum class GateType { Red = 0, Green = 1, Close = 2 };              // gates.color
 enum class ActionMethod { smalljump = 0, pole = 1, ExitPole = 2 };  // action.Method
-enum class FanDirection { left = 0, right = 1 };               // fanMove.direction
-enum class TrajectoryAxis { y = 0, x = 1 };                    // TrajectoryScript.direction
+enum class FanDirection { left = 0, right = 1 };                    // fanMove.direction
+enum class TrajectoryAxis { y = 0, x = 1 };                         // TrajectoryScript.direction
 
 // burger, cucumber, cucumberWall
 struct PickupTuning {
@@ -64,8 +63,8 @@ struct TreadmillTuning {
     float scrollSpeed = 0.2f;
 };
 
-// jumpPad and bouncePad. A big jump's force comes from the runner's health, not the pad, so a
-// jump pad uses only gapLength; jumpForce, isStart and isEnd belong to bounce pads.
+// bouncePad. A big jump's force comes from the runner's health, not from its pad, so a jump pad
+// has none of these; it has only its TrackItem::gapLength.
 struct JumpTuning {
     float jumpForce = 7.0f;
     bool isStart = false;
@@ -128,22 +127,22 @@ struct TrackItem {
     TrackItemType type = TrackItemType::burger;
     glm::vec3 position{0.0f};
     glm::vec3 size{1.0f};  // width (x), height (y), length (z)
-    // Length of the opening in the ground after the item's far edge (jumpPad: above 0; bouncePad,
-    // actionBox: 0 or more; every other type: 0). A fail zone lies below every opening.
+    // jumpPad only (above 0; 0 for every other type): length of the opening in the ground after
+    // the pad's far edge. A fail zone lies below every opening (see LevelGeometry.h).
     float gapLength = 0.0f;
 
-    PickupTuning pickup;        // burger, cucumber, cucumberWall
-    GateTuning gate;            // gate
-    TreadmillTuning treadmill;  // treadmill
-    JumpTuning jump;            // jumpPad, bouncePad
-    ActionTuning action;        // actionBox
-    FanTuning fan;              // fan
-    GlassTuning glass;          // glassWall
-    SpinnerTuning spinner;      // spinner
-    WalkerTuning walker;        // walker
-    BreakableWallTuning wall;   // breakableWall
+    PickupTuning pickup;          // burger, cucumber, cucumberWall
+    GateTuning gate;              // gate
+    TreadmillTuning treadmill;    // treadmill
+    JumpTuning jump;              // bouncePad
+    ActionTuning action;          // actionBox
+    FanTuning fan;                // fan
+    GlassTuning glass;            // glassWall
+    SpinnerTuning spinner;        // spinner
+    WalkerTuning walker;          // walker
+    BreakableWallTuning wall;     // breakableWall
     TrajectoryTuning trajectory;  // launchZone, flyEnemy
-    FloorTilesTuning tiles;     // floorTiles
+    FloorTilesTuning tiles;       // floorTiles
 
     float farEdgeZ() const { return position.z + size.z * 0.5f; }
     float nearEdgeZ() const { return position.z - size.z * 0.5f; }

@@ -1,9 +1,9 @@
 #include "content/level/LevelFieldReader.h"
 
-#include "content/level/LevelFileError.h"
-
 #include <algorithm>
 #include <cmath>
+
+#include "content/level/LevelFileError.h"
 
 namespace {
 // Edit distance, to suggest the intended key for a typo.
@@ -29,18 +29,22 @@ std::string NumberRange::Describe() const {
            (aboveMin ? " and at most " : " to ") + NumberText(max);
 }
 
-bool NumberRange::Contains(double value) const {
-    return (aboveMin ? value > min : value >= min) && value <= max;
-}
+bool NumberRange::Contains(double value) const { return (aboveMin ? value > min : value >= min) && value <= max; }
 
 std::string_view JsonKindName(const nlohmann::json& value) {
     switch (value.type()) {
-        case nlohmann::json::value_t::null: return "null";
-        case nlohmann::json::value_t::boolean: return "true or false";
-        case nlohmann::json::value_t::string: return "a string";
-        case nlohmann::json::value_t::array: return "a list";
-        case nlohmann::json::value_t::object: return "an object";
-        default: return "a number";
+        case nlohmann::json::value_t::null:
+            return "null";
+        case nlohmann::json::value_t::boolean:
+            return "true or false";
+        case nlohmann::json::value_t::string:
+            return "a string";
+        case nlohmann::json::value_t::array:
+            return "a list";
+        case nlohmann::json::value_t::object:
+            return "an object";
+        default:
+            return "a number";
     }
 }
 
@@ -55,14 +59,10 @@ const nlohmann::json* LevelFieldReader::Find(std::string_view key) {
 
 bool LevelFieldReader::Has(std::string_view key) { return Find(key) != nullptr; }
 
-void LevelFieldReader::Fail(std::string_view key, std::string_view problem) const {
-    FailField(place_, key, problem);
-}
+void LevelFieldReader::Fail(std::string_view key, std::string_view problem) const { FailField(place_, key, problem); }
 
-double LevelFieldReader::ReadNumber(std::string_view key, const nlohmann::json& value,
-                                    const NumberRange& range) const {
-    if (!value.is_number())
-        Fail(key, "must be " + range.Describe() + ", not " + std::string(JsonKindName(value)));
+double LevelFieldReader::ReadNumber(std::string_view key, const nlohmann::json& value, const NumberRange& range) const {
+    if (!value.is_number()) Fail(key, "must be " + range.Describe() + ", not " + std::string(JsonKindName(value)));
     const double number = value.get<double>();
     if (!std::isfinite(number) || !range.Contains(number))
         Fail(key, "must be " + range.Describe() + ", not " + NumberText(number));
@@ -115,8 +115,8 @@ std::vector<std::string> LevelFieldReader::TextList(std::string_view key) {
     for (std::size_t i = 0; i < value->size(); ++i) {
         const auto& entry = (*value)[i];
         if (!entry.is_string())
-            Fail(key, "must be a list of strings; entry " + std::to_string(i) + " is " +
-                          std::string(JsonKindName(entry)));
+            Fail(key,
+                 "must be a list of strings; entry " + std::to_string(i) + " is " + std::string(JsonKindName(entry)));
         texts.push_back(entry.get<std::string>());
     }
     return texts;
@@ -126,7 +126,8 @@ int LevelFieldReader::Choice(std::string_view key, std::initializer_list<std::st
     const auto* value = Find(key);
     if (!value) return fallback;
     std::string wanted = "must be one of";
-    for (const auto name : names) wanted += std::string(name == *names.begin() ? " \"" : ", \"") + std::string(name) + "\"";
+    for (const auto name : names)
+        wanted += std::string(name == *names.begin() ? " \"" : ", \"") + std::string(name) + "\"";
     if (!value->is_string()) Fail(key, wanted + ", not " + std::string(JsonKindName(*value)));
     const auto text = value->get<std::string>();
     int index = 0;

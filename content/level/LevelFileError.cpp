@@ -1,8 +1,8 @@
 #include "content/level/LevelFileError.h"
 
-#include "content/level/TrackItemTypes.h"
-
 #include <sstream>
+
+#include "content/level/TrackItemTypes.h"
 
 std::string ItemPlace(const std::string& file, std::size_t index, TrackItemType type) {
     return file + ": item " + std::to_string(index) + " (" + std::string(LabelOf(type)) + ")";

@@ -1,10 +1,10 @@
 #pragma once
-#include "content/level/LevelDescription.h"
-
 #include <cstddef>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+
+#include "content/level/LevelDescription.h"
 
 // One fault in a level file; what() is the whole message, naming file, item and field.
 // It never leaves the loader: LoadLevelFile turns it into its error result.

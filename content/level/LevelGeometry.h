@@ -1,8 +1,8 @@
 #pragma once
-#include "content/level/LevelDescription.h"
-
 #include <cstddef>
 #include <vector>
+
+#include "content/level/LevelDescription.h"
 
 // Where the ground is missing: the opening after each jump pad, from its far edge over its
 // gapLength. The scene leaves these stretches without ground, and a fail zone lies below each.

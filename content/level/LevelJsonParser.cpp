@@ -1,18 +1,18 @@
 #include "content/level/LevelJsonParser.h"
 
-#include "content/level/LevelFileError.h"
-#include "content/level/TrackItemTypes.h"
-
 #include <optional>
 #include <set>
 #include <vector>
+
+#include "content/level/LevelFileError.h"
+#include "content/level/TrackItemTypes.h"
 
 namespace {
 // One open object or list while parsing, to say where a repeated key sits.
 struct OpenValue {
     bool isList = false;
-    std::size_t elements = 0;   // lists: elements begun so far
-    std::string key;            // objects: the key being read
+    std::size_t elements = 0;    // lists: elements begun so far
+    std::string key;             // objects: the key being read
     std::set<std::string> keys;  // objects: keys seen so far
 };
 
@@ -35,8 +35,12 @@ public:
             case E::array_end:
                 if (!open_.empty()) open_.pop_back();
                 break;
-            case E::key: OnKey(parsed.get<std::string>()); break;
-            case E::value: CountElement(); break;
+            case E::key:
+                OnKey(parsed.get<std::string>());
+                break;
+            case E::value:
+                CountElement();
+                break;
         }
         return true;
     }
@@ -85,10 +89,9 @@ nlohmann::json ParseLevelJson(const std::string& text, const std::string& file) 
     RepeatedKeyFinder finder;
     nlohmann::json root;
     try {
-        root = nlohmann::json::parse(
-            text, [&finder](int, nlohmann::json::parse_event_t event, nlohmann::json& parsed) {
-                return finder.OnEvent(event, parsed);
-            });
+        root = nlohmann::json::parse(text, [&finder](int, nlohmann::json::parse_event_t event, nlohmann::json& parsed) {
+            return finder.OnEvent(event, parsed);
+        });
     } catch (const nlohmann::json::parse_error& error) {
         throw LevelFileError(file + ": malformed JSON at byte " + std::to_string(error.byte) + ": " +
                              WithoutExceptionTag(error.what()));

@@ -1,6 +1,5 @@
 #pragma once
 #include <nlohmann/json.hpp>
-
 #include <string>
 
 // Parses the text of a level file. A syntax error, or a key given twice in one object (the

@@ -1,11 +1,11 @@
 #include "content/level/LevelJumpRules.h"
 
+#include <optional>
+
 #include "content/level/LevelFileError.h"
 #include "content/level/LevelGeometry.h"
 #include "content/level/LevelRules.h"
 #include "content/level/TrackItemTypes.h"
-
-#include <optional>
 
 namespace {
 using T = TrackItemType;
@@ -53,7 +53,8 @@ void CheckOpening(const LevelDescription& level, const GroundOpening& opening) {
     if (opening.endZ > RunEndZ(level) - kSlack)
         FailField(padPlace, "gapLength",
                   "opens the ground up to z " + NumberText(opening.endZ) + ", with no ground to land on before z " +
-                      NumberText(RunEndZ(level)) + (level.kind() == LevelKind::normal ? " (the finish line)" : " (the launch zone)"));
+                      NumberText(RunEndZ(level)) +
+                      (level.kind() == LevelKind::normal ? " (the finish line)" : " (the launch zone)"));
     bool caught = false;
     for (std::size_t i = 0; i < level.items.size(); ++i) {
         const auto& item = level.items[i];
@@ -65,8 +66,9 @@ void CheckOpening(const LevelDescription& level, const GroundOpening& opening) {
     }
     if (!caught)
         FailField(padPlace, "gapLength",
-                  "opens the ground at " + span + " with no fail zone below it: every jump needs a fail zone whose "
-                  "z extent covers the opening, whose x extent covers the ground and whose top is at or below 0");
+                  "opens the ground at " + span +
+                      " with no fail zone below it: every jump needs a fail zone whose "
+                      "z extent covers the opening, whose x extent covers the ground and whose top is at or below 0");
 }
 
 void CheckBounceChains(const LevelDescription& level) {
@@ -77,9 +79,9 @@ void CheckBounceChains(const LevelDescription& level) {
         if (item.type != T::bouncePad) continue;
         RequireSpansSteering(level, i, "steering is locked along a bounce chain");
         if (item.jump.isStart && openChain)
-            FailField(Place(level, i), "isStart",
-                      "starts a chain while the chain from item " + std::to_string(*openChain) +
-                          " has no \"isEnd\" pad yet");
+            FailField(
+                Place(level, i), "isStart",
+                "starts a chain while the chain from item " + std::to_string(*openChain) + " has no \"isEnd\" pad yet");
         if (!item.jump.isStart && !openChain)
             FailField(Place(level, i), "isStart", "must be set: this pad is the first of a bounce chain");
         if (item.jump.isStart) openChain = i;
@@ -109,8 +111,7 @@ void CheckPoles(const LevelDescription& level) {
         RequireSpansSteering(level, i, "the runner must touch it to leave the pole");
         openPole.reset();
     }
-    if (openPole)
-        FailField(Place(level, *openPole), "mode", "starts a pole with no \"ExitPole\" action box after it");
+    if (openPole) FailField(Place(level, *openPole), "mode", "starts a pole with no \"ExitPole\" action box after it");
 }
 }  // namespace
 

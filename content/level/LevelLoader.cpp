@@ -1,5 +1,8 @@
 #include "content/level/LevelLoader.h"
 
+#include <fstream>
+#include <sstream>
+
 #include "content/level/LevelFieldReader.h"
 #include "content/level/LevelFileError.h"
 #include "content/level/LevelJsonParser.h"
@@ -7,9 +10,6 @@
 #include "content/level/LevelValidator.h"
 #include "content/level/TrackItemReader.h"
 #include "content/level/TrackItemTypes.h"
-
-#include <fstream>
-#include <sstream>
 
 namespace {
 using namespace LevelRules;
@@ -57,7 +57,8 @@ void ReadRunLevel(LevelFieldReader& fields, const nlohmann::json& root, LevelDes
 }
 
 LevelDescription ReadLevel(const nlohmann::json& root, const std::string& file) {
-    if (!root.is_object()) throw LevelFileError(file + ": must hold one JSON object, not " + std::string(JsonKindName(root)));
+    if (!root.is_object())
+        throw LevelFileError(file + ": must hold one JSON object, not " + std::string(JsonKindName(root)));
     LevelDescription level;
     level.file = file;
     LevelFieldReader fields(root, file);

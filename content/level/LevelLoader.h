@@ -1,9 +1,9 @@
 #pragma once
-#include "content/level/LevelDescription.h"
-
 #include <filesystem>
 #include <optional>
 #include <string>
+
+#include "content/level/LevelDescription.h"
 
 // The outcome of reading a level file: the level, or one line naming the file, the item (index
 // and type) and the field at fault, such as

@@ -1,8 +1,8 @@
 #include "content/level/LevelPaths.h"
 
-#include "content/SceneIndices.h"
-
 #include <string>
+
+#include "content/SceneIndices.h"
 
 #ifndef BELLYBASH_CONTENT_DIR
 #define BELLYBASH_CONTENT_DIR ""

@@ -1,11 +1,11 @@
 #include "content/level/LevelPlacementRules.h"
 
+#include <cmath>
+
 #include "content/level/LevelFileError.h"
 #include "content/level/LevelGeometry.h"
 #include "content/level/LevelRules.h"
 #include "content/level/TrackItemTypes.h"
-
-#include <cmath>
 
 namespace {
 using T = TrackItemType;
@@ -86,15 +86,15 @@ void CheckPlatform(const LevelDescription& level, std::size_t i) {
     if (target >= level.items.size() || level.items[target].type != T::spinner)
         FailField(Place(level, i), "rotatingPlatform",
                   "must be the index of a spinner item; " +
-                      (target >= level.items.size()
-                           ? "the level has " + std::to_string(level.items.size()) + " items"
-                           : "item " + std::to_string(target) + " is a " + std::string(LabelOf(level.items[target].type))));
+                      (target >= level.items.size() ? "the level has " + std::to_string(level.items.size()) + " items"
+                                                    : "item " + std::to_string(target) + " is a " +
+                                                          std::string(LabelOf(level.items[target].type))));
     const auto& spinner = level.items[target];
     const float distance = std::hypot(pickup.position.x - spinner.position.x, pickup.position.z - spinner.position.z);
     if (distance > spinner.size.x * 0.5f + kSlack)
         FailField(Place(level, i), "rotatingPlatform",
-                  "names the spinner item " + std::to_string(target) + ", but the pickup lies " +
-                      NumberText(distance) + " m from its centre, off the platform");
+                  "names the spinner item " + std::to_string(target) + ", but the pickup lies " + NumberText(distance) +
+                      " m from its centre, off the platform");
 }
 
 void CheckNotDuplicated(const LevelDescription& level, std::size_t i) {

@@ -19,7 +19,7 @@ inline constexpr float maxHeightAboveGround = 10.0f;
 inline constexpr float maxDepthBelowGround = 30.0f;
 inline constexpr float maxFailZoneSideReach = 20.0f;  // fail zones may reach past the ground
 
-inline constexpr float maxJumpGap = 20.0f;     // well inside the shortest big jump
+inline constexpr float maxJumpGap = 20.0f;        // well inside the shortest big jump
 inline constexpr float minAirborneHeight = 1.0f;  // a pickup this high may float over an opening
 
 // Tuning ranges: wide enough for any sensible level, narrow enough to catch a slipped digit.

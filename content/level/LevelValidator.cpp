@@ -1,12 +1,12 @@
 #include "content/level/LevelValidator.h"
 
+#include <optional>
+
 #include "content/level/LevelFileError.h"
 #include "content/level/LevelGeometry.h"
 #include "content/level/LevelJumpRules.h"
 #include "content/level/LevelPlacementRules.h"
 #include "content/level/TrackItemTypes.h"
-
-#include <optional>
 
 namespace {
 using T = TrackItemType;
@@ -61,7 +61,8 @@ void CheckFlyLevel(const LevelDescription& level) {
     if (level.items[enemy].position.z <= launchZone.farEdgeZ())
         FailField(Place(level, enemy), "z", "must lie beyond the launch zone (item " + std::to_string(launch) + ")");
     if (level.items[tiles].nearEdgeZ() <= level.items[enemy].position.z)
-        FailField(Place(level, tiles), "z", "must put the tiles beyond the fly enemy (item " + std::to_string(enemy) + ")");
+        FailField(Place(level, tiles), "z",
+                  "must put the tiles beyond the fly enemy (item " + std::to_string(enemy) + ")");
     for (std::size_t i = 0; i < level.items.size(); ++i) {
         const auto type = level.items[i].type;
         const bool allowedBeyond = IsFlyLevelItem(type) || type == T::failZone || type == T::showWindow;
@@ -77,7 +78,9 @@ void ValidateLevel(const LevelDescription& level) {
     if (level.kind() == LevelKind::fightOnly || level.kind() == LevelKind::bonus) return;
     CheckPlacement(level);
     CheckJumps(level);
-    if (level.kind() == LevelKind::fly) CheckFlyLevel(level);
-    else RejectFlyItems(level);
+    if (level.kind() == LevelKind::fly)
+        CheckFlyLevel(level);
+    else
+        RejectFlyItems(level);
     RequirePickups(level);
 }

@@ -37,8 +37,12 @@ void ReadTuning(LevelFieldReader& fields, TrackItem& item) {
     switch (item.type) {
         case T::burger:
         case T::cucumber:
-        case T::cucumberWall: ReadPickup(fields, item); break;
-        case T::gate: ReadGate(fields, item); break;
+        case T::cucumberWall:
+            ReadPickup(fields, item);
+            break;
+        case T::gate:
+            ReadGate(fields, item);
+            break;
         case T::treadmill:
             item.treadmill.scrollSpeed = fields.Number("scrollSpeed", 0.2f, {0.0, maxScrollSpeed, true});
             break;
@@ -63,8 +67,12 @@ void ReadTuning(LevelFieldReader& fields, TrackItem& item) {
             item.fan.Move = static_cast<FanDirection>(fields.Choice("Move", {"left", "right"}, 0));
             item.fan.power = fields.RequiredNumber("power", {0.0, maxFanPower, true});
             break;
-        case T::glassWall: item.glass.panes = fields.Integer("panes", 3, 1, maxPanes); break;
-        case T::spinner: item.spinner.rotSpeed = fields.Number("rotSpeed", 3.0f, {-maxRotSpeed, maxRotSpeed}); break;
+        case T::glassWall:
+            item.glass.panes = fields.Integer("panes", 3, 1, maxPanes);
+            break;
+        case T::spinner:
+            item.spinner.rotSpeed = fields.Number("rotSpeed", 3.0f, {-maxRotSpeed, maxRotSpeed});
+            break;
         case T::walker:
             item.walker.endX = fields.RequiredNumber("endX", kAnyX);
             item.walker.endZ = fields.RequiredNumber("endZ", kTrackZ);
@@ -88,7 +96,8 @@ void ReadTuning(LevelFieldReader& fields, TrackItem& item) {
             break;
         case T::showWindow:
         case T::failZone:
-        case T::block: break;
+        case T::block:
+            break;
     }
 }
 }  // namespace

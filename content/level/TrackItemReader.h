@@ -1,10 +1,9 @@
 #pragma once
-#include "content/level/LevelDescription.h"
-
-#include <nlohmann/json.hpp>
-
 #include <cstddef>
+#include <nlohmann/json.hpp>
 #include <string>
+
+#include "content/level/LevelDescription.h"
 
 // Reads one entry of "items": its type, position, size and the tuning fields of its type, each
 // checked for type and range on its own. Rules that relate an item to the track or to other

@@ -47,9 +47,7 @@ std::string TrackItemTypeKeys() {
     return keys;
 }
 
-bool IsPickup(TrackItemType type) {
-    return type == T::burger || type == T::cucumber || type == T::cucumberWall;
-}
+bool IsPickup(TrackItemType type) { return type == T::burger || type == T::cucumber || type == T::cucumberWall; }
 
 bool IsFlyLevelItem(TrackItemType type) {
     return type == T::launchZone || type == T::flyEnemy || type == T::floorTiles;

@@ -1,13 +1,13 @@
 // The --check-levels runner over a folder of level files.
-#include "content/level/CheckLevels.h"
-#include "content/level/LevelLoader.h"
-#include "content/level/LevelPaths.h"
-
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <random>
 #include <sstream>
+
+#include "content/level/CheckLevels.h"
+#include "content/level/LevelLoader.h"
+#include "content/level/LevelPaths.h"
 
 namespace fs = std::filesystem;
 

@@ -1,8 +1,8 @@
 // What the loader reads into the description: defaults, tuning values, derived sizes.
+#include <gtest/gtest.h>
+
 #include "content/level/LevelGeometry.h"
 #include "content/level/LevelLoader.h"
-
-#include <gtest/gtest.h>
 
 namespace {
 LevelDescription Load(const std::string& text) {

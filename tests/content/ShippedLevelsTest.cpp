@@ -1,22 +1,34 @@
 // The 29 shipped level files: each loads, and together they follow the level plan.
-#include "content/SceneIndices.h"
-#include "content/level/CheckLevels.h"
-#include "content/level/LevelLoader.h"
-#include "content/level/LevelPaths.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <map>
 #include <sstream>
 
+#include "content/SceneIndices.h"
+#include "content/level/CheckLevels.h"
+#include "content/level/LevelLoader.h"
+#include "content/level/LevelPaths.h"
+
 namespace {
 LevelKind PlannedKind(int scene) {
     switch (scene) {
-        case 6: case 12: case 18: case 24: case 30: return LevelKind::bonus;
-        case 9: case 16: case 23: return LevelKind::fly;
-        case 14: case 21: case 28: return LevelKind::fightOnly;
-        default: return LevelKind::normal;
+        case 6:
+        case 12:
+        case 18:
+        case 24:
+        case 30:
+            return LevelKind::bonus;
+        case 9:
+        case 16:
+        case 23:
+            return LevelKind::fly;
+        case 14:
+        case 21:
+        case 28:
+            return LevelKind::fightOnly;
+        default:
+            return LevelKind::normal;
     }
 }
 
@@ -31,8 +43,10 @@ protected:
     static void SetUpTestSuite() {
         for (int scene = SceneIndices::firstLevel; scene <= SceneIndices::lastLevel; ++scene) {
             auto result = LoadLevelFile(LevelFilePath(scene));
-            if (result.ok()) levels_[scene] = *result.level;
-            else errors_[scene] = result.error;
+            if (result.ok())
+                levels_[scene] = *result.level;
+            else
+                errors_[scene] = result.error;
         }
     }
     static inline std::map<int, LevelDescription> levels_;
@@ -75,10 +89,10 @@ TEST_F(ShippedLevels, FightLevelsHaveNoTrack) {
 // Each obstacle is introduced at its planned scene and not before.
 TEST_F(ShippedLevels, ObstaclesFirstAppearWhereThePlanIntroducesThem) {
     const std::pair<TrackItemType, int> firstScenes[] = {
-        {TrackItemType::gate, 2},          {TrackItemType::block, 4},      {TrackItemType::breakableWall, 4},
-        {TrackItemType::jumpPad, 5},       {TrackItemType::treadmill, 7},  {TrackItemType::bouncePad, 8},
-        {TrackItemType::launchZone, 9},    {TrackItemType::actionBox, 10}, {TrackItemType::fan, 11},
-        {TrackItemType::glassWall, 13},    {TrackItemType::spinner, 15},   {TrackItemType::walker, 15},
+        {TrackItemType::gate, 2},       {TrackItemType::block, 4},      {TrackItemType::breakableWall, 4},
+        {TrackItemType::jumpPad, 5},    {TrackItemType::treadmill, 7},  {TrackItemType::bouncePad, 8},
+        {TrackItemType::launchZone, 9}, {TrackItemType::actionBox, 10}, {TrackItemType::fan, 11},
+        {TrackItemType::glassWall, 13}, {TrackItemType::spinner, 15},   {TrackItemType::walker, 15},
     };
     for (const auto& [type, planned] : firstScenes) {
         int first = 0;
