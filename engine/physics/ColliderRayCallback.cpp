@@ -1,5 +1,7 @@
 #include "engine/physics/ColliderRayCallback.h"
 
+#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
+
 #include "engine/physics/BodyShape.h"
 #include "engine/physics/BulletMath.h"
 #include "engine/physics/Collider.h"
@@ -12,6 +14,9 @@ ColliderRayCallback::ColliderRayCallback(const btVector3& from, const btVector3&
     : from_(from), to_(to), hitTriggers_(hitTriggers) {
     m_collisionFilterGroup = CollisionGroup::All;
     m_collisionFilterMask = CollisionGroup::All;
+    // The default sub-simplex cast loses millimetres on large boxes and misses starts close to a
+    // surface; the GJK cast is exact enough for a 0.1 m landing ray.
+    m_flags |= btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
 }
 
 bool ColliderRayCallback::needsCollision(btBroadphaseProxy* proxy) const {

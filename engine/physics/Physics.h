@@ -11,7 +11,8 @@ namespace engine {
 class Physics {
 public:
     // First collider along the ray within maxDistance (triggers only when asked). Fills `hit`
-    // when given. Colliders the ray starts inside are not hit.
+    // when given. Colliders the ray starts inside are not hit; a start less than 1 cm under a
+    // surface (a body resting on the ground, cast from its feet) hits it at distance 0.
     static bool Raycast(const glm::vec3& origin, const glm::vec3& direction,
                         float maxDistance = std::numeric_limits<float>::infinity(), RaycastHit* hit = nullptr,
                         bool hitTriggers = false);

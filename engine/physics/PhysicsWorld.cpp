@@ -23,6 +23,10 @@ void IgnoreProfileZoneEnd() {}
 
 // Rays asked to reach "forever" stop here; Bullet needs an end point.
 constexpr float kLongestRay = 1.0e6f;
+// Rays start this far behind their origin, so a body resting a hair inside the ground (the solver
+// leaves micrometres) still finds it from its feet, while a collider the origin is really inside
+// is still skipped.
+constexpr float kRayStartSlack = 0.01f;
 constexpr float kScaleTolerance = 1e-6f;
 
 glm::vec3 AbsoluteScale(const Transform& t) { return glm::abs(t.lossyScale()); }
@@ -245,8 +249,9 @@ bool PhysicsWorld::Raycast(const glm::vec3& origin, const glm::vec3& direction, 
     if (!(maxDistance > 0.0f)) return false;
     const float reach = std::min(maxDistance, kLongestRay);
     SyncTransforms();
-    const btVector3 from = ToBullet(origin);
-    const btVector3 to = ToBullet(origin + direction / length * reach);
+    const glm::vec3 unit = direction / length;
+    const btVector3 from = ToBullet(origin - unit * kRayStartSlack);
+    const btVector3 to = ToBullet(origin + unit * reach);
     ColliderRayCallback callback(from, to, hitTriggers);
     world_->rayTest(from, to, callback);
     if (!callback.hasHit()) return false;
@@ -255,7 +260,7 @@ bool PhysicsWorld::Raycast(const glm::vec3& origin, const glm::vec3& direction, 
         hit->point = ToGlm(callback.point());
         const btVector3& n = callback.normal();
         hit->normal = n.length2() > 0 ? ToGlm(n.normalized()) : glm::vec3(0.0f);
-        hit->distance = callback.m_closestHitFraction * reach;
+        hit->distance = std::max(0.0f, callback.m_closestHitFraction * (reach + kRayStartSlack) - kRayStartSlack);
     }
     return true;
 }

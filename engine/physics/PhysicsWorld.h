@@ -43,7 +43,8 @@ public:
     glm::vec3 gravity() const;
     void SetGravity(const glm::vec3& gravity);
 
-    // First collider along the ray within maxDistance; colliders the ray starts inside are skipped.
+    // First collider along the ray within maxDistance; colliders the ray starts inside are skipped
+    // (a start less than 1 cm under a surface counts as on it: distance 0).
     bool Raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance, RaycastHit* hit,
                  bool hitTriggers = false);
     // Brings Bullet up to date with transforms moved by code (each step does this first).

@@ -45,6 +45,37 @@ INSTANTIATE_TEST_SUITE_P(Distances, RayReach,
                                            ReachCase{"Zero", 0.0f, false}),
                          [](const auto& testCase) { return std::string(testCase.param.name); });
 
+struct StartCase {
+    const char* name;
+    float startHeight;
+    bool hits;
+    float distance;
+};
+
+class RayStart : public ::testing::TestWithParam<StartCase> {};
+
+TEST_P(RayStart, NearTheGroundSurface) {
+    auto w = TestWorld::WithScene([&](Scene& s) { MakeGround(s); });
+    // Near the middle and near the far edge of a large slab: the answer must not drift.
+    for (float z : {0.0f, 16.0f}) {
+        RaycastHit hit;
+        const bool hits = Physics::Raycast({0.0f, GetParam().startHeight, z}, {0.0f, -1.0f, 0.0f}, 0.1f, &hit);
+        EXPECT_EQ(hits, GetParam().hits) << "z " << z;
+        if (hits) {
+            EXPECT_NEAR(hit.distance, GetParam().distance, 1e-4f) << "z " << z;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Heights, RayStart,
+                         ::testing::Values(StartCase{"Above", 0.05f, true, 0.05f},
+                                           StartCase{"MillimetreAbove", 0.001f, true, 0.001f},
+                                           StartCase{"OnTheSurface", 0.0f, true, 0.0f},
+                                           StartCase{"RestingPenetration", -0.000001f, true, 0.0f},
+                                           StartCase{"FiveMillimetresIn", -0.005f, true, 0.0f},
+                                           StartCase{"DeepInside", -0.05f, false, 0.0f}),
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
+
 TEST(Raycast, FirstColliderAlongTheRayWins) {
     auto w = TestWorld::WithScene([&](Scene& s) {
         MakeGround(s);
