@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/BootScenes.h"
+#include "content/LevelScene.h"
 #include "content/SceneIndices.h"
 
 engine::BuildList MakeGameBuildList() {
@@ -10,6 +11,6 @@ engine::BuildList MakeGameBuildList() {
     list.Add(SceneIndices::splash, "Splash", BuildSplashScene);
     list.Add(SceneIndices::loading, "MainMenu", BuildLoadingScene);
     for (int index = SceneIndices::firstLevel; index <= SceneIndices::lastLevel; ++index)
-        list.Add(index, "Level" + std::to_string(index), BuildPlaceholderLevel);
+        list.Add(index, "Level" + std::to_string(index), LevelSceneBuilder(index));
     return list;
 }

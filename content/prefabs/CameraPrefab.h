@@ -1,0 +1,38 @@
+#pragma once
+#include <glm/glm.hpp>
+#include <string>
+
+#include "engine/camera/VirtualCamera.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+
+// A fixed view: where the camera stands, the point it looks at, and how it ranks against the
+// other live cameras (the brain shows the active one with the highest priority).
+struct CameraShot {
+    glm::vec3 position{0.0f};
+    glm::vec3 lookAtPoint{0.0f, 0.0f, 1.0f};
+    int priority = 10;
+};
+
+// Rotation that turns +z towards `direction` keeping +y up.
+glm::quat LookRotation(const glm::vec3& direction);
+
+// A virtual camera object named `name` under `parent`, placed for `shot`, active or not.
+engine::VirtualCamera* BuildVirtualCamera(engine::GameObject& parent, std::string name, const CameraShot& shot,
+                                          bool active);
+
+// The "Main Camera": the camera brain that shows the live virtual camera, and the listener.
+engine::GameObject* BuildMainCamera(engine::Scene& scene);
+
+// Priorities of the level's views, lowest first. The run camera gives way to the fight cameras
+// only once the finish line switches it off; the intro and ending shots win over everything.
+namespace CameraPriority {
+inline constexpr int fight = 5;        // playerCam: the fight's standing view
+inline constexpr int run = 10;         // walkingCamera
+inline constexpr int enemyTurn = 20;   // enemyCam
+inline constexpr int jump = 25;        // extraCam
+inline constexpr int intro = 30;       // starCamera
+inline constexpr int fightIntro = 35;  // startCam
+inline constexpr int finalShake = 40;  // FinalCam, FinalCam_Enemy
+inline constexpr int ending = 45;      // endCam, endCam_Enemy
+}  // namespace CameraPriority

@@ -1,0 +1,22 @@
+#pragma once
+#include <string>
+
+#include "content/models/CharacterMeshes.h"
+#include "engine/anim/Animator.h"
+#include "engine/core/GameObject.h"
+#include "engine/media/SkinnedMesh.h"
+
+// One character model as the runner, the fighter and the opponent carry it: the body object
+// holds the skinned mesh (blend shape 0 fat, material slot 1 the dress) and the animation
+// controller; the head and hair hang below it.
+struct CharacterModel {
+    engine::GameObject* object = nullptr;
+    engine::SkinnedMesh* body = nullptr;
+    engine::Animator* animator = nullptr;
+};
+
+CharacterModel BuildCharacterModel(engine::GameObject& parent, std::string name, CharacterKind kind);
+
+// The names the model objects get under every character.
+inline constexpr const char* girlModelName = "Girl";
+inline constexpr const char* boyModelName = "Boy";

@@ -1,0 +1,131 @@
+#include "content/prefabs/FighterPrefab.h"
+
+#include <string>
+
+#include "content/models/ModelMaterials.h"
+#include "content/models/PropMeshes.h"
+#include "content/prefabs/CharacterModelPrefab.h"
+#include "content/prefabs/TimingBarPrefab.h"
+#include "engine/media/AudioClipGenerator.h"
+#include "engine/media/AudioSource.h"
+#include "engine/media/MeshRenderer.h"
+#include "engine/media/ParticleEffect.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "game/fight/BarMeter.h"
+#include "game/fight/Enemy.h"
+#include "game/fight/Player.h"
+
+using engine::GameObject;
+
+namespace {
+
+// A body the fight's ending throws: kinematic and a trigger until the ragdoll is switched on.
+void MakeRagdollBody(GameObject& model) {
+    auto* body = model.AddComponent<engine::Rigidbody>();
+    body->SetIsKinematic(true);
+    auto* collider = model.AddComponent<engine::CapsuleCollider>();
+    collider->SetRadius(0.3f);
+    collider->SetHeight(1.75f);
+    collider->SetCenter({0.0f, 0.875f, 0.0f});
+    collider->SetIsTrigger(true);
+}
+
+struct ModelPair {
+    CharacterModel girl;
+    CharacterModel boy;
+};
+
+ModelPair AddModels(GameObject& fighter) {
+    ModelPair pair{BuildCharacterModel(fighter, girlModelName, CharacterKind::Girl),
+                   BuildCharacterModel(fighter, boyModelName, CharacterKind::Boy)};
+    MakeRagdollBody(*pair.girl.object);
+    MakeRagdollBody(*pair.boy.object);
+    pair.boy.object->SetActive(false);
+    return pair;
+}
+
+GameObject* AddHitParticle(GameObject& parent, glm::vec4 color) {
+    GameObject* hit = parent.AddChild("hitParticle");
+    hit->transform.SetLocalPosition({0.0f, 1.2f, 0.4f});
+    auto* effect = hit->AddComponent<engine::ParticleEffect>();
+    effect->startColor = color;
+    return hit;
+}
+
+void AddHitSounds(GameObject& object, const char* name) {
+    for (int i = 0; i < 2; ++i)
+        object.AddComponent<engine::AudioSource>()->SetClip(
+            engine::GenerateClip(std::string(name) + std::to_string(i)));
+}
+
+void Place(GameObject& object, glm::vec3 position, float yaw) {
+    object.transform.SetPosition(position);
+    object.transform.SetEulerAngles({0.0f, yaw, 0.0f});
+}
+
+// The bonus fight's breakable crate: its own look, and the pieces that fall apart when it breaks.
+void AddBonusObject(Enemy& enemy) {
+    GameObject* crate = enemy.gameObject().AddChild("bonusHitObject");
+    crate->transform.SetLocalPosition({0.0f, 0.6f, 0.0f});
+    auto* look = crate->AddComponent<engine::MeshRenderer>();
+    look->mesh = PropMeshes::Crate();
+    look->SetSharedMaterial(ModelMaterials::Plain("Crate"));
+    enemy.bonusAnim = crate->AddComponent<engine::Animator>();
+    for (int i = 0; i < 4; ++i) {
+        GameObject* piece = crate->AddChild("piece (" + std::to_string(i) + ")");
+        piece->transform.SetLocalPosition({(i % 2 == 0 ? -0.3f : 0.3f), (i < 2 ? -0.3f : 0.3f), 0.0f});
+        auto* renderer = piece->AddComponent<engine::MeshRenderer>();
+        renderer->mesh = PropMeshes::CratePiece();
+        renderer->SetSharedMaterial(ModelMaterials::Plain("CratePiece"));
+        piece->AddComponent<engine::Rigidbody>()->SetIsKinematic(true);
+        piece->AddComponent<engine::BoxCollider>()->SetSize(glm::vec3(0.6f));
+        piece->SetActive(false);
+    }
+    enemy.bonusHitObject = crate;
+}
+
+}  // namespace
+
+Player* BuildFighter(engine::Scene& scene, const LevelLayout& layout, const LevelDescription& level,
+                     GameObject& arena) {
+    GameObject* object = scene.Create("player");
+    Place(*object, layout.playerSpot, playerYaw);
+    const ModelPair models = AddModels(*object);
+    GameObject* hit = AddHitParticle(*object, {1.0f, 0.9f, 0.4f, 1.0f});
+    AddHitSounds(*hit, "playerHit");
+    BarMeter* bar = BuildTimingBar(*object, layout);
+    // Last, so the fighter's creation step finds the bar already registered.
+    auto* fighter = object->AddComponent<Player>();
+    fighter->isBonus = level.isBonus;
+    fighter->isFlying = level.isFlying;
+    fighter->femaleplayer = models.girl.animator;
+    fighter->malePlayer = models.boy.animator;
+    fighter->anim = models.girl.animator;
+    fighter->blendshape = models.girl.body;
+    fighter->hitParticle = hit;
+    fighter->barMeter = &bar->gameObject();
+    fighter->FightingArena = &arena;
+    return fighter;
+}
+
+Enemy* BuildEnemy(engine::Scene& scene, const LevelLayout& layout, const LevelDescription& level) {
+    GameObject* object = scene.Create("enemy");
+    Place(*object, layout.enemySpot, enemyYaw);
+    auto* enemy = object->AddComponent<Enemy>();
+    enemy->isBonus = level.isBonus;
+    const ModelPair models = AddModels(*object);
+    enemy->femaleplayer = models.girl.animator;
+    enemy->malePlayer = models.boy.animator;
+    enemy->anim = models.girl.animator;
+    enemy->blendshape = models.girl.body;
+    if (level.isBonus) {
+        // The crate stands in for the opponent.
+        models.girl.object->SetActive(false);
+        AddBonusObject(*enemy);
+    }
+    enemy->hitParticle = AddHitParticle(*object, {1.0f, 0.5f, 0.5f, 1.0f});
+    AddHitSounds(*object, "enemyHit");
+    return enemy;
+}

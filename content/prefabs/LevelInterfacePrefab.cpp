@@ -1,0 +1,30 @@
+#include "content/prefabs/LevelInterfacePrefab.h"
+
+#include "content/prefabs/InterfaceSections.h"
+#include "engine/media/AudioClipGenerator.h"
+#include "engine/media/AudioSource.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "game/ui/InGameUI.h"
+
+InGameUI* BuildLevelInterface(engine::Scene& scene, const InterfaceLinks& links) {
+    engine::GameObject* canvas = scene.Create("Canvas");
+    canvas->AddComponent<engine::RectTransform>();
+    canvas->AddComponent<engine::Canvas>();
+    auto* ui = canvas->AddComponent<InGameUI>();
+    // The timing bar plays its stop sound on the interface's own audio source.
+    canvas->AddComponent<engine::AudioSource>()->SetClip(engine::GenerateClip("barStop"));
+    ui->onlyFighting = links.onlyFighting;
+    ui->player = links.fighter;
+    ui->startCam = links.startCam;
+
+    InterfaceContext context{*canvas, *ui, links};
+    BuildRunSection(context);
+    BuildHeaderSection(context);
+    BuildStartSection(context);
+    BuildFightSection(context);
+    BuildOutcomeSection(context);
+    BuildPopupSection(context);
+    FillInterfaceContent(*ui);
+    return ui;
+}

@@ -1,0 +1,21 @@
+#pragma once
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+
+class InGameUI;
+
+// What the interface is wired to outside its canvas.
+struct InterfaceLinks {
+    engine::GameObject* fighter = nullptr;   // InGameUI.player
+    engine::GameObject* startCam = nullptr;  // the fight intro camera
+    bool onlyFighting = false;
+    // Scene 3 hosts level 2, the one level whose start screen shows the upgrade hint.
+    bool showsUpgradeHint = false;
+};
+
+// The level interface: the root "Canvas" carrying InGameUI (and the audio source the timing
+// bar's stop plays on), with every widget wired into its fields. Children, back to front:
+// "gamePlayPanel" (the run screen), "header", "startScreen", "videoUI", "fightHud",
+// "ShakeText", the outcome panels, the popups and the shop. Laid out for a 540x960 portrait
+// screen; names follow the fields and, for buttons, the operations they call.
+InGameUI* BuildLevelInterface(engine::Scene& scene, const InterfaceLinks& links);

@@ -1,0 +1,22 @@
+#include "content/prefabs/LevelLayout.h"
+
+#include <algorithm>
+
+#include "content/models/PropMeshes.h"
+
+namespace {
+constexpr float kRunnerStartZ = 1.0f;
+constexpr float kArenaBeyondTrack = 8.0f;
+constexpr float kFighterSpacing = 0.7f;  // half the distance between the two fighters
+}  // namespace
+
+LevelLayout LevelLayout::For(const LevelDescription& level) {
+    LevelLayout layout;
+    layout.hasRun = level.kind() == LevelKind::normal || level.kind() == LevelKind::fly;
+    layout.runnerStart = {0.0f, 0.0f, kRunnerStartZ};
+    layout.trackEnd = layout.hasRun ? std::max(level.trackLength, level.finishZ) : 0.0f;
+    layout.arenaCentre = {0.0f, 0.0f, layout.trackEnd + kArenaBeyondTrack};
+    layout.playerSpot = layout.arenaCentre + glm::vec3(kFighterSpacing, PropMeshes::arenaTop, 0.0f);
+    layout.enemySpot = layout.arenaCentre + glm::vec3(-kFighterSpacing, PropMeshes::arenaTop, 0.0f);
+    return layout;
+}

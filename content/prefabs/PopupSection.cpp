@@ -1,0 +1,96 @@
+#include "content/prefabs/InterfaceSections.h"
+#include "content/prefabs/UiBindings.h"
+#include "content/prefabs/UiFactory.h"
+#include "engine/anim/Animator.h"
+#include "game/shop/ShopManager.h"
+#include "game/ui/InGameUI.h"
+
+using engine::GameObject;
+using namespace UiFactory;
+
+namespace {
+
+// A hidden popup box over a dimmed screen, with a close button in its corner.
+GameObject* Popup(GameObject& parent, const char* name, const char* title, float height) {
+    GameObject* popup = Panel(parent, name, Fill(), Colors::dim, true);
+    GameObject* box = Panel(*popup, "box", At({0.5f, 0.5f}, {0, 0}, {420, height}), Colors::dark, true);
+    Label(*box, "title", At({0.5f, 1.0f}, {0, -40}, {400, 50}), title, {32, Colors::white});
+    ButtonWidget(*box, "Close", At({1.0f, 1.0f}, {-30, -30}, {48, 48}), Colors::red, "X",
+                 UiBindings::SetActive(popup, false));
+    popup->SetActive(false);
+    return popup;
+}
+
+// Position of the n-th button in a popup's box, from the top.
+Layout Row(int n) { return At({0.5f, 1.0f}, {0, -110.0f - 80.0f * static_cast<float>(n)}, {320, 64}); }
+
+void BuildSettings(GameObject& canvas, InGameUI& ui) {
+    // Two variants: B adds the privacy settings for players the SDK says may change them.
+    GameObject* a = Popup(canvas, "groupA", "SETTINGS", 360);
+    GameObject* b = Popup(canvas, "groupB", "SETTINGS", 440);
+    for (GameObject* group : {a, b}) {
+        GameObject& box = *group->Find("box");
+        int row = 0;
+        if (group == b)
+            ButtonWidget(box, "PrivacySettingsButtonClick", Row(row++), Colors::blue, "PRIVACY SETTINGS",
+                         UiBindings::Call(&ui, &InGameUI::PrivacySettingsButtonClick), 22);
+        ButtonWidget(box, "PrivacyPolicyButtonClick", Row(row++), Colors::blue, "PRIVACY POLICY",
+                     UiBindings::Call(&ui, &InGameUI::PrivacyPolicyButtonClick), 22);
+        ButtonWidget(box, "TermsOfUseButtonClick", Row(row++), Colors::blue, "TERMS OF USE",
+                     UiBindings::Call(&ui, &InGameUI::TermsOfUseButtonClick), 22);
+        ButtonWidget(box, "PP", Row(row), Colors::grey, "MORE GAMES", UiBindings::Call(&ui, &InGameUI::PP), 22);
+    }
+    ui.groupA = a;
+    ui.groupB = b;
+}
+
+void BuildRateUs(GameObject& canvas, InGameUI& ui) {
+    GameObject* panel = Popup(canvas, "RateUsPanel", "ENJOYING THE GAME?", 320);
+    GameObject& box = *panel->Find("box");
+    engine::Button* rate = ButtonWidget(box, "RateUsButtonClick", Row(0), Colors::green, "RATE US",
+                                        UiBindings::Call(&ui, &InGameUI::RateUsButtonClick));
+    rate->onClick.AddListener(UiBindings::SetActive(panel, false));
+    ui.RateUsPanel = panel;
+}
+
+// The no-video popup: its controller plays the popup's show animation, on a child of the popup.
+void BuildNoVideo(GameObject& canvas, InGameUI& ui) {
+    GameObject* popup = Popup(canvas, "noAdsPopup", "", 260);
+    GameObject* message = Node(*popup->Find("box"), "menuNoAds", Fill());
+    Label(*message, "Text", Fill(), "NO VIDEO AVAILABLE\nTRY AGAIN LATER", {28, Colors::white});
+    ui.menuNoAds = message->AddComponent<engine::Animator>();
+}
+
+// The shop: its manager stays active so the character buttons reach it; its screen and the
+// two halves wait for the shop panels. The preview root stands off-stage.
+void BuildShop(GameObject& canvas, InGameUI& ui) {
+    GameObject* holder = Node(canvas, "ShopManager", Fill());
+    auto* manager = holder->AddComponent<ShopManager>();
+    GameObject* shop = Panel(*holder, "shop", Fill(), Colors::dark, true);
+    manager->girl_ShopPanel = Node(*shop, "girl_ShopPanel", Fill());
+    manager->girl_bannerPanle = Node(*shop, "girl_bannerPanle", Band(0.8f, 0.9f));
+    manager->boy_ShopPanel = Node(*shop, "boy_ShopPanel", Fill());
+    manager->boy_bannerPanle = Node(*shop, "boy_bannerPanle", Band(0.8f, 0.9f));
+    manager->boy_ShopPanel->SetActive(false);
+    manager->boy_bannerPanle->SetActive(false);
+    shop->SetActive(false);
+
+    engine::Scene& scene = *canvas.scene();
+    GameObject* preview = scene.Create("shopData");
+    preview->transform.SetPosition({100.0f, 0.0f, 0.0f});
+    for (const char* side : {"girlPreview", "boyPreview"}) {
+        GameObject* half = preview->AddChild(side);
+        half->AddChild("model");
+        half->AddChild("stage")->SetActive(false);
+    }
+    ui.shopData = preview;
+}
+
+}  // namespace
+
+void BuildPopupSection(InterfaceContext& context) {
+    BuildRateUs(context.canvas, context.ui);
+    BuildSettings(context.canvas, context.ui);
+    BuildNoVideo(context.canvas, context.ui);
+    BuildShop(context.canvas, context.ui);
+}
