@@ -17,10 +17,6 @@
 namespace engine {
 
 namespace {
-// Bullet's built-in profiler costs a clock read per zone, dozens per step; it is never read here.
-void IgnoreProfileZone(const char*) {}
-void IgnoreProfileZoneEnd() {}
-
 // Rays asked to reach "forever" stop here; Bullet needs an end point.
 constexpr float kLongestRay = 1.0e6f;
 // Rays start this far behind their origin, so a body resting a hair inside the ground (the solver
@@ -51,8 +47,6 @@ PhysicsWorld::PhysicsWorld()
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
       world_(std::make_unique<LeanDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
                                                  configuration_.get())) {
-    btSetCustomEnterProfileZoneFunc(&IgnoreProfileZone);
-    btSetCustomLeaveProfileZoneFunc(&IgnoreProfileZoneEnd);
     world_->setGravity(btVector3(0.0f, -9.81f, 0.0f));
     world_->setForceUpdateAllAabbs(false);
     broadphase_->getOverlappingPairCache()->setOverlapFilterCallback(&pairFilter_);
