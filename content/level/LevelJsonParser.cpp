@@ -95,6 +95,9 @@ nlohmann::json ParseLevelJson(const std::string& text, const std::string& file) 
     } catch (const nlohmann::json::parse_error& error) {
         throw LevelFileError(file + ": malformed JSON at byte " + std::to_string(error.byte) + ": " +
                              WithoutExceptionTag(error.what()));
+    } catch (const nlohmann::json::exception& error) {
+        // A number too large for a double ends the parse with no byte position.
+        throw LevelFileError(file + ": malformed JSON: " + WithoutExceptionTag(error.what()));
     }
     if (const auto& repeated = finder.first()) {
         std::string place = file;

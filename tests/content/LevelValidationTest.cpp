@@ -302,6 +302,11 @@ TEST(LevelValidation, MalformedJsonNamesTheBytePosition) {
     EXPECT_EQ(result.error.find("json.exception"), std::string::npos) << result.error;
 }
 
+TEST(LevelValidation, ANumberTooLargeForADoubleIsMalformed) {
+    const auto result = ParseLevelText(R"({"format": 1, "trackLength": 1e400})", kFile);
+    EXPECT_EQ(result.error, "levels/test.json: malformed JSON: number overflow parsing '1e400'");
+}
+
 TEST(LevelValidation, EmptyAndNonObjectTextsAreRefused) {
     EXPECT_NE(ParseLevelText("", kFile).error.find("malformed JSON"), std::string::npos);
     EXPECT_NE(ParseLevelText("[1, 2]", kFile).error.find("must hold one JSON object, not a list"), std::string::npos);
