@@ -45,6 +45,8 @@ void BuildLevelScene(engine::Scene& scene, const LevelDescription& level) {
     links.fighter = &fighter->gameObject();
     links.startCam = startCam;
     links.onlyFighting = level.onlyFighting;
+    links.hasRun = layout.hasRun;
+    links.startButtonOpensFight = level.isBonus && !level.onlyFighting;
     links.showsUpgradeHint = scene.buildIndex() == kUpgradeHintScene;
     BuildLevelInterface(scene, links);
 

@@ -9,6 +9,10 @@ struct InterfaceLinks {
     engine::GameObject* fighter = nullptr;   // InGameUI.player
     engine::GameObject* startCam = nullptr;  // the fight intro camera
     bool onlyFighting = false;
+    // Normal and fly levels; the others show no run screen and fight with the full stored health.
+    bool hasRun = true;
+    // A bonus fight has no run to end in the fight, so its start button opens the fight.
+    bool startButtonOpensFight = false;
     // Scene 3 hosts level 2, the one level whose start screen shows the upgrade hint.
     bool showsUpgradeHint = false;
 };

@@ -1,24 +1,33 @@
+#include <algorithm>
 #include <string>
 
 #include "content/models/UiSprites.h"
 #include "content/prefabs/InterfaceSections.h"
+#include "content/prefabs/RunnerPrefab.h"
 #include "content/prefabs/UiFactory.h"
 #include "engine/anim/Animator.h"
 #include "engine/media/AudioClipGenerator.h"
 #include "engine/media/AudioSource.h"
+#include "engine/store/Prefs.h"
 #include "game/run/UIEffects.h"
+#include "game/shell/PrefKeys.h"
 #include "game/ui/InGameUI.h"
 
 using engine::GameObject;
+using engine::Prefs;
 using namespace UiFactory;
 
 namespace {
 
-// The health display: the runner's health value as a bar with its whole-number value.
-void BuildHealthDisplay(GameObject& panel, InGameUI& ui) {
+// The health display: the runner's health value as a bar with its whole-number value. The
+// fight takes its value as the player's health; without a run that is the whole stored health.
+void BuildHealthDisplay(GameObject& panel, InGameUI& ui, bool hasRun) {
     GameObject* display = Node(panel, "healthDisplay", At({0.5f, 0.84f}, {0, 0}, {320, 40}));
-    ui.healthShowSlider = Bar(*display, "healthShowSlider", Fill(), Colors::dark, 100.0f, 0.0f);
-    ui.healthShowNo = Label(*display, "healthShowNo", Fill(), "0", {26, Colors::white});
+    const float stored = static_cast<float>(Prefs::GetInt(PrefKeys::playerhealth, PrefDefaults::playerhealth));
+    const float start = hasRun ? runnerStartingHealth : stored;
+    ui.healthShowSlider = Bar(*display, "healthShowSlider", Fill(), Colors::dark, std::max(stored, start), start);
+    ui.healthShowNo = Label(*display, "healthShowNo", Fill(), "", {26, Colors::white});
+    display->SetActive(hasRun);
 }
 
 // The side gauge, shown while the run is live: a vertical fill with a heart that gives way to
@@ -66,12 +75,13 @@ void BuildRunSection(InterfaceContext& context) {
     InGameUI& ui = context.ui;
     GameObject* panel = Node(context.canvas, "gamePlayPanel", Fill());
     ui.gamePlayPanel = panel;
-    BuildHealthDisplay(*panel, ui);
+    BuildHealthDisplay(*panel, ui, context.links.hasRun);
     BuildSideGauge(*panel, ui);
     GameObject* swipe = Node(*panel, "swipeHelp", At({0.5f, 0.22f}, {0, 0}, {440, 130}));
     Picture(*swipe, "hand", At({0.5f, 1.0f}, {0, -30}, {60, 60}), Colors::white,
             UiSprites::Disc("hand", {255, 255, 255, 255}));
     Label(*swipe, "Text", At({0.5f, 0.0f}, {0, 30}, {440, 50}), "HOLD AND SWIPE TO MOVE", {28, Colors::white});
+    swipe->SetActive(context.links.hasRun);
     ui.swipeHelp = swipe;
     BuildJumpFeedback(*panel, ui);
 }

@@ -99,7 +99,10 @@ RunnerRig BuildRunner(engine::Scene& scene, const LevelLayout& layout, engine::S
     // The body value: its maximum becomes the stored health at the runner's start.
     auto* slider = object->AddChild("slider")->AddComponent<engine::Slider>();
     slider->interactable = false;
+    slider->SetMaxValue(100.0f);
+    slider->SetValue(runnerStartingHealth);
     rig.runner->slider = slider;
+    rig.runner->playersliderValue = runnerStartingHealth;
 
     GameObject* flame = object->AddChild("FlameThrow");
     flame->transform.SetLocalPosition({0.0f, 0.2f, -0.3f});

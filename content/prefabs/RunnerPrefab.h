@@ -19,3 +19,6 @@ struct RunnerRig {
 RunnerRig BuildRunner(engine::Scene& scene, const LevelLayout& layout, engine::SplineTrack* track);
 
 inline constexpr const char* runnerName = "walkingPlayer";
+// Body value and health value at the start of a run (the two start equal; the upgrade screen's
+// jiggle also comes back to this body value).
+inline constexpr float runnerStartingHealth = 20.0f;

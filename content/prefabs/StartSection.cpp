@@ -139,7 +139,9 @@ void BuildStartSection(InterfaceContext& context) {
     GameObject* screen = Node(context.canvas, "startScreen", Fill());
     engine::Button* start = ButtonWidget(*screen, "StartGame", At({0.5f, 0.36f}, {0, 0}, {340, 96}), Colors::green,
                                          "TAP TO PLAY", UiBindings::Call(&ui, &InGameUI::StartGame), 34);
-    // The start screen gives way to the run once it is pressed.
+    if (context.links.startButtonOpensFight)
+        start->onClick.AddListener(UiBindings::Call(&ui, &InGameUI::LoadPlayerHealth));
+    // The start screen gives way to the run (or the fight) once it is pressed.
     start->onClick.AddListener(UiBindings::SetActive(screen, false));
     BuildUpgrades(*screen, ui, context.links.showsUpgradeHint);
     BuildCharacterChoice(*screen, ui);

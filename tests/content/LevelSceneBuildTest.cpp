@@ -12,8 +12,10 @@
 #include "content/level/TrackItemTypes.h"
 #include "engine/core/Log.h"
 #include "engine/track/SplineTrack.h"
+#include "engine/ui/EventSystem.h"
 #include "game/fight/BarMeter.h"
 #include "game/fight/Player.h"
+#include "game/run/Gamemanager.h"
 #include "game/ui/InGameUI.h"
 #include "tests/support/TestWorld.h"
 
@@ -115,6 +117,46 @@ TEST(LevelSceneTrack, CentreLineAndGroundFollowTheDescription) {
     EXPECT_FLOAT_EQ(ground->child(0)->transform.position().z, 10.5f);
     EXPECT_FLOAT_EQ(ground->child(1)->transform.position().z, 44.5f);
 }
+
+// Without a run the fight starts with the whole stored health (there is nothing to gain on the
+// track): at once on a fight-only level, from the start button on a bonus fight. A run level
+// starts the runner and its display at the same small value.
+struct StartHealthCase {
+    int scene;
+    bool hasRun;
+    bool pressStart;
+    float healthShown;
+};
+
+class LevelSceneStartHealth : public ::testing::TestWithParam<StartHealthCase> {};
+
+TEST_P(LevelSceneStartHealth, FollowsTheLevelKind) {
+    const StartHealthCase& c = GetParam();
+    TestWorld world;
+    world.store().SetInt("playerhealth", 130);
+    ASSERT_TRUE(world.Boot(c.scene));
+    world.Step(3);
+    InGameUI& ui = *InGameUI::instance;
+    EXPECT_FLOAT_EQ(ui.healthShowSlider->value(), c.healthShown);
+    EXPECT_EQ(world.Find("healthDisplay")->activeSelf(), c.hasRun);
+    EXPECT_EQ(world.Find("swipeHelp")->activeSelf(), c.hasRun);
+    if (c.pressStart) {
+        auto& events = world.engine().GetSystem<engine::EventSystem>();
+        ASSERT_TRUE(events.ClickButton(*events.FindButton("StartGame")));
+        world.Step(1);
+    }
+    EXPECT_EQ(ui.gM->startFighting, !c.hasRun);
+    if (!c.hasRun) {
+        EXPECT_FLOAT_EQ(ui.ReducedPHealth, 130.0f);
+        EXPECT_FLOAT_EQ(ui.player_slider->maxValue(), 130.0f);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, LevelSceneStartHealth,
+                         ::testing::Values(StartHealthCase{2, true, false, 20.0f},     // normal
+                                           StartHealthCase{9, true, false, 20.0f},     // fly bonus
+                                           StartHealthCase{14, false, false, 130.0f},  // fight only
+                                           StartHealthCase{6, false, true, 130.0f}));  // bonus fight
 
 // A level file that cannot be read costs one error and leaves a playable fight.
 TEST(LevelSceneFallback, UnreadableFileBuildsAFightOnlyLevel) {
