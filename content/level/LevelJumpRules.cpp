@@ -1,6 +1,5 @@
 #include "content/level/LevelJumpRules.h"
 
-#include <optional>
 
 #include "content/level/LevelFileError.h"
 #include "content/level/LevelGeometry.h"
@@ -8,6 +7,9 @@
 #include "content/level/TrackItemTypes.h"
 
 namespace {
+
+// No item: the index of an open chain or pole before one starts.
+constexpr std::size_t kNoItem = static_cast<std::size_t>(-1);
 using T = TrackItemType;
 constexpr float kSlack = 1e-4f;
 
@@ -72,46 +74,46 @@ void CheckOpening(const LevelDescription& level, const GroundOpening& opening) {
 }
 
 void CheckBounceChains(const LevelDescription& level) {
-    std::optional<std::size_t> openChain;  // the first pad of the chain under way
+    std::size_t openChain = kNoItem;  // the first pad of the chain under way
     std::size_t lastPad = 0;
     for (std::size_t i = 0; i < level.items.size(); ++i) {
         const auto& item = level.items[i];
         if (item.type != T::bouncePad) continue;
         RequireSpansSteering(level, i, "steering is locked along a bounce chain");
-        if (item.jump.isStart && openChain)
+        if (item.jump.isStart && openChain != kNoItem)
             FailField(
                 Place(level, i), "isStart",
-                "starts a chain while the chain from item " + std::to_string(*openChain) + " has no \"isEnd\" pad yet");
-        if (!item.jump.isStart && !openChain)
+                "starts a chain while the chain from item " + std::to_string(openChain) + " has no \"isEnd\" pad yet");
+        if (!item.jump.isStart && openChain == kNoItem)
             FailField(Place(level, i), "isStart", "must be set: this pad is the first of a bounce chain");
         if (item.jump.isStart) openChain = i;
-        if (item.jump.isEnd) openChain.reset();
+        if (item.jump.isEnd) openChain = kNoItem;
         lastPad = i;
     }
-    if (openChain)
+    if (openChain != kNoItem)
         FailField(Place(level, lastPad), "isEnd",
-                  "must be set: this pad ends the chain from item " + std::to_string(*openChain) +
+                  "must be set: this pad ends the chain from item " + std::to_string(openChain) +
                       ", and a chain without an end pad never hands control back");
 }
 
 void CheckPoles(const LevelDescription& level) {
-    std::optional<std::size_t> openPole;
+    std::size_t openPole = kNoItem;
     for (std::size_t i = 0; i < level.items.size(); ++i) {
         const auto& item = level.items[i];
         if (item.type != T::actionBox || item.action.mode == ActionMethod::smalljump) continue;
         if (item.action.mode == ActionMethod::pole) {
-            if (openPole)
+            if (openPole != kNoItem)
                 FailField(Place(level, i), "mode",
-                          "starts a pole while the pole from item " + std::to_string(*openPole) +
+                          "starts a pole while the pole from item " + std::to_string(openPole) +
                               " has no \"ExitPole\" action box yet");
             openPole = i;
             continue;
         }
-        if (!openPole) FailField(Place(level, i), "mode", "is \"ExitPole\" with no \"pole\" action box before it");
+        if (openPole == kNoItem) FailField(Place(level, i), "mode", "is \"ExitPole\" with no \"pole\" action box before it");
         RequireSpansSteering(level, i, "the runner must touch it to leave the pole");
-        openPole.reset();
+        openPole = kNoItem;
     }
-    if (openPole) FailField(Place(level, *openPole), "mode", "starts a pole with no \"ExitPole\" action box after it");
+    if (openPole != kNoItem) FailField(Place(level, openPole), "mode", "starts a pole with no \"ExitPole\" action box after it");
 }
 }  // namespace
 
