@@ -27,7 +27,7 @@ engine::RendererBase::MaterialList DressChoices(CharacterKind kind) {
 std::shared_ptr<Material> TrackFloor(float trackLength) {
     auto texture = TextureGenerator::Checker("TrackFloor", 64, 64, 4, {235, 235, 240, 255}, {200, 205, 215, 255});
     auto material = std::make_shared<Material>("TrackFloor", glm::vec4(1.0f), std::move(texture));
-    // One texture square per metre of width (5 m) and along the length.
+    // The floor repeats every 5 m along the track instead of stretching over its length.
     material->SetTextureScale("_BaseMap", {1.0f, trackLength / 5.0f});
     return material;
 }

@@ -53,10 +53,11 @@ void BuildRateUs(GameObject& canvas, InGameUI& ui) {
     ui.RateUsPanel = panel;
 }
 
-// The no-video popup: its controller plays the popup's show animation, on a child of the popup.
+// The no-video popup: the interface shows the parent of the popup's controller, so the
+// controller sits directly on a child of the popup, over its box.
 void BuildNoVideo(GameObject& canvas, InGameUI& ui) {
     GameObject* popup = Popup(canvas, "noAdsPopup", "", 260);
-    GameObject* message = Node(*popup->Find("box"), "menuNoAds", Fill());
+    GameObject* message = Node(*popup, "menuNoAds", At({0.5f, 0.5f}, {0, -20}, {400, 160}));
     Label(*message, "Text", Fill(), "NO VIDEO AVAILABLE\nTRY AGAIN LATER", {28, Colors::white});
     ui.menuNoAds = message->AddComponent<engine::Animator>();
 }

@@ -56,7 +56,11 @@ UpgradeWidgets BuildUpgrade(GameObject& upgrades, const UpgradeNames& names, flo
     Label(*value, "title", At({0.5f, 1.0f}, {0, -12}, {180, 24}), names.title, {20, Colors::white});
     w.total = Label(*value, names.total, At({0.5f, 0.0f}, {0, 16}, {180, 32}), "", {30, Colors::white});
 
-    w.upgradeObj = Node(b, kind + "UpgradeObj", At({0.5f, 0.0f}, {0, 26}, {180, 40}));
+    // The upgrade code only ever hides one look and shows the other's mark, so the scene starts
+    // with both looks shown and both marks hidden: the price (shown when the player can pay) and
+    // the video mark (when not) wait, the glow (hidden when the player cannot pay) and the dim
+    // cover with its caption (hidden when the player can) show.
+    w.upgradeObj = Hidden(Node(b, kind + "UpgradeObj", At({0.5f, 0.0f}, {0, 26}, {180, 40})));
     Picture(*w.upgradeObj, "coinIcon", At({0.0f, 0.5f}, {30, 0}, {30, 30}), Colors::white,
             UiSprites::Disc("coin", {250, 200, 50, 255}));
     w.price = Label(*w.upgradeObj, kind + "CoinText", At({0.5f, 0.5f}, {14, 0}, {120, 36}), "", {26, Colors::gold});
@@ -64,10 +68,10 @@ UpgradeWidgets BuildUpgrade(GameObject& upgrades, const UpgradeNames& names, flo
 
     GameObject* glow =
         &Picture(b, kind + "Ready", At({0.5f, 0.5f}, {0, 0}, {200, 130}), {1.0f, 1.0f, 0.6f, 0.25f})->gameObject();
-    GameObject* dim = Hidden(&Picture(b, kind + "Dim", Fill(), {0.2f, 0.2f, 0.2f, 0.35f})->gameObject());
+    GameObject* dim = &Picture(b, kind + "Dim", Fill(), {0.2f, 0.2f, 0.2f, 0.35f})->gameObject();
     GameObject* video =
-        Hidden(&Label(b, kind + "VideoLabel", At({0.5f, 0.0f}, {20, 26}, {120, 36}), "FREE", {26, Colors::white})
-                    ->gameObject());
+        &Label(b, kind + "VideoLabel", At({0.5f, 0.0f}, {20, 26}, {120, 36}), "FREE", {26, Colors::white})
+             ->gameObject();
     GameObject* hint =
         Hidden(&Label(*group, kind + "Hint", At({0.5f, 1.0f}, {0, 20}, {200, 36}), "UPGRADE!", {26, Colors::gold})
                     ->gameObject());

@@ -8,7 +8,9 @@
 
 #include "content/SceneIndices.h"
 #include "content/prefabs/CharacterModelPrefab.h"
+#include "engine/anim/Animator.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/run/Walking_Player.h"
 #include "game/shell/Charactermanager.h"
@@ -159,6 +161,39 @@ TEST_F(LevelSceneWiring, ButtonsAreNamedAfterTheirOperations) {
     for (const char* path : {"levelwinPanel/OnNextButtonpress", "levelFailPanel/OnRetryButtonpress",
                              "levelRunFailPanel/OnRetryButtonpress", "womenButton/OnCharcterSlection_0"})
         EXPECT_NE(world.scene().FindByName(path), nullptr) << path;
+}
+
+// Widgets the code reaches by child index or through a parent.
+TEST_F(LevelSceneWiring, ChildPlacesTheCodeReliesOn) {
+    Boot(0);
+    // The reaction bubble: child 0 the picture, child 1 the hidden "perfect" mark.
+    ASSERT_EQ(ui->smile->childCount(), 2u);
+    EXPECT_NE(ui->smile->child(0)->GetComponent<engine::Image>(), nullptr);
+    EXPECT_FALSE(ui->smile->child(1)->activeSelf());
+    // Progress strip: six places with done mark, current mark and number text, and a controller.
+    ASSERT_EQ(ui->levelProgress->childCount(), 6u);
+    for (const auto& place : ui->levelProgress->children()) {
+        ASSERT_GE(place->childCount(), 3u);
+        EXPECT_NE(place->child(2)->GetComponent<engine::Text>(), nullptr);
+        EXPECT_NE(place->GetComponent<engine::Animator>(), nullptr);
+    }
+    // Upgrades: the total's parent is the value display; the level-2 hint is child 2 of the
+    // parent of the strength button's parent.
+    engine::GameObject* strengthButton = world.Find("IncreaseStrength");
+    ASSERT_NE(strengthButton, nullptr);
+    EXPECT_EQ(ui->totalStrengthText->gameObject().parent(), strengthButton->Find("strengthValue"));
+    EXPECT_EQ(strengthButton->parent()->parent()->child(2)->name, "upgradeHint");
+    ASSERT_GE(ui->healthObjOn.size(), 3u);
+    EXPECT_EQ(ui->healthObjOn[2]->name, "healthHint");
+    // The no-video popup is the controller's parent, shown by the interface; the side gauge is
+    // the image's parent, hidden until the run starts.
+    EXPECT_EQ(ui->menuNoAds->gameObject().parent()->name, "noAdsPopup");
+    ui->NoAdsMenu();
+    EXPECT_TRUE(ui->menuNoAds->gameObject().activeInHierarchy());
+    EXPECT_FALSE(ui->sideBarImage->gameObject().parent()->activeSelf());
+    // The character buttons hold the buttons named after the choice they make.
+    EXPECT_NE(ui->menButton->Find("OnCharcterSlection_1"), nullptr);
+    EXPECT_NE(ui->womenButton->Find("OnCharcterSlection_0"), nullptr);
 }
 
 struct CharacterCase {
