@@ -5,6 +5,8 @@
 
 #include "app/DataDirectory.h"
 #include "content/GameBuildList.h"
+#include "content/level/CheckLevels.h"
+#include "content/level/LevelPaths.h"
 #include "content/SceneIndices.h"
 #include "engine/core/Engine.h"
 #include "engine/sdk/LocalSdk.h"
@@ -24,7 +26,6 @@ const char* UnavailableOption(const Options& o) {
     if (o.autoplay) return "--autoplay";
     if (o.levels) return "--levels";
     if (o.dumpScene) return "--dump-scene";
-    if (o.checkLevels) return "--check-levels";
     if (!o.inputFile.empty()) return "--input";
     if (!o.screenshotFile.empty()) return "--screenshot";
     return nullptr;
@@ -40,6 +41,10 @@ int RunGame(const Options& o) {
     if (o.version) {
         std::cout << "bellybash " << BELLYBASH_VERSION << "\n";
         return 0;
+    }
+    if (o.checkLevels) {
+        const std::filesystem::path dir = o.checkLevelsDir.empty() ? ShippedLevelsDir() : std::filesystem::path(o.checkLevelsDir);
+        return CheckLevels(dir, std::cout, std::cerr);
     }
     if (const char* option = UnavailableOption(o)) return Fail(std::string(option) + " is not available in this build yet");
 

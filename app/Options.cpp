@@ -29,6 +29,7 @@ const char* UsageText() {
            "  --scene N         start in the scene with build index N instead of the splash\n"
            "  --print-events    print scene loads and analytics events as JSON lines\n"
            "  --dump-store      print the saved progress as JSON (after the run, if --frames is given)\n"
+           "  --check-levels [DIR]  check the shipped level files, or those in DIR, and exit\n"
            "  --help, --version\n";
 }
 

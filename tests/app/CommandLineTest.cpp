@@ -102,3 +102,17 @@ TEST(CommandLine, HelpAndVersion) {
     EXPECT_EQ(v.exitCode, 0);
     EXPECT_EQ(v.out.rfind("bellybash ", 0), 0u);
 }
+
+TEST(CommandLine, CheckLevelsPassesTheShippedFilesAndNamesABrokenCopy) {
+    const ProgramResult shipped = Game({"--check-levels"});
+    EXPECT_EQ(shipped.exitCode, 0) << shipped.err;
+
+    const std::string dir = MakeTempFolder();
+    for (const auto& entry : fs::directory_iterator(fs::path(BELLYBASH_CONTENT_DIR) / "levels"))
+        fs::copy_file(entry.path(), fs::path(dir) / entry.path().filename());
+    std::ofstream(fs::path(dir) / "07.json", std::ios::trunc) << "{\"format\": 1, \"items\": [";
+    const ProgramResult broken = Game({"--check-levels", dir});
+    EXPECT_EQ(broken.exitCode, 1);
+    EXPECT_NE(broken.err.find("07.json"), std::string::npos) << broken.err;
+    EXPECT_EQ(std::count(broken.err.begin(), broken.err.end(), '\n'), 1) << broken.err;
+}
