@@ -5,8 +5,8 @@
 #include "content/models/ModelMaterials.h"
 #include "content/models/PropMeshes.h"
 #include "content/prefabs/CharacterModelPrefab.h"
+#include "content/prefabs/SharedClips.h"
 #include "content/prefabs/TimingBarPrefab.h"
-#include "engine/media/AudioClipGenerator.h"
 #include "engine/media/AudioSource.h"
 #include "engine/media/MeshRenderer.h"
 #include "engine/media/ParticleEffect.h"
@@ -56,8 +56,7 @@ GameObject* AddHitParticle(GameObject& parent, glm::vec4 color) {
 
 void AddHitSounds(GameObject& object, const char* name) {
     for (int i = 0; i < 2; ++i)
-        object.AddComponent<engine::AudioSource>()->SetClip(
-            engine::GenerateClip(std::string(name) + std::to_string(i)));
+        object.AddComponent<engine::AudioSource>()->SetClip(SharedClip(std::string(name) + std::to_string(i)));
 }
 
 void Place(GameObject& object, glm::vec3 position, float yaw) {

@@ -5,7 +5,7 @@
 #include "content/models/ModelMaterials.h"
 #include "content/models/UiSprites.h"
 #include "content/prefabs/InterfaceSections.h"
-#include "engine/media/AudioClipGenerator.h"
+#include "content/prefabs/SharedClips.h"
 #include "game/ui/InGameUI.h"
 
 namespace {
@@ -42,5 +42,5 @@ void FillInterfaceContent(InGameUI& ui) {
     ui.enemySkins = {ModelMaterials::Plain("EnemySkinLight", {1.0f, 0.9f, 0.82f, 1.0f}),
                      ModelMaterials::Plain("EnemySkinTan", {0.85f, 0.66f, 0.5f, 1.0f}),
                      ModelMaterials::Plain("EnemySkinDark", {0.55f, 0.38f, 0.28f, 1.0f})};
-    ui.finalSounds = engine::GenerateClip("boyFinal");
+    ui.finalSounds = SharedClip("boyFinal");
 }

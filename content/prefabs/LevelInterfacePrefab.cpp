@@ -1,7 +1,7 @@
 #include "content/prefabs/LevelInterfacePrefab.h"
 
 #include "content/prefabs/InterfaceSections.h"
-#include "engine/media/AudioClipGenerator.h"
+#include "content/prefabs/SharedClips.h"
 #include "engine/media/AudioSource.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -13,7 +13,7 @@ InGameUI* BuildLevelInterface(engine::Scene& scene, const InterfaceLinks& links)
     canvas->AddComponent<engine::Canvas>();
     auto* ui = canvas->AddComponent<InGameUI>();
     // The timing bar plays its stop sound on the interface's own audio source.
-    canvas->AddComponent<engine::AudioSource>()->SetClip(engine::GenerateClip("barStop"));
+    canvas->AddComponent<engine::AudioSource>()->SetClip(SharedClip("barStop"));
     ui->onlyFighting = links.onlyFighting;
     ui->player = links.fighter;
     ui->startCam = links.startCam;

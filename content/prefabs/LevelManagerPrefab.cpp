@@ -1,8 +1,8 @@
 #include "content/prefabs/LevelManagerPrefab.h"
 
 #include "content/prefabs/CameraPrefab.h"
+#include "content/prefabs/SharedClips.h"
 #include "engine/camera/ImpulseSource.h"
-#include "engine/media/AudioClipGenerator.h"
 #include "engine/media/AudioSource.h"
 #include "engine/media/ParticleEffect.h"
 #include "game/run/Gamemanager.h"
@@ -36,7 +36,7 @@ GameObject* Effect(GameObject& parent, const char* name, glm::vec3 position, glm
 Gamemanager* BuildLevelManager(engine::Scene& scene, const LevelLayout& layout, GameObject*& startCam) {
     GameObject* object = scene.Create("GameManager");
     auto* manager = object->AddComponent<Gamemanager>();
-    object->AddComponent<engine::AudioSource>()->SetClip(engine::GenerateClip("final"));
+    object->AddComponent<engine::AudioSource>()->SetClip(SharedClip("final"));
 
     const glm::vec3 ring = layout.arenaCentre;
     const glm::vec3 fighter = layout.playerSpot + kEyeLevel;

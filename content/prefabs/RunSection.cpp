@@ -4,9 +4,9 @@
 #include "content/models/UiSprites.h"
 #include "content/prefabs/InterfaceSections.h"
 #include "content/prefabs/RunnerPrefab.h"
+#include "content/prefabs/SharedClips.h"
 #include "content/prefabs/UiFactory.h"
 #include "engine/anim/Animator.h"
-#include "engine/media/AudioClipGenerator.h"
 #include "engine/media/AudioSource.h"
 #include "engine/store/Prefs.h"
 #include "game/run/UIEffects.h"
@@ -62,8 +62,8 @@ void BuildJumpFeedback(GameObject& panel, InGameUI& ui) {
         const std::string n = std::to_string(i);
         fx->smilies.push_back(UiSprites::Face("smilie" + n, {250, 215, 70, 255}, true));
         fx->emojies.push_back(UiSprites::Face("emoji" + n, {255, 170, 90, 255}, true));
-        fx->sounds.push_back(engine::GenerateClip("cheer" + n));
-        fx->Boysounds.push_back(engine::GenerateClip("boyCheer" + n));
+        fx->sounds.push_back(SharedClip("cheer" + n));
+        fx->Boysounds.push_back(SharedClip("boyCheer" + n));
     }
     fx->jumpSound = holder->AddComponent<engine::AudioSource>();
     ui.uiFx = fx;

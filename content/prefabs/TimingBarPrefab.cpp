@@ -2,10 +2,10 @@
 
 #include "content/models/ModelMaterials.h"
 #include "content/models/PropMeshes.h"
+#include "content/prefabs/SharedClips.h"
 #include "content/prefabs/UiFactory.h"
 #include "engine/anim/ClipPlayer.h"
 #include "engine/core/GameObject.h"
-#include "engine/media/AudioClipGenerator.h"
 #include "engine/media/AudioSource.h"
 #include "engine/media/MeshRenderer.h"
 #include "engine/ui/Canvas.h"
@@ -56,7 +56,7 @@ BarMeter* BuildTimingBar(GameObject& fighter, const LevelLayout& layout) {
     bar->barMetertext = AddNumber(*object);
 
     auto* sweepSound = object->AddComponent<engine::AudioSource>();
-    sweepSound->SetClip(engine::GenerateClip("barSweep"));
+    sweepSound->SetClip(SharedClip("barSweep"));
     sweepSound->SetLoop(true);
     sweepSound->playOnAwake = true;
     return bar;
