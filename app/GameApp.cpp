@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/DataDirectory.h"
+#include "app/InputPlayer.h"
 #include "content/GameBuildList.h"
 #include "content/level/CheckLevels.h"
 #include "content/level/LevelPaths.h"
@@ -26,7 +27,6 @@ const char* UnavailableOption(const Options& o) {
     if (o.autoplay) return "--autoplay";
     if (o.levels) return "--levels";
     if (o.dumpScene) return "--dump-scene";
-    if (!o.inputFile.empty()) return "--input";
     if (!o.screenshotFile.empty()) return "--screenshot";
     return nullptr;
 }
@@ -49,6 +49,10 @@ int RunGame(const Options& o) {
     if (const char* option = UnavailableOption(o)) return Fail(std::string(option) + " is not available in this build yet");
 
     std::string error;
+    InputScript script;
+    if (!o.inputFile.empty() && !LoadInputScript(o.inputFile, &script, &error)) return Fail(error);
+    InputPlayer input(std::move(script));
+
     std::filesystem::path dataDir = o.dataDir.empty() ? DefaultDataDirectory(&error) : std::filesystem::path(o.dataDir);
     if (dataDir.empty()) return Fail(error);
     std::unique_ptr<engine::SettingsStore> store = engine::SettingsStore::Open(dataDir, &error);
@@ -86,6 +90,7 @@ int RunGame(const Options& o) {
 
     const std::int64_t frames = o.frames.value_or(-1);
     for (std::int64_t f = 0; frames < 0 || f < frames; ++f) {
+        if (!input.Apply(game, f + 1, &error)) return Fail(error);
         sdk.Tick(kHeadlessFrameSeconds);
         game.Step(kHeadlessFrameSeconds);
     }

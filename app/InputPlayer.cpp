@@ -1,0 +1,34 @@
+#include "app/InputPlayer.h"
+
+#include "engine/core/Engine.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
+
+bool InputPlayer::Apply(engine::Engine& engine, std::int64_t frame, std::string* error) {
+    using Kind = engine::PointerEvent::Kind;
+    const float height = static_cast<float>(engine.screen().height);
+    while (next_ < script_.commands.size() && script_.commands[next_].frame <= frame) {
+        const InputCommand& c = script_.commands[next_++];
+        // Scripts count y from the top; the game's pointer counts from the bottom.
+        const glm::vec2 screen(c.position.x, height - c.position.y);
+        switch (c.kind) {
+            case InputCommand::Kind::Down: engine.input().Queue({Kind::Down, screen}); break;
+            case InputCommand::Kind::Move: engine.input().Queue({Kind::Move, screen}); break;
+            case InputCommand::Kind::Up: engine.input().Queue({Kind::Up, engine.input().position()}); break;
+            case InputCommand::Kind::Button: {
+                engine::Button* button = engine.GetSystem<engine::EventSystem>().FindButton(c.button);
+                if (!button) {
+                    *error = "input line " + std::to_string(c.line) + ": no active button named '" + c.button +
+                             "' on frame " + std::to_string(frame);
+                    return false;
+                }
+                // A real click: press and release over the button's centre.
+                const glm::vec2 centre = engine::EventSystem::ButtonCentre(*button);
+                engine.input().Queue({Kind::Down, centre});
+                engine.input().Queue({Kind::Up, centre});
+                break;
+            }
+        }
+    }
+    return true;
+}

@@ -1,0 +1,27 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include <glm/vec2.hpp>
+
+// A pointer script replayed by frame number, one command a line:
+//   F down X Y | F move X Y | F up | F button NAME      (# starts a comment)
+// F is the 1-based frame before which the command applies. X and Y are pixels of a 540x960 screen
+// with the origin at the top-left corner, as in a screenshot.
+struct InputCommand {
+    enum class Kind { Down, Move, Up, Button };
+    std::int64_t frame = 0;
+    Kind kind = Kind::Down;
+    glm::vec2 position{0.0f};
+    std::string button;
+    int line = 0;
+};
+
+struct InputScript {
+    std::vector<InputCommand> commands;  // in frame order, file order within a frame
+};
+
+// Parses a script; on a fault returns false with one message naming the file and line.
+bool ParseInputScript(const std::string& text, const std::string& fileName, InputScript* script, std::string* error);
+bool LoadInputScript(const std::string& path, InputScript* script, std::string* error);

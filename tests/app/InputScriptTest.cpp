@@ -1,0 +1,66 @@
+#include <gtest/gtest.h>
+
+#include "app/InputPlayer.h"
+#include "app/InputScript.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "tests/support/TestWorld.h"
+
+TEST(InputScript, ParsesCommandsInFrameOrder) {
+    InputScript script;
+    std::string error;
+    ASSERT_TRUE(ParseInputScript("# start the run\n5 button StartGame\n3 down 270 480  # hold\n\n9 move 300 480\n12 up\n",
+                                 "run.txt", &script, &error))
+        << error;
+    ASSERT_EQ(script.commands.size(), 4u);
+    EXPECT_EQ(script.commands[0].frame, 3);
+    EXPECT_EQ(script.commands[0].kind, InputCommand::Kind::Down);
+    EXPECT_EQ(script.commands[0].position, glm::vec2(270, 480));
+    EXPECT_EQ(script.commands[1].button, "StartGame");
+    EXPECT_EQ(script.commands[3].kind, InputCommand::Kind::Up);
+}
+
+TEST(InputScript, FaultsNameTheFileAndLine) {
+    struct Case {
+        const char* text;
+        const char* expected;
+    };
+    for (const Case& c : {Case{"0 up\n", "run.txt:1: '0' is not a frame number"},
+                          Case{"4 jump\n", "run.txt:1: unknown command 'jump'"},
+                          Case{"\n4 down 10\n", "run.txt:2: 'down' needs two pixel coordinates"},
+                          Case{"4 button\n", "run.txt:1: 'button' needs the name"},
+                          Case{"4 up now\n", "run.txt:1: unexpected 'now'"},
+                          Case{"x down 1 2\n", "run.txt:1: 'x' is not a frame number"}}) {
+        InputScript script;
+        std::string error;
+        EXPECT_FALSE(ParseInputScript(c.text, "run.txt", &script, &error)) << c.text;
+        EXPECT_EQ(error.rfind(c.expected, 0), 0u) << error;
+    }
+}
+
+TEST(InputScript, ButtonCommandClicksTheNamedActiveButton) {
+    int clicks = 0;
+    auto w = TestWorld::WithScene([&](engine::Scene& s) {
+        engine::GameObject* canvas = s.Create("Canvas");
+        canvas->AddComponent<engine::Canvas>();
+        engine::GameObject* start = s.Create("StartGame", canvas);
+        start->AddComponent<engine::RectTransform>();
+        start->AddComponent<engine::Button>()->onClick.AddListener([&] { ++clicks; });
+        engine::GameObject* hidden = s.Create("Hidden", canvas);
+        hidden->AddComponent<engine::RectTransform>();
+        hidden->AddComponent<engine::Button>();
+        hidden->SetActive(false);
+    });
+    InputScript script;
+    std::string error;
+    ASSERT_TRUE(ParseInputScript("2 button StartGame\n4 button Hidden\n", "s.txt", &script, &error));
+    InputPlayer player(std::move(script));
+    for (std::int64_t frame = 1; frame <= 3; ++frame) {
+        ASSERT_TRUE(player.Apply(w->engine(), frame, &error)) << error;
+        w->Step();
+    }
+    EXPECT_EQ(clicks, 1);
+    EXPECT_FALSE(player.Apply(w->engine(), 4, &error));
+    EXPECT_NE(error.find("no active button named 'Hidden'"), std::string::npos) << error;
+}
