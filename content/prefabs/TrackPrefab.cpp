@@ -56,9 +56,9 @@ void BuildFinish(engine::Scene& scene, const LevelDescription& level) {
     band->SetSharedMaterial(ModelMaterials::FinishBand());
 }
 
-engine::SplineTrack* BuildCentreLine(engine::Scene& scene, float endZ) {
+engine::SplineTrack* BuildCentreLine(engine::Scene& scene, float startZ, float endZ) {
     auto* track = scene.Create("Track")->AddComponent<engine::SplineTrack>();
-    track->SetPoints({{0.0f, 0.0f, 0.0f}, {0.0f, 0.0f, std::max(endZ, 1.0f)}},
+    track->SetPoints({{0.0f, 0.0f, startZ}, {0.0f, 0.0f, std::max(endZ, startZ + 1.0f)}},
                      engine::SplineTrack::Interpolation::Linear);
     return track;
 }
@@ -67,12 +67,15 @@ engine::SplineTrack* BuildCentreLine(engine::Scene& scene, float endZ) {
 
 TrackRig BuildTrack(engine::Scene& scene, const LevelDescription& level, const LevelLayout& layout) {
     TrackRig rig;
-    rig.track = BuildCentreLine(scene, layout.trackEnd);
+    // Without a run the line only holds the idle runner where it stands.
+    const float lineStart = layout.hasRun ? 0.0f : layout.runnerStart.z;
+    rig.track = BuildCentreLine(scene, lineStart, layout.hasRun ? layout.trackEnd : lineStart);
     rig.burgerParent = scene.Create("BurgerParent");
     rig.cucumberParent = scene.Create("CucumberParent");
     if (!layout.hasRun) {
         GameObject* ground = scene.Create("Ground");
-        AddGroundPiece(*ground, 0, level.groundWidth, 0.0f, kPatchLength);
+        const float z = layout.runnerStart.z;
+        AddGroundPiece(*ground, 0, level.groundWidth, z - kPatchLength * 0.5f, z + kPatchLength * 0.5f);
         return rig;
     }
     BuildGround(scene, level, layout.trackEnd);

@@ -10,6 +10,8 @@
 #include "content/level/LevelLoader.h"
 #include "content/level/LevelPaths.h"
 #include "content/level/TrackItemTypes.h"
+#include "engine/camera/CameraBrain.h"
+#include "engine/camera/VirtualCamera.h"
 #include "engine/core/Log.h"
 #include "engine/track/SplineTrack.h"
 #include "engine/ui/EventSystem.h"
@@ -157,6 +159,41 @@ INSTANTIATE_TEST_SUITE_P(Kinds, LevelSceneStartHealth,
                                            StartHealthCase{9, true, false, 20.0f},     // fly bonus
                                            StartHealthCase{14, false, false, 130.0f},  // fight only
                                            StartHealthCase{6, false, true, 130.0f}));  // bonus fight
+
+// What the main camera shows as a level opens, and where the runner stands: on a run level at
+// the track's start under the intro camera; without a run behind the fight cameras, on its own
+// patch of ground, while the fight intro gives way to the fight's standing view.
+struct OpeningCase {
+    int scene;
+    float seconds;
+    const char* liveCamera;
+    bool runnerAtTrackStart;
+};
+
+class LevelSceneOpening : public ::testing::TestWithParam<OpeningCase> {};
+
+TEST_P(LevelSceneOpening, ShowsTheRightViewWithTheRunnerStanding) {
+    const OpeningCase& c = GetParam();
+    TestWorld world;
+    ASSERT_TRUE(world.Boot(c.scene));
+    world.StepSeconds(c.seconds);
+    auto* brain = world.FindComponent<engine::CameraBrain>();
+    ASSERT_NE(brain, nullptr);
+    ASSERT_NE(brain->liveCamera(), nullptr);
+    EXPECT_EQ(brain->liveCamera()->gameObject().name, c.liveCamera);
+
+    const glm::vec3 runner = world.Find("walkingPlayer")->transform.position();
+    EXPECT_NEAR(runner.y, 0.0f, 0.05f) << "the runner must stand on ground";
+    if (c.runnerAtTrackStart)
+        EXPECT_NEAR(runner.z, 1.0f, 0.05f);
+    else
+        EXPECT_LT(runner.z, world.Find("playerCam")->transform.position().z - 5.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Views, LevelSceneOpening,
+                         ::testing::Values(OpeningCase{2, 2.0f, "starCamera", true},
+                                           OpeningCase{14, 0.5f, "startCam", false},
+                                           OpeningCase{14, 2.0f, "playerCam", false}));
 
 // A level file that cannot be read costs one error and leaves a playable fight.
 TEST(LevelSceneFallback, UnreadableFileBuildsAFightOnlyLevel) {
