@@ -6,13 +6,11 @@
 #include <stdexcept>
 #include <string>
 
+#include "app/SceneDump.h"
 #include "content/SceneIndices.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "tests/support/TestWorld.h"
-
-// The command line's sources build only into the program; the dump is compiled in here.
-#include "app/SceneDump.cpp"
 
 namespace {
 
