@@ -5,6 +5,7 @@
 
 #include "app/DataDirectory.h"
 #include "app/InputPlayer.h"
+#include "app/SceneDump.h"
 #include "content/GameBuildList.h"
 #include "content/level/CheckLevels.h"
 #include "content/level/LevelPaths.h"
@@ -26,7 +27,6 @@ int Fail(const std::string& message) {
 const char* UnavailableOption(const Options& o) {
     if (o.autoplay) return "--autoplay";
     if (o.levels) return "--levels";
-    if (o.dumpScene) return "--dump-scene";
     if (!o.screenshotFile.empty()) return "--screenshot";
     return nullptr;
 }
@@ -95,6 +95,7 @@ int RunGame(const Options& o) {
         game.Step(kHeadlessFrameSeconds);
     }
 
+    if (o.dumpScene) std::cout << DumpSceneJson(game) << "\n";
     if (o.dumpStore) {
         game.store().CommitFrame();
         std::cout << game.store().ToJson() << "\n";

@@ -29,6 +29,8 @@ const char* UsageText() {
            "  --scene N         start in the scene with build index N instead of the splash\n"
            "  --print-events    print scene loads and analytics events as JSON lines\n"
            "  --dump-store      print the saved progress as JSON (after the run, if --frames is given)\n"
+           "  --dump-scene      after the last frame, print the active scene as JSON\n"
+           "  --input FILE      replay a pointer script (F down X Y, F move X Y, F up, F button NAME)\n"
            "  --check-levels [DIR]  check the shipped level files, or those in DIR, and exit\n"
            "  --help, --version\n";
 }

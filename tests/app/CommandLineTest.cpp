@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include <nlohmann/json.hpp>
+
 #include "tests/support/RunProgram.h"
 
 namespace fs = std::filesystem;
@@ -115,4 +117,37 @@ TEST(CommandLine, CheckLevelsPassesTheShippedFilesAndNamesABrokenCopy) {
     EXPECT_EQ(broken.exitCode, 1);
     EXPECT_NE(broken.err.find("07.json"), std::string::npos) << broken.err;
     EXPECT_EQ(std::count(broken.err.begin(), broken.err.end(), '\n'), 1) << broken.err;
+}
+
+namespace {
+const nlohmann::json* FindByPath(const nlohmann::json& objects, const std::string& path) {
+    const std::size_t slash = path.find('/');
+    const std::string head = path.substr(0, slash);
+    for (const auto& o : objects) {
+        if (o["name"] != head) continue;
+        if (slash == std::string::npos) return &o;
+        return FindByPath(o["children"], path.substr(slash + 1));
+    }
+    return nullptr;
+}
+}  // namespace
+
+TEST(CommandLine, DumpSceneShowsTheFirstLevelStartScreen) {
+    const std::string dir = MakeTempFolder();
+    const ProgramResult r = Game({"--headless", "--frames", "400", "--dump-scene", "--data-dir", dir});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const nlohmann::json dump = nlohmann::json::parse(r.out);
+    EXPECT_EQ(dump["index"], 2);
+    const auto& objects = dump["objects"];
+    const nlohmann::json* level = FindByPath(objects, "Canvas/header/levelNumber");
+    const nlohmann::json* coins = FindByPath(objects, "Canvas/header/coins/coinText");
+    const nlohmann::json* girl = FindByPath(objects, "walkingPlayer/Characters/Girl");
+    const nlohmann::json* boy = FindByPath(objects, "walkingPlayer/Characters/Boy");
+    const nlohmann::json* boyButton = FindByPath(objects, "Canvas/startScreen/menButton");
+    ASSERT_TRUE(level && coins && girl && boy && boyButton);
+    EXPECT_EQ((*level)["text"], "LEVEL 1");
+    EXPECT_EQ((*coins)["text"], "0");
+    EXPECT_EQ((*girl)["active"], true);
+    EXPECT_EQ((*boy)["active"], false);
+    EXPECT_EQ((*boyButton)["active"], true);
 }
