@@ -7,6 +7,7 @@
 #include "content/level/TrackItemTypes.h"
 #include "content/models/ModelMaterials.h"
 #include "content/prefabs/TrackItemPlaceholder.h"
+#include "content/prefabs/TrackItemPrefabs.h"
 #include "engine/media/MeshRenderer.h"
 #include "engine/media/Primitives.h"
 #include "engine/physics/BoxCollider.h"
@@ -87,7 +88,7 @@ TrackRig BuildTrack(engine::Scene& scene, const LevelDescription& level, const L
         GameObject& container = item.type == TrackItemType::burger ? *rig.burgerParent
                                 : IsPickup(item.type)              ? *rig.cucumberParent
                                                                    : *others;
-        BuildTrackItemPlaceholder(container, item, counter);
+        if (GameObject* placed = BuildTrackItemPlaceholder(container, item, counter)) DressTrackItem(*placed, item);
     }
     return rig;
 }

@@ -1,0 +1,3 @@
+#include "content/prefabs/TrackItemPrefabs.h"
+
+void DressObstacleItem(engine::GameObject& /*object*/, const TrackItem& /*item*/) {}

@@ -1,0 +1,3 @@
+#include "content/prefabs/TrackItemPrefabs.h"
+
+void DressPickupItem(engine::GameObject& /*object*/, const TrackItem& /*item*/) {}

@@ -1,0 +1,15 @@
+#include "content/prefabs/TrackItemPrefabs.h"
+
+void DressTrackItem(engine::GameObject& object, const TrackItem& item) {
+    switch (item.type) {
+        case TrackItemType::burger:
+        case TrackItemType::cucumber:
+        case TrackItemType::cucumberWall:
+        case TrackItemType::gate:
+        case TrackItemType::showWindow: DressPickupItem(object, item); return;
+        case TrackItemType::launchZone:
+        case TrackItemType::flyEnemy:
+        case TrackItemType::floorTiles: return;  // the fly bonus level brings these
+        default: DressObstacleItem(object, item); return;
+    }
+}
