@@ -1,43 +1,127 @@
 #pragma once
+#include <glm/vec2.hpp>
+
 #include "engine/anim/Animator.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
 #include "engine/media/ParticleEffect.h"
 #include "engine/media/SkinnedMesh.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/track/SplineFollower.h"
 #include "engine/ui/Slider.h"
 #include "game/outfit/walkPrefab.h"
 
-// The runner. For now it holds what the level scene wires, what the character switch writes
-// and what the interface calls; the runner controller and body-size work fill in the motion,
-// the jumps and the body blend.
+class AudioManager;
+class Charactermanager;
+class Gamemanager;
+class InGameUI;
+
+// The runner: walks the track while the finger is held, steers with the drag, reacts to the
+// track's pads, poles, fans, blocks and walls, and hands its body value to the fight at the
+// finish line. Its body value lives in `slider`; its health value in `playersliderValue`.
 class Walking_Player : public engine::Component {
 public:
-    // Scene objects wired in the level scene.
-    engine::Ref<engine::GameObject> starCamera;
-    engine::Ref<engine::GameObject> walkingCamera;
-    engine::Ref<engine::GameObject> FlameThrow;
-    engine::Ref<engine::GameObject> extraCam;
+    static constexpr float sideLimit = 1.9f;  // the track's half width along world x
+    static constexpr float walkSpeed = 8.0f;  // follow speed while walking
+    static constexpr float holdDelay = 0.5f;  // counted down by 0.1 per held frame
 
-    // The active character's controller and body, written by Charactermanager.ChangeChar.
-    engine::Ref<engine::Animator> anim;
-    engine::Ref<engine::SkinnedMesh> meshRenderer;
-
-    // Outfit applier below the runner; found at scene start once the runner controller lands.
-    engine::Ref<walkPrefab> walkplayer;
-
-    // Body value slider and the health value (body-size work).
-    engine::Ref<engine::Slider> slider;
-    float playersliderValue = 0.0f;
-    engine::Ref<engine::ParticleEffect> strengthEffect;
-    engine::Ref<engine::ParticleEffect> healthEffect;
-
+    // --- Motion (runner controller) ---
+    engine::Ref<engine::Rigidbody> rb;  // taken from the runner's own object at scene start
     bool isFinished = false;
     bool win = false;
     bool startRun = false;
+    engine::Ref<engine::GameObject> starCamera;
+    engine::Ref<engine::SplineFollower> SF;  // taken from the runner's own object at scene start
+    // The active character's controller, written by Charactermanager.ChangeChar.
+    engine::Ref<engine::Animator> anim;
+    engine::Ref<engine::GameObject> walkingCamera;
+    float JumpForce = 0.0f;
+    bool isJump = false;
+    engine::Ref<engine::GameObject> FlameThrow;
+    bool stopPlayer = false;
+    engine::Ref<engine::GameObject> extraCam;
+    // First outfit applier below the runner, found at scene start.
+    engine::Ref<walkPrefab> walkplayer;
+    bool stopmovementcontrol = false;
+    bool startedMove = false;
+    bool isPole = false;
 
-    // Starts the run from the start screen (filled by the runner controller work).
+    // --- Body size and health ---
+    // The active character's body (blend shape 0 is the fat shape), written by ChangeChar.
+    engine::Ref<engine::SkinnedMesh> meshRenderer;
+    // The body value slider; its maximum becomes the stored health at scene start.
+    engine::Ref<engine::Slider> slider;
+    engine::Ref<engine::ParticleEffect> strengthEffect;
+    engine::Ref<engine::ParticleEffect> healthEffect;
+    float playersliderValue = 0.0f;  // the health value
+    float MaxRemapValue = 0.0f;      // blend scale: stored health - stored extra health
+    float remapHealth = 0.0f;        // blend divisor: stored health
+
+    void Start() override;
+    void Update() override;
+    void OnTriggerEnter(engine::Collider& other) override;
+
+    // --- Run control ---
     void PlayGame();
-    // The upgrade-screen jiggle (filled by the body-size work).
+    void StartMovement();
+    void StopMovement();
+    // Big jump from a jump pad; `padAnim` is the pad's own controller (enabled as the jump starts).
+    void JumpMethod(engine::Animator* padAnim);
+    void SmallJumpMethod(float upForce, float delay);
+    engine::Routine SmallJump(float upForce, float delay);
+    void PoleMethod(float maxSpeed);
+    void ExitPole();
+    void FanMove(bool isRight, float power);
+    void FlyAttack();
+    void CharEffect(int no);
+    void RunningEnd();
+    void FinishLine();
+    // Clamps an angle in degrees into [min, max], reading it shifted by 360 when that fits.
+    static float ClampAngle(float angle, float min, float max);
+
+    // --- Body size and health ---
+    void BendIncreament(float value);
+    void BendDecreament(float value);
+    void BendJumpDecreament(float value, bool high);
+    void BendThreadMillDecreament(float reduceVal);
     void ShopButtShake(float value);
+    void FlyButtShake();
+    void SetRampValue();
+    // The body blend written to the character each frame.
+    void CollectBlend();
+
+    // The body value (the slider's value; 0 without a slider).
+    float bodyValue() const;
+    // The hold delay left before steering starts (tests watch it).
+    float holdDelayLeft() const { return wait; }
+    bool inDescent() const { return jumpDown; }
+
+private:
+    engine::Routine StartRunSequence();
+    engine::Routine BigJump(engine::Ref<engine::Animator> padAnim);
+    engine::Routine Descent(float delay);
+    engine::Routine BlockSequence();
+    void HandlePress();
+    void Move();
+    void Steer();
+    void CheckLanding();
+    void Land(const engine::GameObject& ground);
+    void BurstWall(engine::GameObject& wall);
+    void SetupBody();
+    void SetWalking(bool walking);
+    void Trigger(const char* name);
+    void SetFollow(bool on);
+    void SetFollowerEnabled(bool on);
+    void SetFollowSpeed(float speed);
+    float StoredHealth() const;
+
+    glm::vec2 lastMousePos{0.0f};
+    float wait = holdDelay;
+    bool jumpDown = false;
+    engine::Ref<InGameUI> UI;
+    engine::Ref<Gamemanager> gM;
+    engine::Ref<AudioManager> aM;
+    engine::Ref<Charactermanager> cM;
 };
