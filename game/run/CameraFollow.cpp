@@ -1,0 +1,4 @@
+#include "game/run/CameraFollow.h"
+
+void CameraFollow::Start() {}
+void CameraFollow::LateUpdate() {}
