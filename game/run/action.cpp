@@ -1,0 +1,56 @@
+#include "game/run/action.h"
+
+#include "engine/anim/Tweens.h"
+#include "engine/core/GameObject.h"
+#include "game/run/ObstacleRunner.h"
+#include "game/run/Walking_Player.h"
+
+void action::Start() {
+    // The track is built before the runner, so the level scene cannot wire these up front.
+    if (!player) player = InterfaceRunner();
+    if (!cV && changeFOV && player && player->extraCam)
+        cV = player->extraCam->GetComponent<engine::VirtualCamera>();
+}
+
+void action::OnTriggerEnter(engine::Collider& other) {
+    if (isDone || !IsRunner(other)) return;
+    if (!player) player = RunnerOf(other);
+    DoAction();
+}
+
+void action::DoAction() {
+    if (isDone) return;
+    isDone = true;
+    Walking_Player* runner = player.get();
+    switch (mode) {
+        case Method::smalljump:
+            if (runner) runner->StartRoutine(runner->SmallJump(upForce, delay));
+            PlaySound("smalljump");
+            Invoke(&action::ActiveAnim, 0.2f);
+            break;
+        case Method::pole:
+            if (runner) Pole(*runner);
+            break;
+        case Method::ExitPole:
+            if (runner) runner->ExitPole();
+            break;
+    }
+    startAction = true;
+}
+
+void action::Pole(Walking_Player& runner) {
+    if (runner.extraCam) runner.extraCam->SetActive(true);
+    runner.PoleMethod(maxSpeed);
+    PlaySound("pole");
+    PlaySound("polewow");
+    if (changeFOV && fovSlider) engine::Tweens::SliderValue(*fovSlider, 70.0f, 2.0f).SetDelay(1.5f);
+}
+
+void action::ActiveAnim() {
+    if (jumpAnim) jumpAnim->SetEnabled(true);
+}
+
+void action::Update() {
+    if (!startAction || !changeFOV) return;
+    if (cV && fovSlider) cV->lens.fieldOfView = fovSlider->value();
+}

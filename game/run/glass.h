@@ -1,0 +1,22 @@
+#pragma once
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
+#include "engine/media/AudioSource.h"
+
+// A glass wall: shatters when the runner walks into it, with a short slow-motion moment.
+class glass : public engine::Component {
+public:
+    // Its direct children are the panes: child 0 the intact model, child 2 the shattered one.
+    engine::Ref<engine::GameObject> glassObj;
+    engine::Ref<engine::AudioSource> glassbreak;
+
+    void OnTriggerEnter(engine::Collider& other) override;
+
+    // Swaps every pane's intact model for its shattered one.
+    void BreakGlass();
+
+private:
+    engine::Routine SlowMotion();
+};

@@ -1,0 +1,36 @@
+#pragma once
+#include "engine/anim/Animator.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/media/Light.h"
+
+class Walking_Player;
+
+// A jump pad: launches the runner in a big jump, or bounces it as one pad of a chain that runs
+// in quick time from its first pad and hands finger control back after its last. Fires once.
+class jumpObs : public engine::Component {
+public:
+    enum class action { BigJump = 0, Bounce = 1 };
+
+    action Type = action::BigJump;
+    bool isStart = false;  // first pad of a bounce chain
+    bool isEnd = false;    // last pad of a bounce chain
+    float jumpForce = 7.0f;
+
+    void Start() override;
+    void OnTriggerEnter(engine::Collider& other) override;
+
+    // Brings the dimmed directional light back to full over 0.5 s.
+    void ReverseLight();
+
+    bool fired() const { return isJumped; }
+
+private:
+    void BigJump(Walking_Player& runner);
+    void Bounce(Walking_Player& runner);
+    void DimLight();
+
+    engine::Ref<engine::Animator> anim;  // the pad's own controller
+    bool isJumped = false;
+    engine::Ref<engine::Light> dir;
+};

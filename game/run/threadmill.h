@@ -1,0 +1,37 @@
+#pragma once
+#include <glm/vec2.hpp>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/media/MeshRenderer.h"
+
+class Walking_Player;
+
+// A treadmill: its belts scroll, and while the runner stands on it the runner walks slower
+// with quick steps and loses 15 health a second.
+class threadmill : public engine::Component {
+public:
+    std::vector<engine::Ref<engine::MeshRenderer>> mesh;  // the belt surfaces
+    float scrollSpeed = 0.2f;
+    engine::Ref<Walking_Player> player;  // optional: the interface's runner when unset
+
+    void Update() override;
+    void OnTriggerEnter(engine::Collider& other) override;
+    void OnTriggerStay(engine::Collider& other) override;
+    void OnTriggerExit(engine::Collider& other) override;
+
+    // The belt scroll, once per frame.
+    void MoveMill();
+
+    bool runnerOnBelt() const { return entry; }
+    glm::vec2 beltOffset() const { return emV; }
+
+private:
+    void Mount(Walking_Player& runner);
+
+    bool entry = false;
+    float playerSpeed = 0.0f;
+    glm::vec2 emV{0.0f};
+    float reduceVal = 0.0f;
+};
