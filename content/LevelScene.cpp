@@ -18,6 +18,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "game/fight/Player.h"
+#include "game/run/Walking_Player.h"
 
 namespace {
 // Scene 3 is where level 2 is first played; only there does the start screen show the hint.
@@ -34,7 +35,11 @@ void BuildLevelScene(engine::Scene& scene, const LevelDescription& level) {
 
     engine::GameObject* startCam = nullptr;
     BuildLevelManager(scene, layout, startCam);
-    BuildRunner(scene, layout, track.track);
+    const RunnerRig runner = BuildRunner(scene, layout, track.track);
+    if (engine::GameObject* runCamera = runner.runner->walkingCamera.get()) {
+        if (auto* view = runCamera->GetComponent<engine::VirtualCamera>())
+            MakeChaseCamera(*view, runner.runner->gameObject());
+    }
 
     // The fighter comes before the interface: on a fight-only level the interface starts the
     // fight in its own start, which must find the fighter's start already done.

@@ -5,6 +5,7 @@
 
 #include "engine/camera/CameraBrain.h"
 #include "engine/media/AudioListener.h"
+#include "game/run/CameraFollow.h"
 
 using engine::GameObject;
 
@@ -31,4 +32,23 @@ GameObject* BuildMainCamera(engine::Scene& scene) {
     object->AddComponent<engine::CameraBrain>();
     object->AddComponent<engine::AudioListener>();
     return object;
+}
+
+CameraFollow* MakeChaseCamera(engine::VirtualCamera& camera, GameObject& runner) {
+    camera.follow = nullptr;
+    camera.lookAt = nullptr;
+    GameObject& object = camera.gameObject();
+    auto* chase = object.AddComponent<CameraFollow>();
+    chase->player = &runner;
+    chase->damping = ChaseCameraTuning::damping;
+    chase->yDamping = ChaseCameraTuning::yDamping;
+    // Where the chase settles, so the first frames do not swoop in from elsewhere.
+    glm::vec3 settled = chase->offset;
+    if (!chase->changeCam) settled = {settled.x, chase->yOffset, chase->zOffset};
+    const glm::vec3 feet = runner.transform.position();
+    const glm::vec3 position = feet + settled;
+    const glm::vec3 lookAtPoint = feet + glm::vec3(0.0f, ChaseCameraTuning::lookAtHeight, ChaseCameraTuning::lookAhead);
+    object.transform.SetPosition(position);
+    object.transform.SetRotation(LookRotation(lookAtPoint - position));
+    return chase;
 }

@@ -6,6 +6,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 
+class CameraFollow;
+
 // A fixed view: where the camera stands, the point it looks at, and how it ranks against the
 // other live cameras (the brain shows the active one with the highest priority).
 struct CameraShot {
@@ -20,6 +22,19 @@ glm::quat LookRotation(const glm::vec3& direction);
 // A virtual camera object named `name` under `parent`, placed for `shot`, active or not.
 engine::VirtualCamera* BuildVirtualCamera(engine::GameObject& parent, std::string name, const CameraShot& shot,
                                           bool active);
+
+// Turns `camera` into the run's chase camera: a CameraFollow on its object trails `runner`
+// from behind and above (the follow of the virtual camera itself is cleared so the two do not
+// fight), starting at its chase spot behind the runner and looking down the track.
+CameraFollow* MakeChaseCamera(engine::VirtualCamera& camera, engine::GameObject& runner);
+
+// How the run's chase camera is tuned.
+namespace ChaseCameraTuning {
+inline constexpr float damping = 6.0f;  // covers a tenth of the gap per frame at 60 frames a second
+inline constexpr float yDamping = 1.0f;
+inline constexpr float lookAhead = 2.0f;     // metres beyond the runner the camera looks at
+inline constexpr float lookAtHeight = 1.0f;  // height above the runner's feet it looks at
+}  // namespace ChaseCameraTuning
 
 // The "Main Camera": the camera brain that shows the live virtual camera, and the listener.
 engine::GameObject* BuildMainCamera(engine::Scene& scene);

@@ -1,6 +1,7 @@
 #pragma once
 #include <glm/glm.hpp>
 
+#include "engine/anim/Tween.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
@@ -28,4 +29,7 @@ public:
 
     void Start() override;
     void LateUpdate() override;
+
+private:
+    engine::Tween sideEase_;
 };

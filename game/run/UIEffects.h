@@ -9,8 +9,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Sprite.h"
 
-// The interface's jump feedback: a smiley and a cheer when the runner bounces or lands a big
-// jump. Fields only for now; the run camera and feedback work fills in SmallJump and LongJump.
+// The interface's jump feedback: a smiley and a cheer when the runner bounces, a smiley when a big
+// jump starts its descent. The pictures hide again through their own animations.
 class UIEffects : public engine::Component {
 public:
     engine::Ref<engine::Image> longJumpSmilie;
