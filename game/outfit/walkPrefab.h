@@ -7,4 +7,7 @@ class walkPrefab : public engine::Component {
 public:
     // Plays the character-switch effect `no` (filled by the outfit applier work).
     void CharEffect(int no);
+    // Plays food particle effect `no` when `isFood`, else vegetable effect `no` (filled by the
+    // outfit applier work).
+    void CollectEffect(bool isFood, int no);
 };
