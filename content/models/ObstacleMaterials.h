@@ -1,0 +1,17 @@
+#pragma once
+#include <memory>
+
+#include "engine/media/Material.h"
+
+// Materials of the obstacle models. Each call makes a new material: belts scroll their own.
+namespace ObstacleMaterials {
+
+// A treadmill belt: stripes along u on its base and emission maps, eight per 4 m of `length`
+// (the belt's u runs along the track, so the offset's x scrolls it).
+std::shared_ptr<engine::Material> Belt(float length);
+// Clear glass of an intact pane.
+std::shared_ptr<engine::Material> Glass();
+// A plain surface of one colour (models that carry vertex colours use white).
+std::shared_ptr<engine::Material> Plain(const char* name, glm::vec4 color = glm::vec4(1.0f));
+
+}  // namespace ObstacleMaterials
