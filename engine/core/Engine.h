@@ -9,6 +9,7 @@
 #include "engine/core/BuildList.h"
 #include "engine/core/Component.h"
 #include "engine/core/EngineSystem.h"
+#include "engine/core/Guard.h"
 #include "engine/core/Input.h"
 #include "engine/core/Random.h"
 #include "engine/core/Routine.h"
@@ -133,7 +134,10 @@ private:
     };
 
     template <typename Fn>
-    void ForEachSystem(const char* what, Fn&& fn);
+    void ForEachSystem(const char* what, Fn&& fn) {
+        // By index: a hook may create a system on first use.
+        for (std::size_t i = 0; i < systems_.size(); ++i) Guarded(what, [&] { fn(*systems_[i]); });
+    }
     void ActivateIfReady(Component* c);
     void Deactivate(Component* c);
     void RunStarts();
