@@ -1,4 +1,5 @@
 #include "engine/core/Engine.h"
+#include "engine/core/EngineInternal.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -10,13 +11,12 @@
 
 namespace engine {
 
+using internal::kTimeEpsilon;
+using internal::ResolveComponent;
+
 namespace {
-// Waits compare against accumulated time; this slack keeps float drift from costing a frame.
-constexpr double kTimeEpsilon = 1e-6;
 // A frame never runs more fixed steps than this, so a long stall cannot snowball.
 constexpr int kMaxFixedStepsPerFrame = 8;
-
-Component* Resolve(Handle h) { return static_cast<Component*>(HandleTable::Resolve(h)); }
 }  // namespace
 
 Engine* Engine::current_ = nullptr;
@@ -110,7 +110,7 @@ void Engine::RunStarts() {
     std::vector<Handle> batch;
     batch.swap(pendingStarts_);
     for (Handle h : batch) {
-        Component* c = Resolve(h);
+        Component* c = ResolveComponent(h);
         if (!c) continue;
         c->startQueued_ = false;
         if (c->started_ || !c->enableCalled_) continue;

@@ -1,4 +1,5 @@
 #include "engine/core/Engine.h"
+#include "engine/core/EngineInternal.h"
 
 #include <algorithm>
 #include <functional>
@@ -9,11 +10,8 @@
 
 namespace engine {
 
-namespace {
-// Waits compare against accumulated time; this slack keeps float drift from costing a frame.
-constexpr double kTimeEpsilon = 1e-6;
-Component* Resolve(Handle h) { return static_cast<Component*>(HandleTable::Resolve(h)); }
-}  // namespace
+using internal::kTimeEpsilon;
+using internal::ResolveComponent;
 
 // ---- Components: activation ---------------------------------------------------------------------
 
@@ -33,7 +31,7 @@ void Engine::EndConstruction() {
     std::vector<Handle> queue;
     queue.swap(constructionQueue_);
     for (Handle h : queue)
-        if (Component* c = Resolve(h)) ActivateIfReady(c);
+        if (Component* c = ResolveComponent(h)) ActivateIfReady(c);
 }
 
 void Engine::ActivateIfReady(Component* c) {

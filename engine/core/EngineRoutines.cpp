@@ -1,4 +1,5 @@
 #include "engine/core/Engine.h"
+#include "engine/core/EngineInternal.h"
 
 #include <algorithm>
 #include <functional>
@@ -9,11 +10,8 @@
 
 namespace engine {
 
-namespace {
-// Waits compare against accumulated time; this slack keeps float drift from costing a frame.
-constexpr double kTimeEpsilon = 1e-6;
-Component* Resolve(Handle h) { return static_cast<Component*>(HandleTable::Resolve(h)); }
-}  // namespace
+using internal::kTimeEpsilon;
+using internal::ResolveComponent;
 
 // ---- Routines and delayed calls ----------------------------------------------------------------
 
@@ -59,7 +57,7 @@ void Engine::FinishRoutine(std::size_t index) {
     if (!entry.handle) return;
     entry.handle.destroy();
     entry.handle = {};
-    if (Component* owner = Resolve(entry.owner)) --owner->routineCount_;
+    if (Component* owner = ResolveComponent(entry.owner)) --owner->routineCount_;
 }
 
 void Engine::StopRoutine(Component* owner, RoutineId id) {
@@ -92,7 +90,7 @@ void Engine::RunRoutines() {
     for (std::size_t i = 0; i < n; ++i) {
         RoutineEntry& r = routines_[i];
         if (r.stopped || r.lastFrame >= time_.frameCount) continue;
-        if (!Resolve(r.owner)) {
+        if (!ResolveComponent(r.owner)) {
             FinishRoutine(i);
             continue;
         }
@@ -134,7 +132,7 @@ void Engine::RunDelayedCalls() {
     for (std::size_t i = 0; i < n; ++i) {
         DelayedCall& d = calls_[i];
         if (d.cancelled) continue;
-        if (!Resolve(d.owner)) {
+        if (!ResolveComponent(d.owner)) {
             d.cancelled = true;
             continue;
         }
