@@ -5,6 +5,8 @@
 #include "engine/media/AudioSource.h"
 #include "game/fight/Enemy.h"
 #include "game/fight/Player.h"
+#include "game/run/Burger.h"
+#include "game/run/Cucumber.h"
 #include "game/shell/Charactermanager.h"
 #include "game/ui/InGameUI.h"
 
@@ -80,10 +82,16 @@ void Gamemanager::AddBurgerValues() {
     if (!burgerParnet || !UI) return;
     const int count = static_cast<int>(burgerParnet->childCount());
     Burgervalue = StepFor(BurgerShareFor(UI->levelPrefNo) * static_cast<float>(UI->playerPrefHealth), count);
+    for (std::size_t i = 0; i < burgerParnet->childCount(); ++i) {
+        if (auto* burger = burgerParnet->child(i)->GetComponent<Burger>()) burger->increamentValue = Burgervalue;
+    }
 }
 
 void Gamemanager::AddCuccumberValues() {
     if (!cucumberParnet || !UI) return;
     const int count = static_cast<int>(cucumberParnet->childCount());
     cucumbervalue = StepFor(static_cast<float>(UI->playerPrefHealth), count);
+    for (std::size_t i = 0; i < cucumberParnet->childCount(); ++i) {
+        if (auto* cucumber = cucumberParnet->child(i)->GetComponent<Cucumber>()) cucumber->increamentValue = cucumbervalue;
+    }
 }
