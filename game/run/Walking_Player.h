@@ -120,6 +120,7 @@ private:
     glm::vec2 lastMousePos{0.0f};
     float wait = holdDelay;
     bool jumpDown = false;
+    bool leftGround = false;  // the current jump has left the ground at least once
     engine::Ref<InGameUI> UI;
     engine::Ref<Gamemanager> gM;
     engine::Ref<AudioManager> aM;
