@@ -76,6 +76,11 @@ ObstacleScene ObstacleScene::Build(std::vector<TrackItem> trackItems, float star
         s.extraCam->AddComponent<engine::VirtualCamera>();
         s.extraCam->SetActive(false);
         s.runner->extraCam = s.extraCam;
+        s.bodyValue = runnerObject->AddChild("slider")->AddComponent<engine::Slider>();
+        s.bodyValue->SetMaxValue(500.0f);
+        s.bodyValue->SetValue(startHealth);
+        s.runner->slider = s.bodyValue;
+        s.runner->playersliderValue = startHealth;
 
         GameObject* uiObject = scene.Create("UI");
         s.ui = uiObject->AddComponent<InGameUI>();

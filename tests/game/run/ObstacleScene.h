@@ -28,6 +28,7 @@ struct ObstacleScene {
     engine::SplineFollower* follower = nullptr;
     engine::Animator* runnerAnim = nullptr;
     engine::GameObject* extraCam = nullptr;
+    engine::Slider* bodyValue = nullptr;  // the runner's body value slider
     InGameUI* ui = nullptr;
     engine::Slider* health = nullptr;
     engine::GameObject* gamePlayPanel = nullptr;

@@ -100,3 +100,33 @@ TEST(ObstacleTreadmill, SomethingElseOnTheBeltChangesNothing) {
     EXPECT_FLOAT_EQ(s.follower->followSpeed, 8.0f);
     EXPECT_FALSE(s.Sound("threadmill").isPlaying());
 }
+
+// The belt drains 15 health a second from the value shown on entry, and never writes 0.
+struct DrainCase {
+    const char* name;
+    float seconds;
+    float lowest;  // the health left lies in [lowest, highest], give or take one step's drain
+    float highest;
+};
+
+class ObstacleTreadmillDrain : public testing::TestWithParam<DrainCase> {};
+
+TEST_P(ObstacleTreadmillDrain, LeavesTheRunnerWithTheHealthItsStayCost) {
+    auto s = MillScene(50.0f);
+    s.body->gameObject().transform.SetPosition(kMillAt);
+    s.world->StepSeconds(GetParam().seconds);
+    s.MoveRunnerAway();
+    // The runner's health value and body value (the display follows them through the runner).
+    const float oneStep = 15.0f * 0.02f + 0.01f;  // one physics step's drain, plus rounding
+    const float health = s.runner->playersliderValue;
+    EXPECT_GT(health, 0.0f);
+    EXPECT_GE(health, GetParam().lowest - oneStep);
+    EXPECT_LE(health, GetParam().highest + oneStep);
+    EXPECT_FLOAT_EQ(s.bodyValue->value(), health);
+    EXPECT_FLOAT_EQ(s.follower->followSpeed, 8.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Stays, ObstacleTreadmillDrain,
+                         testing::Values(DrainCase{"TwoSeconds", 2.0f, 20.0f, 20.0f},
+                                         DrainCase{"FourSecondsKeepsTheLastPositiveValue", 4.0f, 0.0f, 0.0f}),
+                         [](const testing::TestParamInfo<DrainCase>& param) { return std::string(param.param.name); });
