@@ -47,9 +47,10 @@ void threadmill::Mount(Walking_Player& runner) {
     PlaySound("threadmill1");
 }
 
-void threadmill::OnTriggerExit(engine::Collider& /*other*/) {
-    // Whatever leaves ends the visit: only the runner is ever on the belt.
-    if (!entry) return;
+void threadmill::OnTriggerExit(engine::Collider& other) {
+    // Only the runner ends its visit: a burst wall piece tumbling off the belt must not restore
+    // the speed mid-belt (the next step would then keep the belt's 3 as the speed to restore).
+    if (!entry || !IsRunner(other)) return;
     entry = false;
     if (Walking_Player* runner = player.get()) {
         if (runner->anim) runner->anim->SetSpeed(1.0f);

@@ -130,3 +130,18 @@ INSTANTIATE_TEST_SUITE_P(Stays, ObstacleTreadmillDrain,
                          testing::Values(DrainCase{"TwoSeconds", 2.0f, 20.0f, 20.0f},
                                          DrainCase{"FourSecondsKeepsTheLastPositiveValue", 4.0f, 0.0f, 0.0f}),
                          [](const testing::TestParamInfo<DrainCase>& param) { return std::string(param.param.name); });
+
+TEST(ObstacleTreadmill, SomethingElseLeavingTheBeltDoesNotEndTheRunnersVisit) {
+    auto s = MillScene();
+    engine::GameObject* piece = s.world->scene().Create("wall piece");
+    piece->AddComponent<engine::Rigidbody>()->SetUseGravity(false);
+    piece->AddComponent<engine::BoxCollider>()->SetSize(glm::vec3(0.3f));
+    piece->transform.SetPosition(kMillAt + glm::vec3(1.0f, 0.5f, 0.0f));
+    s.MoveRunner(kMillAt);
+    piece->transform.SetPosition(s.away + glm::vec3(5.0f, 0.0f, 0.0f));
+    s.world->Step(3);
+    EXPECT_TRUE(MillOf(s).runnerOnBelt());
+    EXPECT_FLOAT_EQ(s.follower->followSpeed, 3.0f);
+    s.MoveRunnerAway();
+    EXPECT_FLOAT_EQ(s.follower->followSpeed, 8.0f);
+}
