@@ -20,6 +20,9 @@ constexpr float kRunnerHeight = 1.75f;
 constexpr float kRunnerRadius = 0.3f;
 constexpr float kFollowSpeed = 8.0f;
 
+// Mass 1 under normal gravity, as the level files assume: a big jump's impulse of 15 to 30 leaves
+// at 15 to 30 m/s and, at follow speed 10 or 12, lands 24 to 60 m on, past every 10 to 12 m
+// opening and short of every finish line; small jumps, bounce pads and fans push it as tuned.
 void AddBody(GameObject& runner, engine::SplineTrack* track) {
     auto* body = runner.AddComponent<engine::Rigidbody>();
     body->SetMass(1.0f);
