@@ -95,11 +95,6 @@ TEST(RunLevelTest, SceneTwoRunsFromTheStartButtonToTheFight) {
     EXPECT_TRUE(Gamemanager::Instance->startFighting);
 }
 
-// Scene 11's pole carries the runner towards the centre line, and past the pole's exit blocks
-// stand at x 0 and 1.5: wherever the pole left it, a finger held still walks into a block again
-// and again. The player has to drag once more after the pole.
-constexpr int kNeedsASecondDrag = 11;
-
 TEST(RunLevelTest, EveryNormalLevelReachesItsFinishWithAHeldFinger) {
     std::vector<std::string> failures;
     int normalLevels = 0;
@@ -124,14 +119,12 @@ TEST(RunLevelTest, EveryNormalLevelReachesItsFinishWithAHeldFinger) {
             line << "\n  lane " << lane << ": " << outcome.where;
             tried += line.str();
         }
-        if (finished == (index == kNeedsASecondDrag)) failures.push_back("scene " + std::to_string(index) + ":" + tried);
+        if (!finished) failures.push_back("scene " + std::to_string(index) + ":" + tried);
     }
     EXPECT_GT(normalLevels, 0);
     std::string all;
     for (const auto& line : failures) all += line + "\n";
-    EXPECT_TRUE(failures.empty()) << "finished against expectation (scene " << kNeedsASecondDrag
-                                  << " is expected to stop at a block, every other to finish):\n"
-                                  << all;
+    EXPECT_TRUE(failures.empty()) << "normal levels a held finger cannot finish:\n" << all;
 }
 
 }  // namespace
