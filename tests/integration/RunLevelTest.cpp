@@ -90,7 +90,9 @@ TEST(RunLevelTest, SceneTwoRunsFromTheStartButtonToTheFight) {
     ASSERT_TRUE(ui.player_slider);
     EXPECT_FLOAT_EQ(ui.player_slider->maxValue(), runner->bodyValue());
     ASSERT_TRUE(Player::instance);
-    EXPECT_FLOAT_EQ(Player::instance->player_total_health, runner->bodyValue());
+    // The bars took the runner's body value; the fighter's own start then resets its total to
+    // the stored health.
+    EXPECT_FLOAT_EQ(Player::instance->player_total_health, static_cast<float>(ui.playerPrefHealth));
     ASSERT_TRUE(Gamemanager::Instance);
     EXPECT_TRUE(Gamemanager::Instance->startFighting);
 }

@@ -122,6 +122,9 @@ LevelUiScene LevelUiScene::Build(const LevelUiSetup& setup) {
         BuildInterface(s, setup, level);
         BuildCharacters(s, setup, level);
     });
+    // An ordinary level's fighter hides itself at creation until the fight shows it; these
+    // levels start with the fight already on.
+    level.fighter->gameObject().SetActive(true);
     level.world->Step();
     return level;
 }
