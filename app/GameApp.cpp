@@ -1,8 +1,10 @@
 #include "app/GameApp.h"
 
 #include <iostream>
+#include <optional>
 #include <string>
 
+#include "app/Autoplay.h"
 #include "app/DataDirectory.h"
 #include "app/InputPlayer.h"
 #include "app/SceneDump.h"
@@ -25,8 +27,7 @@ int Fail(const std::string& message) {
 }
 
 const char* UnavailableOption(const Options& o) {
-    if (o.autoplay) return "--autoplay";
-    if (o.levels) return "--levels";
+    if (o.levels && !o.autoplay) return "--levels without --autoplay";
     if (!o.screenshotFile.empty()) return "--screenshot";
     return nullptr;
 }
@@ -88,9 +89,19 @@ int RunGame(const Options& o) {
                     std::to_string(SceneIndices::lastLevel) + ")");
     game.Boot(firstScene);
 
+    int levelsDone = 0;
+    std::optional<Autoplay> autoplay;
+    if (o.autoplay)
+        autoplay.emplace([&](const LevelResult& result) {
+            std::cout << LevelResultJson(result) << std::endl;
+            ++levelsDone;
+        });
+
     const std::int64_t frames = o.frames.value_or(-1);
     for (std::int64_t f = 0; frames < 0 || f < frames; ++f) {
+        if (o.levels && levelsDone >= *o.levels) break;
         if (!input.Apply(game, f + 1, &error)) return Fail(error);
+        if (autoplay) autoplay->BeforeFrame(game);
         sdk.Tick(kHeadlessFrameSeconds);
         game.Step(kHeadlessFrameSeconds);
     }

@@ -27,6 +27,8 @@ const char* UsageText() {
            "  --seed N          seed of the random generator\n"
            "  --frames N        stop after N frames\n"
            "  --scene N         start in the scene with build index N instead of the splash\n"
+           "  --autoplay        a built-in player plays; one JSON line per finished level\n"
+           "  --levels N        with --autoplay: stop after N finished levels\n"
            "  --print-events    print scene loads and analytics events as JSON lines\n"
            "  --dump-store      print the saved progress as JSON (after the run, if --frames is given)\n"
            "  --dump-scene      after the last frame, print the active scene as JSON\n"

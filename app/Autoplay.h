@@ -1,0 +1,50 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include <glm/vec2.hpp>
+
+#include "app/AutoplayLine.h"
+
+namespace engine {
+class Engine;
+class GameObject;
+}  // namespace engine
+class InGameUI;
+
+// The built-in player. It plays from what the screen shows, as a person would: it presses the
+// start button, buys an upgrade it can pay for, holds the finger through the run and steers for
+// burgers and around cucumbers and blocks it sees ahead, taps the timing bar when the arrow is
+// near the middle, and presses Next after a win or a loss and Retry after a fall.
+class Autoplay {
+public:
+    using LevelDone = std::function<void(const LevelResult&)>;
+    explicit Autoplay(LevelDone onLevelDone) : onLevelDone_(std::move(onLevelDone)) {}
+
+    // Queues this frame's pointer actions; call before each engine step.
+    void BeforeFrame(engine::Engine& engine);
+
+private:
+    enum class Phase { Waiting, StartScreen, Running, Fighting, Finished };
+
+    void BeginLevel(engine::Engine& engine, InGameUI& ui);
+    void OnStartScreen(engine::Engine& engine, InGameUI& ui);
+    void Steer(engine::Engine& engine, InGameUI& ui);
+    void Fight(engine::Engine& engine);
+    bool CheckOutcome(engine::Engine& engine, InGameUI& ui);
+    bool Click(engine::Engine& engine, const char* buttonName);
+    void Tap(engine::Engine& engine, glm::vec2 at);
+    void HoldAt(engine::Engine& engine, glm::vec2 at);
+    void LiftFinger(engine::Engine& engine);
+
+    LevelDone onLevelDone_;
+    Phase phase_ = Phase::Waiting;
+    int sceneIndex_ = -1;
+    std::int64_t levelStartFrame_ = 0;
+    std::int64_t phaseFrame_ = 0;  // frame the current phase began
+    LevelResult pending_;
+    bool holding_ = false;
+    glm::vec2 finger_{0.0f};
+    bool tappedThisTurn_ = false;
+};

@@ -1,0 +1,15 @@
+#include "app/AutoplayLine.h"
+
+#include <nlohmann/json.hpp>
+
+std::string LevelResultJson(const LevelResult& r) {
+    nlohmann::ordered_json line;
+    line["type"] = "level";
+    line["level"] = r.level;
+    line["scene"] = r.scene;
+    line["kind"] = r.kind;
+    line["outcome"] = r.outcome;
+    line["coins"] = r.coins;
+    line["frames"] = r.frames;
+    return line.dump();
+}

@@ -1,0 +1,16 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+// What the built-in player prints after each finished level.
+struct LevelResult {
+    int level = 0;
+    int scene = 0;
+    std::string kind;     // normal, fight-only, bonus, fly
+    std::string outcome;  // win, lose, fall
+    int coins = 0;
+    std::int64_t frames = 0;
+};
+
+// {"type":"level","level":1,"scene":2,"kind":"normal","outcome":"win","coins":100,"frames":4211}
+std::string LevelResultJson(const LevelResult& result);
