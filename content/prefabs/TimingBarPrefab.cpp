@@ -25,12 +25,14 @@ void AddRenderer(GameObject& object, std::shared_ptr<const engine::Mesh> mesh, c
     renderer->SetSharedMaterial(ModelMaterials::Plain(material));
 }
 
-GameObject* AddArrow(GameObject& bar) {
+// The sweep restarts from its start whenever the arrow is shown again for a new turn.
+engine::ClipPlayer* AddArrow(GameObject& bar) {
     GameObject* arrow = bar.AddChild("arrow");
     AddRenderer(*arrow, PropMeshes::TimingBarArrow(), "TimingBarArrow");
     auto* sweep = arrow->AddComponent<engine::ClipPlayer>();
-    sweep->SetClip(engine::PingPongClip{engine::Axis::X, -0.5f, 0.5f, timingBarSweepPeriod});
-    return arrow;
+    sweep->SetClip(engine::PingPongClip{engine::Axis::X, -timingBarSweepReach, timingBarSweepReach,
+                                        timingBarSweepPeriod});
+    return sweep;
 }
 
 engine::Text* AddNumber(GameObject& bar) {
@@ -51,13 +53,15 @@ BarMeter* BuildTimingBar(GameObject& fighter, const LevelLayout& layout) {
     GameObject* object = holder->AddChild("barMeter");
     object->transform.SetLocalScale({kBarWidth, kBarWidth, 1.0f});
     auto* bar = object->AddComponent<BarMeter>();
-    AddArrow(*object);
+    bar->anim = AddArrow(*object);
     AddRenderer(*object->AddChild("zones"), PropMeshes::TimingBarZones(), "TimingBarZones");
     bar->barMetertext = AddNumber(*object);
 
     auto* sweepSound = object->AddComponent<engine::AudioSource>();
     sweepSound->SetClip(SharedClip("barSweep"));
     sweepSound->SetLoop(true);
+    // Plays whenever the bar enables it for a sweep; the stop sound is the interface's own.
     sweepSound->playOnAwake = true;
+    bar->audio = sweepSound;
     return bar;
 }
