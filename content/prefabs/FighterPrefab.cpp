@@ -5,6 +5,7 @@
 #include "content/models/ModelMaterials.h"
 #include "content/models/PropMeshes.h"
 #include "content/prefabs/CharacterModelPrefab.h"
+#include "content/prefabs/EnemyLooks.h"
 #include "content/prefabs/SharedClips.h"
 #include "content/prefabs/TimingBarPrefab.h"
 #include "engine/media/AudioSource.h"
@@ -64,27 +65,6 @@ void Place(GameObject& object, glm::vec3 position, float yaw) {
     object.transform.SetEulerAngles({0.0f, yaw, 0.0f});
 }
 
-// The bonus fight's breakable crate: its own look, and the pieces that fall apart when it breaks.
-void AddBonusObject(Enemy& enemy) {
-    GameObject* crate = enemy.gameObject().AddChild("bonusHitObject");
-    crate->transform.SetLocalPosition({0.0f, 0.6f, 0.0f});
-    auto* look = crate->AddComponent<engine::MeshRenderer>();
-    look->mesh = PropMeshes::Crate();
-    look->SetSharedMaterial(ModelMaterials::Plain("Crate"));
-    enemy.bonusAnim = crate->AddComponent<engine::Animator>();
-    for (int i = 0; i < 4; ++i) {
-        GameObject* piece = crate->AddChild("piece (" + std::to_string(i) + ")");
-        piece->transform.SetLocalPosition({(i % 2 == 0 ? -0.3f : 0.3f), (i < 2 ? -0.3f : 0.3f), 0.0f});
-        auto* renderer = piece->AddComponent<engine::MeshRenderer>();
-        renderer->mesh = PropMeshes::CratePiece();
-        renderer->SetSharedMaterial(ModelMaterials::Plain("CratePiece"));
-        piece->AddComponent<engine::Rigidbody>()->SetIsKinematic(true);
-        piece->AddComponent<engine::BoxCollider>()->SetSize(glm::vec3(0.6f));
-        piece->SetActive(false);
-    }
-    enemy.bonusHitObject = crate;
-}
-
 }  // namespace
 
 Player* BuildFighter(engine::Scene& scene, const LevelLayout& layout, const LevelDescription& level,
@@ -119,11 +99,8 @@ Enemy* BuildEnemy(engine::Scene& scene, const LevelLayout& layout, const LevelDe
     enemy->malePlayer = models.boy.animator;
     enemy->anim = models.girl.animator;
     enemy->blendshape = models.girl.body;
-    if (level.isBonus) {
-        // The crate stands in for the opponent.
-        models.girl.object->SetActive(false);
-        AddBonusObject(*enemy);
-    }
+    // Hair styles, dresses and, in a bonus fight, the crate that stands in for the opponent.
+    BuildEnemyLooks(*enemy, level);
     enemy->hitParticle = AddHitParticle(*object, {1.0f, 0.5f, 0.5f, 1.0f});
     AddHitSounds(*object, "enemyHit");
     return enemy;

@@ -1,24 +1,143 @@
+// The enemy's set-up: singletons, meshes, health, the shown model, its dress and its ragdoll.
 #include "game/fight/Enemy.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <utility>
+
+#include "engine/core/Random.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/ForceMode.h"
+#include "engine/store/Prefs.h"
+#include "game/fight/Player.h"
+#include "game/run/Gamemanager.h"
+#include "game/shell/AudioManager.h"
+#include "game/shell/Charactermanager.h"
+#include "game/shell/PrefKeys.h"
+#include "game/ui/InGameUI.h"
+
+namespace {
+
+constexpr float kRagdollForwardPush = 5.0f;
+constexpr float kRagdollUpPush = 10.0f;
+
+void AppendBodies(std::vector<engine::Ref<engine::Rigidbody>>& out, const std::vector<engine::Rigidbody*>& found) {
+    for (engine::Rigidbody* body : found) {
+        const bool known = std::any_of(out.begin(), out.end(), [body](const auto& ref) { return ref.get() == body; });
+        if (!known) out.emplace_back(body);
+    }
+}
+
+void RemoveAt(std::vector<engine::Sprite>& sprites, int index) {
+    if (index < 0 || static_cast<std::size_t>(index) >= sprites.size()) return;
+    sprites.erase(sprites.begin() + index);
+}
+
+}  // namespace
 
 void Enemy::Awake() {
     if (!instance) instance = this;
+    reduceHealth = engine::Prefs::GetInt(PrefKeys::enemystrength, PrefDefaults::enemystrength);
 }
-void Enemy::Start() {}
-void Enemy::Update() {}
-void Enemy::GetInstance() {}
-void Enemy::GetValues() {}
-void Enemy::AddEnemyHealth() {}
-void Enemy::ActiveSelectedCharacter() {}
-void Enemy::ChangeDress(const MaterialList&, int) {}
-void Enemy::ActiveTurn() {}
-void Enemy::IncreaseHealth() {}
-void Enemy::IncreaseStrength() {}
-engine::Routine Enemy::Health() { co_return; }
-engine::Routine Enemy::Attack() { co_return; }
-engine::Routine Enemy::HitReaction() { co_return; }
-void Enemy::CheckValue() {}
-engine::Routine Enemy::EndMethod() { co_return; }
-void Enemy::ActiveRagdoll() {}
-void Enemy::DeactiveRagdoll() {}
-float Enemy::BlowFor(int, int, int) { return 0.0f; }
-int Enemy::BonusHealthFor(int) { return 0; }
+
+void Enemy::Start() {
+    GetInstance();
+    GetValues();
+    AddEnemyHealth();
+    if (gM) gM->enemyScript = this;
+
+    AppendBodies(rigidbodies, gameObject().GetComponentsInChildren<engine::Rigidbody>());
+    // Only one model is active at a time, yet either may be the one the ending throws.
+    for (const auto* model : {femaleplayer.get(), malePlayer.get()})
+        if (model) AppendBodies(rigidbodies, model->gameObject().GetComponentsInChildren<engine::Rigidbody>(true));
+    DeactiveRagdoll();
+
+    if (UI) UI->ReducedEHealth = static_cast<float>(enemy_total_health);
+    for (engine::AudioSource* source : gameObject().GetComponents<engine::AudioSource>()) audioSources.emplace_back(source);
+    ActiveSelectedCharacter();
+    if (UI && UI->dummyEnemySlider) enemyDummySliderHealth = UI->dummyEnemySlider->value();
+}
+
+void Enemy::GetInstance() {
+    UI = InGameUI::instance;
+    gM = Gamemanager::Instance;
+    pInstance = Player::instance;
+    aM = AudioManager::instance;
+    cM = Charactermanager::Instance;
+}
+
+void Enemy::GetValues() {
+    const bool bonusFight = pInstance && pInstance->isBonus;
+    if (!bonusFight) {
+        // The boy model starts hidden, so the search must look into inactive models too.
+        if (malePlayer) maleSkin = malePlayer->gameObject().GetComponentInChildren<engine::SkinnedMesh>(true);
+        if (femaleplayer) femaleSkin = femaleplayer->gameObject().GetComponentInChildren<engine::SkinnedMesh>(true);
+    }
+    if (hitParticle) hitParticleSystem = hitParticle->GetComponent<engine::ParticleEffect>();
+}
+
+void Enemy::AddEnemyHealth() {
+    if (!UI) return;
+    const bool bonusFight = pInstance && pInstance->isBonus;
+    enemy_total_health = bonusFight ? BonusHealthFor(UI->barValue) : UI->enemyHealth;
+}
+
+int Enemy::BonusHealthFor(int barValue) { return (barValue / 2) * 3; }
+
+void Enemy::ActiveSelectedCharacter() {
+    if (isBonus) return;
+    if (!UI) UI = InGameUI::instance;
+    const bool boy = UI && UI->genderPref == 1;
+    engine::Animator* shown = boy ? malePlayer.get() : femaleplayer.get();
+    engine::Animator* hidden = boy ? femaleplayer.get() : malePlayer.get();
+    if (hidden) hidden->gameObject().SetActive(false);
+    // Without that model there is nothing to show, so the current links stay.
+    if (!shown) return;
+    anim = shown;
+    shown->gameObject().SetActive(true);
+    blendshape = boy ? maleSkin : femaleSkin;
+}
+
+void Enemy::ChangeDress(const MaterialList& dress, int playerno) {
+    if (!UI) UI = InGameUI::instance;
+    if (UI) {
+        RemoveAt(UI->blackEnemyHeader, playerno);
+        RemoveAt(UI->whiteEnemyHeader, playerno);
+    }
+    if (blendshape) PutRandomDress(*blendshape, dress);
+}
+
+void Enemy::PutRandomDress(engine::SkinnedMesh& body, const MaterialList& dress) {
+    // Entry 0 is the default dress and is never drawn.
+    if (dress.size() < 2) return;
+    MaterialList slots = body.materials();
+    if (slots.size() < 2) slots.resize(2);
+    slots[1] = dress[static_cast<std::size_t>(engine::Random::Range(1, static_cast<int>(dress.size())))];
+    body.SetMaterials(std::move(slots));
+}
+
+void Enemy::ActiveTurn() {
+    Player* fighter = pInstance ? pInstance.get() : Player::instance.get();
+    if (fighter) fighter->ActiveTurn();
+}
+
+void Enemy::DeactiveRagdoll() {
+    for (auto& body : rigidbodies) {
+        if (!body) continue;
+        body->SetIsKinematic(true);
+        if (auto* collider = body->gameObject().GetComponent<engine::Collider>()) collider->SetIsTrigger(true);
+    }
+}
+
+void Enemy::ActiveRagdoll() {
+    if (anim) anim->SetEnabled(false);
+    const glm::vec3 forwardPush = kRagdollForwardPush * transform().forward();
+    const glm::vec3 upPush = kRagdollUpPush * transform().up();
+    for (auto& body : rigidbodies) {
+        if (!body) continue;
+        body->SetIsKinematic(false);
+        if (auto* collider = body->gameObject().GetComponent<engine::Collider>()) collider->SetIsTrigger(false);
+        body->AddForce(forwardPush, engine::ForceMode::Impulse);
+        body->AddForce(upPush, engine::ForceMode::Impulse);
+    }
+}

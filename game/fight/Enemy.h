@@ -103,4 +103,11 @@ public:
     static float BlowFor(int a, int strength, int levelNumber);
     // The bonus object's health for the player's bar value.
     static int BonusHealthFor(int barValue);
+    // Puts a random entry of `dress` other than entry 0 into slot 1 of `body`; a list with no
+    // second entry leaves the body as it is.
+    static void PutRandomDress(engine::SkinnedMesh& body, const MaterialList& dress);
+
+private:
+    // The first source voices the blow, each further one adds the "jump" thud.
+    void PlayHitSounds();
 };

@@ -1,0 +1,27 @@
+// The enemy's growth between levels. Only the next-level button calls these, so a lost or
+// retried level keeps the same enemy.
+#include "engine/store/Prefs.h"
+#include "game/fight/Enemy.h"
+#include "game/shell/PrefKeys.h"
+#include "game/ui/InGameUI.h"
+
+namespace {
+constexpr int kHealthStep = 15;
+// The share of the health step that is not body size.
+constexpr int kExtraHealthStep = 13;
+constexpr int kStrengthStep = 5;
+}  // namespace
+
+void Enemy::IncreaseHealth() {
+    if (!UI) UI = InGameUI::instance;
+    if (!UI) return;
+    enemy_total_health = UI->enemyHealth + kHealthStep;
+    engine::Prefs::SetInt(PrefKeys::extraenemyhealth, UI->enemyExtraHealth + kExtraHealthStep);
+    engine::Prefs::SetInt(PrefKeys::enemyhealth, enemy_total_health);
+    UI->ReducedEHealth = static_cast<float>(enemy_total_health);
+}
+
+void Enemy::IncreaseStrength() {
+    reduceHealth += kStrengthStep;
+    engine::Prefs::SetInt(PrefKeys::enemystrength, reduceHealth);
+}
