@@ -195,4 +195,24 @@ TEST(PlayerTurn, OnlyTheBoyLogsAndDrawsAHitVariant) {
     }
 }
 
+TEST(PlayerTurn, TurnsAlternateWithTheEnemysAttacks) {
+    PlayerFightScene level = PlayerFightScene::Build({.enemyActs = true});
+    level.BeginFightUntilFirstTurn(1000.0f);
+    Player& fighter = *level.fighter;
+    std::vector<bool> turns{fighter.isplayerTurn};
+    for (std::size_t blow = 0; blow < 2; ++blow) {
+        ASSERT_TRUE(fighter.isplayerTurn);
+        ASSERT_TRUE(level.TapAndDeal(10.0f));
+        // Up to 12 s for the player's exchange, the enemy's attack and the hand-back.
+        const std::size_t handedBack = 3 + 2 * blow;
+        for (int i = 0; i < 720 && !(turns.size() == handedBack && !fighter.isReadyToTap); ++i) {
+            level.world->Step();
+            if (fighter.isplayerTurn != turns.back()) turns.push_back(fighter.isplayerTurn);
+        }
+    }
+    EXPECT_EQ(turns, (std::vector<bool>{true, false, true, false, true}));
+    EXPECT_LT(level.ui->ReducedPHealth, 100.0f) << "the enemy's blows landed";
+    EXPECT_FLOAT_EQ(level.ui->ReducedEHealth, 980.0f);
+}
+
 }  // namespace
