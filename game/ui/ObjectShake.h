@@ -4,21 +4,25 @@
 
 #include "engine/core/Component.h"
 
-// Pulses or shakes an upgrade button. Fields only for now; the upgrade work fills in the pulse
-// and the shake.
+// Animates an upgrade button: a pulse of its scale after an upgrade, or a fading jitter of its
+// position and rotation.
 class ObjectShake : public engine::Component {
 public:
     glm::vec3 originPosition{0.0f};
     glm::quat originRotation{1.0f, 0.0f, 0.0f, 0.0f};
-    float shake_decay = 0.002f;
-    float shake_intensity = 0.3f;
+    float shake_decay = 0.002f;       // intensity lost per frame
+    float shake_intensity = 0.3f;     // intensity at the start of a shake
     float temp_shake_intensity = 0.0f;
-    float increamentScale = 1.0f;
-    float scaleTime = 0.0f;
-    bool isDone = false;
-    bool waitTillCompleteAnim = false;
+    float increamentScale = 1.0f;     // uniform local scale at the top of a pulse
+    float scaleTime = 0.0f;           // seconds for one half of a pulse
+    bool isDone = false;              // a shake is running
+    bool waitTillCompleteAnim = false;  // a pulse is running
+
+    void Update() override;
 
     void ButtonAnimation(bool isUpgrading);
+    // Out to increamentScale and back; a call while a pulse runs is ignored.
     void UpgradeScale();
+    // Starts a shake from the current pose; a call while a shake runs is ignored.
     void Shake();
 };
