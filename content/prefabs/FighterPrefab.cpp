@@ -75,10 +75,13 @@ Player* BuildFighter(engine::Scene& scene, const LevelLayout& layout, const Leve
     GameObject* hit = AddHitParticle(*object, {1.0f, 0.9f, 0.4f, 1.0f});
     AddHitSounds(*hit, "playerHit");
     BarMeter* bar = BuildTimingBar(*object, layout);
-    // Last, so the fighter's creation step finds the bar already registered.
+    // Last, so the bar registers itself before the fighter's creation step hides the whole
+    // object on an ordinary level.
     auto* fighter = object->AddComponent<Player>();
     fighter->isBonus = level.isBonus;
     fighter->isFlying = level.isFlying;
+    // No scene event here holds the taps back: they count from the first turn.
+    fighter->canHit = false;
     fighter->femaleplayer = models.girl.animator;
     fighter->malePlayer = models.boy.animator;
     fighter->anim = models.girl.animator;
