@@ -26,6 +26,7 @@ constexpr float kFrameSeconds = 1.0f / 60.0f;
 constexpr float kDragMetresPerPixel = kFrameSeconds * 0.7f;  // the runner's steering factor
 constexpr float kSideLimit = 1.6f;                           // keeps clear of the track's edge
 constexpr float kArrowTapWindow = 0.05f;                     // the arrow's distance from the middle
+constexpr std::int64_t kFramesBetweenTaps = 45;
 
 glm::vec2 ScreenPoint(engine::Engine& engine, float fx, float fy) {
     return {static_cast<float>(engine.screen().width) * fx, static_cast<float>(engine.screen().height) * fy};
@@ -113,7 +114,7 @@ void Autoplay::BeginLevel(engine::Engine& engine, InGameUI& ui) {
     levelStartFrame_ = engine.time().frameCount;
     phaseFrame_ = levelStartFrame_;
     phase_ = Phase::StartScreen;
-    tappedThisTurn_ = false;
+    lastTapFrame_ = 0;
     pending_ = {};
     pending_.level = ui.levelPrefNo;
     pending_.scene = sceneIndex_;
@@ -174,22 +175,24 @@ void Autoplay::Fight(engine::Engine& engine) {
     Player* player = Player::instance.get();
     if (!player || !player->barMeter) return;
     GameObject* bar = player->barMeter.get();
-    if (!bar->activeInHierarchy() || bar->childCount() == 0) {
-        tappedThisTurn_ = false;
-        return;
-    }
-    if (tappedThisTurn_) return;
+    if (!bar->activeInHierarchy() || bar->childCount() == 0) return;
+    // A person taps when the arrow crosses the middle, and again on a later pass if nothing happened.
+    const std::int64_t now = engine.time().frameCount;
+    if (now - lastTapFrame_ < kFramesBetweenTaps) return;
     const float arrowX = bar->child(0)->transform.localPosition().x;
     if (std::fabs(arrowX) > kArrowTapWindow) return;
     Tap(engine, ScreenPoint(engine, 0.5f, 0.4f));
-    tappedThisTurn_ = true;
+    lastTapFrame_ = now;
 }
 
 bool Autoplay::CheckOutcome(engine::Engine& engine, InGameUI& ui) {
     if (phase_ == Phase::Finished) {
         if (engine.time().frameCount - phaseFrame_ < kOutcomeFrames) return true;
         const bool fell = pending_.outcome == "fall";
-        Click(engine, fell ? "OnRetryButtonpress" : "OnNextButtonpress");
+        if (Click(engine, fell ? "OnRetryButtonpress" : "OnNextButtonpress")) {
+            ++levelsMovedOn_;
+            phase_ = Phase::Waiting;
+        }
         return true;
     }
     const char* outcome = Shown(ui.levelRunFailPanel) ? "fall"

@@ -24,6 +24,8 @@ public:
 
     // Queues this frame's pointer actions; call before each engine step.
     void BeforeFrame(engine::Engine& engine);
+    // Levels left behind by pressing Next or Retry.
+    int levelsMovedOn() const { return levelsMovedOn_; }
 
 private:
     enum class Phase { Waiting, StartScreen, Running, Fighting, Finished };
@@ -46,5 +48,6 @@ private:
     LevelResult pending_;
     bool holding_ = false;
     glm::vec2 finger_{0.0f};
-    bool tappedThisTurn_ = false;
+    std::int64_t lastTapFrame_ = 0;
+    int levelsMovedOn_ = 0;
 };

@@ -8,6 +8,7 @@
 #include "app/DataDirectory.h"
 #include "app/InputPlayer.h"
 #include "app/SceneDump.h"
+#include "app/WindowedApp.h"
 #include "content/GameBuildList.h"
 #include "content/level/CheckLevels.h"
 #include "content/level/LevelPaths.h"
@@ -28,7 +29,6 @@ int Fail(const std::string& message) {
 
 const char* UnavailableOption(const Options& o) {
     if (o.levels && !o.autoplay) return "--levels without --autoplay";
-    if (!o.screenshotFile.empty()) return "--screenshot";
     return nullptr;
 }
 
@@ -47,6 +47,7 @@ int RunGame(const Options& o) {
         const std::filesystem::path dir = o.checkLevelsDir.empty() ? ShippedLevelsDir() : std::filesystem::path(o.checkLevelsDir);
         return CheckLevels(dir, std::cout, std::cerr);
     }
+    if (o.headless && !o.screenshotFile.empty()) return Fail("--screenshot needs the window; run without --headless");
     if (const char* option = UnavailableOption(o)) return Fail(std::string(option) + " is not available in this build yet");
 
     std::string error;
@@ -63,8 +64,7 @@ int RunGame(const Options& o) {
         std::cout << store->ToJson() << "\n";
         return 0;
     }
-    if (!o.headless)
-        std::cerr << "bellybash: the window front end is not part of this build yet; running headless\n";
+    if (!o.headless) return RunWindowed(o, std::move(input), dataDir, std::move(store));
 
     // The SDK outlives the engine: components unsubscribe from it while the last scene is torn down.
     engine::LocalSdkSettings sdkSettings;
@@ -103,7 +103,8 @@ int RunGame(const Options& o) {
     const bool levelBudget = o.autoplay && o.levels && !o.frames;
     const std::int64_t frames = levelBudget ? *o.levels * kAutoplayFramesPerLevel : o.frames.value_or(-1);
     for (std::int64_t f = 0; frames < 0 || f < frames; ++f) {
-        if (o.levels && levelsDone >= *o.levels) break;
+        // Stop once the last level's Next or Retry has been pressed and handled.
+        if (o.levels && levelsDone >= *o.levels && autoplay->levelsMovedOn() >= *o.levels) break;
         if (!input.Apply(game, f + 1, &error)) return Fail(error);
         if (autoplay) autoplay->BeforeFrame(game);
         sdk.Tick(kHeadlessFrameSeconds);

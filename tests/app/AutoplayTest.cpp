@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
 #include "app/Autoplay.h"
 #include "app/AutoplayLine.h"
 #include "game/run/Gamemanager.h"
 #include "game/ui/InGameUI.h"
+#include "tests/support/RunProgram.h"
 #include "tests/support/TestWorld.h"
 
 TEST(Autoplay, LevelLineKeepsItsFieldOrder) {
@@ -27,4 +32,27 @@ TEST(Autoplay, WalksTheFirstLevelIntoTheFight) {
     ASSERT_TRUE(fighting) << "the runner never reached the finish line";
     ASSERT_TRUE(InGameUI::instance);
     EXPECT_GT(InGameUI::instance->player_slider->maxValue(), 20.0f) << "it should have eaten on the way";
+}
+
+TEST(Autoplay, ThreeLevelsInOrderThenTheStoreHasMovedOn) {
+    const std::string dir = MakeTempFolder();
+    const ProgramResult run =
+        RunProgram(BELLYBASH_BINARY, {"--headless", "--autoplay", "--levels", "3", "--seed", "1", "--data-dir", dir});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    std::vector<nlohmann::json> levels;
+    std::istringstream lines(run.out);
+    for (std::string line; std::getline(lines, line);) {
+        const nlohmann::json j = nlohmann::json::parse(line);
+        if (j["type"] == "level") levels.push_back(j);
+    }
+    ASSERT_EQ(levels.size(), 3u) << run.out;
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(levels[static_cast<std::size_t>(i)]["level"], i + 1);
+        EXPECT_EQ(levels[static_cast<std::size_t>(i)]["scene"], i + 2);
+    }
+    const ProgramResult store = RunProgram(BELLYBASH_BINARY, {"--dump-store", "--data-dir", dir});
+    const nlohmann::json saved = nlohmann::json::parse(store.out);
+    EXPECT_EQ(saved["levelnumber"], 4);
+    EXPECT_EQ(saved["looplevels"], 5);
+    EXPECT_EQ(saved["coins"], levels.back()["coins"]);
 }

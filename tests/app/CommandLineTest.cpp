@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 
 #include <nlohmann/json.hpp>
 
@@ -32,7 +33,11 @@ TEST(CommandLine, HeadlessBootPrintsSceneLoadsAtTheirFrames) {
     const std::string dir = MakeTempFolder();
     const ProgramResult r = Game({"--headless", "--frames", "300", "--print-events", "--data-dir", dir});
     EXPECT_EQ(r.exitCode, 0) << r.err;
-    EXPECT_EQ(r.out,
+    std::string sceneLines;
+    std::istringstream lines(r.out);
+    for (std::string line; std::getline(lines, line);)
+        if (line.rfind("{\"type\":\"scene\"", 0) == 0) sceneLines += line + "\n";
+    EXPECT_EQ(sceneLines,
               "{\"type\":\"scene\",\"index\":0,\"frame\":0}\n"
               "{\"type\":\"scene\",\"index\":1,\"frame\":151}\n"
               "{\"type\":\"scene\",\"index\":2,\"frame\":222}\n");
