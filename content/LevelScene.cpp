@@ -14,6 +14,7 @@
 #include "content/prefabs/LevelLayout.h"
 #include "content/prefabs/LevelManagerPrefab.h"
 #include "content/prefabs/RunnerPrefab.h"
+#include "content/prefabs/ServicesPrefab.h"
 #include "content/prefabs/TrackPrefab.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -56,6 +57,7 @@ void BuildLevelScene(engine::Scene& scene, const LevelDescription& level) {
     BuildLevelInterface(scene, links);
 
     BuildAudioManager(*scene.Create("AudioManager"));
+    BuildServices(scene);
 }
 
 engine::SceneBuilder LevelSceneBuilder(int sceneIndex) {

@@ -213,6 +213,31 @@ public:
     void RewardStrength(bool isSuccess);
     std::string GetLocation(const std::string& location) const;
 
+    // Mission analytics (InGameUIAnalytics.cpp). The stored start type says whether a level is
+    // new, retried or replayed. Normal levels: StartCondition at scene start; WinCondition /
+    // FailCondition send the outcome event and then store the next start type and "played" = 0
+    // themselves; SetCondition(0) on Next. Bonus fight levels: the EventBonus* twins, with
+    // EventBonusSetCondition(true) on Next. The senders add "missionID" (stored
+    // "eventlevelnumber" + 1); the "level" ones send nothing on bonus fight levels.
+    void StartCondition();
+    void WinCondition();
+    void FailCondition();
+    void SetCondition(int val);
+    void EventBonusStartCondition();
+    void EventBonusWinCondition();
+    void EventBonusFailCondition();
+    void EventBonusSetCondition(bool isNext);
+    void MissionStarted(const std::string& missionStartedType);
+    void MissionCompleted(const std::string& missionStartedType);
+    void MissionFailed(const std::string& missionStartedType);
+    void BonusMissionStarted(const std::string& missionStartedType);
+    void BonusMissionCompleted(const std::string& missionStartedType);
+    void BonusMissionFailed(const std::string& missionStartedType);
+    // The start type a stored "condition" / "eventwinbonus" value stands for; empty: no event.
+    static std::string ConditionStartType(int condition);
+    static std::string BonusStartType(int eventwinbonus);
+    bool IsBonusFightLevel() const;
+
     static float Remap(float value, float from1, float to1, float from2, float to2);
     int EnemySkinMethod() const;
 

@@ -1,5 +1,153 @@
-// Analytics events the interface sends. Empty until the analytics work fills them.
+// Mission analytics of the interface: the stored start type of normal and bonus fight levels
+// and the mission events sent with it, plus the shop-button event.
+#include <string>
+
+#include "engine/store/Prefs.h"
+#include "game/fight/Player.h"
+#include "game/services/pluginScript.h"
+#include "game/shell/PrefKeys.h"
 #include "game/ui/InGameUI.h"
 
-void InGameUI::SendMissionStarted() {}
-void InGameUI::SendShopButtonEvent() {}
+using engine::Prefs;
+
+namespace {
+
+// Values of "condition" (normal levels).
+constexpr int kConditionNew = 0;
+constexpr int kConditionRetry = 1;
+constexpr int kConditionReplay = 2;
+constexpr int kConditionMidRetry = 3;
+
+// Values of "eventwinbonus" (bonus fight levels). Retry and replay are swapped against
+// "condition", as saved games already hold them.
+constexpr int kBonusNew = 0;
+constexpr int kBonusAfterWin = 1;
+constexpr int kBonusAfterLoss = 2;
+constexpr int kBonusStarted = 3;
+
+constexpr const char* kLevelMission = "level";
+constexpr const char* kBonusMission = "bonus";
+
+// The stored event level number counts from 0; missions count from 1.
+int MissionId() { return Prefs::GetInt(PrefKeys::eventlevelnumber, 0) + 1; }
+
+}  // namespace
+
+std::string InGameUI::ConditionStartType(int condition) {
+    switch (condition) {
+        case kConditionNew: return "new";
+        case kConditionRetry: return "retry";
+        case kConditionReplay: return "replay";
+        case kConditionMidRetry: return "midretry";
+        default: return {};
+    }
+}
+
+std::string InGameUI::BonusStartType(int eventwinbonus) {
+    switch (eventwinbonus) {
+        case kBonusNew: return "new";
+        case kBonusAfterWin: return "replay";
+        case kBonusAfterLoss: return "retry";
+        case kBonusStarted: return "midlevelretry";
+        default: return "replay";
+    }
+}
+
+bool InGameUI::IsBonusFightLevel() const {
+    // Before scene start the link is not taken yet; the level's fighter is the same one.
+    const Player* fighter = PlayerInstance ? PlayerInstance.get() : Player::instance.get();
+    return fighter && fighter->isBonus;
+}
+
+void InGameUI::SendMissionStarted() {
+    if (IsBonusFightLevel())
+        EventBonusStartCondition();
+    else
+        StartCondition();
+}
+
+void InGameUI::SendShopButtonEvent() {
+    if (pluginScript::Instance) pluginScript::Instance->Ui_Interaction();
+}
+
+// Normal levels. "played" stays 1 from a start until the level is won or lost, so finding it
+// set means the last start ended some other way (a quit, a fall, a restart).
+
+void InGameUI::StartCondition() {
+    if (Prefs::GetInt(PrefKeys::played, 0) == 1)
+        SetCondition(kConditionMidRetry);
+    else
+        Prefs::SetInt(PrefKeys::played, 1);
+    const std::string type = ConditionStartType(Prefs::GetInt(PrefKeys::condition, kConditionNew));
+    if (!type.empty()) MissionStarted(type);
+}
+
+void InGameUI::WinCondition() {
+    const std::string type = ConditionStartType(Prefs::GetInt(PrefKeys::condition, kConditionNew));
+    if (!type.empty()) MissionCompleted(type);
+    SetCondition(kConditionReplay);
+    Prefs::SetInt(PrefKeys::played, 0);
+}
+
+void InGameUI::FailCondition() {
+    const std::string type = ConditionStartType(Prefs::GetInt(PrefKeys::condition, kConditionNew));
+    if (!type.empty()) MissionFailed(type);
+    SetCondition(kConditionRetry);
+    Prefs::SetInt(PrefKeys::played, 0);
+}
+
+void InGameUI::SetCondition(int val) { Prefs::SetInt(PrefKeys::condition, val); }
+
+// Bonus fight levels. The outcome events repeat the start's type: it is read only at the start.
+
+void InGameUI::EventBonusStartCondition() {
+    bonusNo = Prefs::GetInt(PrefKeys::eventwinbonus, kBonusNew);
+    BonusMissionStarted(BonusStartType(bonusNo));
+    Prefs::SetInt(PrefKeys::eventwinbonus, kBonusStarted);
+}
+
+void InGameUI::EventBonusWinCondition() {
+    BonusMissionCompleted(BonusStartType(bonusNo));
+    EventBonusSetCondition(false);
+}
+
+void InGameUI::EventBonusFailCondition() {
+    BonusMissionFailed(BonusStartType(bonusNo));
+    Prefs::SetInt(PrefKeys::eventwinbonus, kBonusAfterLoss);
+}
+
+void InGameUI::EventBonusSetCondition(bool isNext) {
+    Prefs::SetInt(PrefKeys::eventwinbonus, isNext ? kBonusNew : kBonusAfterWin);
+}
+
+// Senders. Without the bridge the event is dropped rather than breaking the caller's step.
+
+void InGameUI::MissionStarted(const std::string& missionStartedType) {
+    if (IsBonusFightLevel() || !pluginScript::Instance) return;
+    pluginScript::Instance->MissionStarted(kLevelMission, MissionId(), missionStartedType);
+}
+
+void InGameUI::MissionCompleted(const std::string& missionStartedType) {
+    if (IsBonusFightLevel() || !pluginScript::Instance) return;
+    pluginScript::Instance->MissionCompleted(kLevelMission, MissionId(), missionStartedType);
+}
+
+void InGameUI::MissionFailed(const std::string& missionStartedType) {
+    if (IsBonusFightLevel() || !pluginScript::Instance) return;
+    pluginScript::Instance->MissionFailed(kLevelMission, MissionId(), missionStartedType);
+}
+
+void InGameUI::BonusMissionStarted(const std::string& missionStartedType) {
+    if (!pluginScript::Instance) return;
+    pluginScript::Instance->MissionStarted(kBonusMission, MissionId(), missionStartedType);
+}
+
+void InGameUI::BonusMissionCompleted(const std::string& missionStartedType) {
+    if (!pluginScript::Instance) return;
+    pluginScript::Instance->MissionCompleted(kBonusMission, MissionId(), missionStartedType);
+}
+
+void InGameUI::BonusMissionFailed(const std::string& missionStartedType) {
+    if (!pluginScript::Instance) return;
+    pluginScript::Instance->MissionFailed(kBonusMission, MissionId(), missionStartedType);
+}

@@ -1,0 +1,35 @@
+#include "game/services/BackgroundController.h"
+
+#include "engine/core/Objects.h"
+#include "engine/sdk/PublisherSdk.h"
+
+using engine::PublisherSdk;
+
+void BackgroundController::Awake() {
+    if (Instance && Instance.get() != this) {
+        // The copy goes at the end of this frame and must subscribe nothing before then.
+        engine::Destroy(&gameObject());
+        return;
+    }
+    Instance = this;
+    engine::DontDestroyOnLoad(&gameObject());
+    if (backgroundImage) backgroundRect = backgroundImage->GetComponent<engine::RectTransform>();
+
+    PublisherSdk* sdk = PublisherSdk::Current();
+    if (!sdk) return;
+    // The handler holds a weak reference: an event after our object is gone does nothing.
+    engine::Ref<BackgroundController> self(this);
+    bannerSubscription_ = sdk->SubscribeBannerStatus([self](float bannerHeight) {
+        if (BackgroundController* controller = self.get()) controller->OnBannerStatusChanged(bannerHeight);
+    });
+    subscribedSdk_ = sdk;
+}
+
+void BackgroundController::OnDestroy() {
+    if (bannerSubscription_ == 0) return;
+    if (PublisherSdk* sdk = PublisherSdk::Current(); sdk && sdk == subscribedSdk_) sdk->Unsubscribe(bannerSubscription_);
+    subscribedSdk_ = nullptr;
+    bannerSubscription_ = 0;
+}
+
+void BackgroundController::OnBannerStatusChanged(float bannerHeight) { lastBannerHeight_ = bannerHeight; }

@@ -1,0 +1,87 @@
+#include "game/services/admanager.h"
+
+#include <utility>
+
+#include "engine/core/Log.h"
+#include "engine/core/Objects.h"
+#include "engine/sdk/AnalyticsParams.h"
+#include "engine/sdk/PublisherSdk.h"
+#include "engine/store/Prefs.h"
+#include "game/services/AnalyticsLogger.h"
+#include "game/shell/PrefKeys.h"
+#include "game/ui/InGameUI.h"
+
+using engine::PublisherSdk;
+
+void admanager::Awake() {
+    if (Instance && Instance.get() != this) {
+        // The copy goes at the end of this frame and must claim nothing before then.
+        engine::Destroy(&gameObject());
+        return;
+    }
+    Instance = this;
+    engine::DontDestroyOnLoad(&gameObject());
+}
+
+void admanager::Start() {
+    if (Instance.get() != this) return;
+    UI = InGameUI::instance;
+}
+
+void admanager::ShowInterstitialAds(const std::string& location) {
+    if (PublisherSdk* sdk = PublisherSdk::Current()) sdk->ShowInterstitial(location);
+}
+
+bool admanager::OnRewardButtonClicked(const std::string& location, RewardCallback onComplete) {
+    RvClickedEvent(location);
+
+    PublisherSdk* sdk = PublisherSdk::Current();
+    if (!sdk || !sdk->IsRewardedVideoReady(location)) {
+        if (InGameUI* ui = InGameUI::instance.get()) ui->NoAdsMenu();
+        return false;
+    }
+
+    // The manager outlives every scene, but a result arriving while the app shuts down must not
+    // touch it; the caller's callback still hears the result.
+    engine::Ref<admanager> self(this);
+    return sdk->ShowRewardedVideo(location, [self, location, onComplete = std::move(onComplete)](bool success) {
+        engine::Log::Info(std::string("Rewarded Ad: ") + (success ? "true" : "false"));
+        if (success)
+            if (admanager* manager = self.get()) manager->RvWatchedEvent(location);
+        if (onComplete) onComplete(success);
+    });
+}
+
+void admanager::RvImpressionEvent(const std::string& location) {
+    engine::AnalyticsParams params;
+    params.Add("location", location).Add("adReady", VideoReady(location) ? 1 : 0).Add("lastMissionID", LastMissionId());
+    AnalyticsLogger::Log("rvImpression", params);
+}
+
+void admanager::RvClickedEvent(const std::string& location) {
+    engine::AnalyticsParams params;
+    params.Add("location", location).Add("adReady", VideoReady(location) ? 1 : 0).Add("lastMissionID", LastMissionId());
+    AnalyticsLogger::Log("rvClicked", params);
+}
+
+void admanager::RvWatchedEvent(const std::string& location) {
+    engine::AnalyticsParams params;
+    params.Add("location", location).Add("lastMissionID", LastMissionId());
+    AnalyticsLogger::Log("rvWatched", params);
+}
+
+void admanager::RefreshUI() {
+    if (!UI) UI = InGameUI::instance;
+}
+
+int admanager::LastMissionId() {
+    RefreshUI();
+    // Between level scenes there is no interface; the stored number is the one it would copy.
+    if (InGameUI* ui = UI.get()) return ui->levelPrefNo;
+    return engine::Prefs::GetInt(PrefKeys::levelnumber, PrefDefaults::levelnumber);
+}
+
+bool admanager::VideoReady(const std::string& location) {
+    PublisherSdk* sdk = PublisherSdk::Current();
+    return sdk && sdk->IsRewardedVideoReady(location);
+}
