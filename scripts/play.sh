@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Starts the game. Until the window front end is in the build, it runs headless and prints the
-# scene changes, so `make play` shows the boot sequence working.
+# Starts the game in its window. Extra arguments go to the game (for example --scene 2).
+# Without a display the game says so in one line and how to run it headless.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-exec build/release/bellybash --headless --print-events --frames 1800 "$@"
+exec build/release/bellybash "$@"

@@ -1,0 +1,49 @@
+#include "engine/render/FrameRenderer.h"
+
+#include "engine/render/FontAtlas.h"
+#include "engine/render/FrameScene.h"
+#include "engine/render/GlApi.h"
+#include "engine/render/QuadBatch.h"
+#include "engine/render/TextureCache.h"
+#include "engine/render/UiRenderer.h"
+#include "engine/render/WorldRenderer.h"
+
+namespace engine {
+
+// A soft sky blue behind the world.
+constexpr float kClear[4] = {0.55f, 0.76f, 0.93f, 1.0f};
+
+struct FrameRenderer::Parts {
+    TextureCache textures;
+    QuadBatch batch;
+    FontAtlas font;
+    WorldRenderer world{textures, batch, font};
+    UiRenderer ui{textures, batch, font};
+    FrameScene scene;
+};
+
+FrameRenderer::FrameRenderer() : parts_(std::make_unique<Parts>()) { parts_->font.LoadSystemFont(); }
+
+FrameRenderer::~FrameRenderer() = default;
+
+bool FrameRenderer::valid() const { return parts_->world.valid() && parts_->batch.valid(); }
+
+void FrameRenderer::Draw(Engine& engine, glm::ivec2 size, const std::function<void(UiRenderer&)>& overlay) {
+    Parts& p = *parts_;
+    glViewport(0, 0, size.x, size.y);
+    glClearColor(kClear[0], kClear[1], kClear[2], kClear[3]);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+
+    p.scene.Gather(engine);
+    const float aspect = size.y > 0 ? static_cast<float>(size.x) / static_cast<float>(size.y) : 1.0f;
+    p.world.Draw(p.scene, WorldRenderer::CameraOf(p.scene, aspect));
+    p.ui.Begin(size);
+    p.ui.DrawCanvases(p.scene);
+    if (overlay) overlay(p.ui);
+    p.ui.End();
+
+    p.world.EndFrame();
+    p.textures.EndFrame();
+}
+
+}  // namespace engine

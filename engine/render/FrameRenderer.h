@@ -1,0 +1,31 @@
+#pragma once
+#include <functional>
+#include <memory>
+
+#include <glm/glm.hpp>
+
+namespace engine {
+
+class Engine;
+class UiRenderer;
+
+// Draws one frame of the running engine into the current GL context: the world through the
+// camera brain, then every canvas, then the caller's overlay. Needs a live GL 3.3 context
+// for its whole life.
+class FrameRenderer {
+public:
+    FrameRenderer();
+    ~FrameRenderer();
+    FrameRenderer(const FrameRenderer&) = delete;
+    FrameRenderer& operator=(const FrameRenderer&) = delete;
+
+    // False when the shaders did not build (the driver's reason was logged).
+    bool valid() const;
+    void Draw(Engine& engine, glm::ivec2 drawableSize, const std::function<void(UiRenderer&)>& overlay = {});
+
+private:
+    struct Parts;
+    std::unique_ptr<Parts> parts_;
+};
+
+}  // namespace engine

@@ -1,0 +1,32 @@
+#pragma once
+#include <string>
+
+#include <glm/glm.hpp>
+
+namespace engine {
+
+// A linked vertex + fragment program. Compile errors are logged with the driver's message and
+// leave the program invalid (nothing is drawn with it) instead of stopping the game.
+class ShaderProgram {
+public:
+    ShaderProgram() = default;
+    ~ShaderProgram();
+    ShaderProgram(const ShaderProgram&) = delete;
+    ShaderProgram& operator=(const ShaderProgram&) = delete;
+
+    bool Build(const std::string& name, const char* vertexSource, const char* fragmentSource);
+    bool valid() const { return program_ != 0; }
+    void Use() const;
+    int Uniform(const char* uniformName) const;
+    void Set(const char* uniformName, const glm::mat4& value) const;
+    void Set(const char* uniformName, const glm::mat3& value) const;
+    void Set(const char* uniformName, const glm::vec4& value) const;
+    void Set(const char* uniformName, const glm::vec3& value) const;
+    void Set(const char* uniformName, const glm::vec2& value) const;
+    void Set(const char* uniformName, int value) const;
+
+private:
+    unsigned program_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,43 @@
+#pragma once
+#include <string_view>
+
+#include <glm/glm.hpp>
+
+#include "engine/ui/Rect.h"
+#include "engine/ui/TextAnchor.h"
+
+namespace engine {
+
+class FontAtlas;
+class Image;
+class QuadBatch;
+class Slider;
+class Text;
+class TextureCache;
+struct FrameScene;
+
+// The screen-space pass: every canvas element in drawing order, then whatever the front end
+// lays over the game (pause notice, ad overlay) through FillRect and DrawText. Pixels, origin
+// bottom-left, as RectTransform::ScreenRect gives them.
+class UiRenderer {
+public:
+    UiRenderer(TextureCache& textures, QuadBatch& batch, const FontAtlas& font);
+
+    void Begin(glm::ivec2 screenSize);
+    void DrawCanvases(const FrameScene& scene);
+    void FillRect(const Rect& rect, const glm::vec4& color);
+    void DrawText(std::string_view text, const Rect& box, float fontSize, const glm::vec4& color, TextAnchor alignment);
+    void End();
+
+private:
+    void DrawImage(const Image& image);
+    void DrawSliderTrack(const Slider& slider);
+    void DrawFilled(const Rect& rect, const Image& image, float amount, unsigned texture, const glm::vec4& color);
+    void DrawRadial(const Rect& rect, const Image& image, float amount, unsigned texture, const glm::vec4& color);
+
+    TextureCache& textures_;
+    QuadBatch& batch_;
+    const FontAtlas& font_;
+};
+
+}  // namespace engine
