@@ -67,6 +67,32 @@ TEST(EnemyTurn, AttacksWhenThePlayersBlowReleasesTheGuard) {
     EXPECT_EQ(static_cast<int>(level.enemy->anim->log().Count(AnimatorLogKind::Bool, "Attack")), attacks) << "no second attack";
 }
 
+// The fighter's own blow: it hands the turn over 2.4 s after the tap and keeps the guard one
+// second longer, so the enemy's attack begins 1 s into its turn.
+TEST(EnemyTurn, FirstAttackBeginsOneSecondAfterThePlayersBlowHandsOver) {
+    EnemyTestLevel level = EnemyTestLevel::Build();
+    // The fight phase shows the fighter; its opening delay is not what this test is about.
+    level.fighter->gameObject().SetActive(true);
+    level.world->Step();
+    level.fighter->StopAllRoutines();
+    level.manager->startFighting = true;
+    level.ui->ReducedEHealth = 500.0f;
+    level.ui->ReducedPHealth = 500.0f;
+    level.fighter->turn = true;  // the player's turn is the one running
+    level.fighter->isplayerTurn = true;
+    level.fighter->isReadyToTap = true;  // as the bar's stop leaves it
+    level.fighter->StartRoutine(level.fighter->Attack());
+
+    level.world->StepSeconds(2.35f);
+    EXPECT_FALSE(level.enemy->isEnemyTurn);
+    level.world->StepSeconds(0.1f);
+    ASSERT_TRUE(level.enemy->isEnemyTurn) << "the blow handed the turn over";
+    level.world->StepSeconds(0.9f);
+    EXPECT_FALSE(Attacking(level));
+    level.world->StepSeconds(0.1f);
+    EXPECT_TRUE(Attacking(level)) << "the enemy attacks 1 s into its turn";
+}
+
 TEST(EnemyTurn, AttackTimelineOfEachGender) {
     struct Case {
         int gender;
