@@ -36,6 +36,11 @@ TEST(BarMeterStop, BlowIsSubtractedAtOnceAndTheSweepStops) {
     EXPECT_FALSE(scene.bar->anim->isPlaying());
     EXPECT_FALSE(scene.bar->audio->enabled());
     EXPECT_TRUE(scene.stopSound->isPlaying());
+
+    // From the next frame on the number is the zone's again, as for an arrow standing there.
+    scene.world->Step();
+    EXPECT_EQ(scene.bar->barMetertext->text, "31");
+    EXPECT_FLOAT_EQ(scene.ui->ReducedEHealth, fixtureEnemyHealth - 33.0f);
 }
 
 TEST(BarMeterStop, EnemyBarDropsAfterTheGendersDelay) {
