@@ -1,3 +1,5 @@
+#include <iterator>
+
 #include "content/prefabs/InterfaceSections.h"
 #include "content/prefabs/UiBindings.h"
 #include "content/prefabs/UiFactory.h"
@@ -24,21 +26,38 @@ GameObject* Popup(GameObject& parent, const char* name, const char* title, float
 // Position of the n-th button in a popup's box, from the top.
 Layout Row(int n) { return At({0.5f, 1.0f}, {0, -110.0f - 80.0f * static_cast<float>(n)}, {320, 64}); }
 
+struct SettingsRow {
+    const char* name;
+    const char* caption;
+    void (InGameUI::*handler)();
+};
+
+// Every settings popup offers these; variant B puts the privacy settings first.
+constexpr SettingsRow kSettingsRows[] = {
+    {"PrivacyPolicyButtonClick", "PRIVACY POLICY", &InGameUI::PrivacyPolicyButtonClick},
+    {"TermsOfUseButtonClick", "TERMS OF USE", &InGameUI::TermsOfUseButtonClick},
+    {"ShowRateUsPopUpAfterLevel", "RATE US", &InGameUI::ShowRateUsPopUpAfterLevel},
+    {"PP", "OUR STUDIO", &InGameUI::PP},
+};
+constexpr SettingsRow kPrivacySettingsRow = {"PrivacySettingsButtonClick", "PRIVACY SETTINGS",
+                                             &InGameUI::PrivacySettingsButtonClick};
+
+// Room for the title, `rows` buttons and a margin.
+float SettingsHeight(int rows) { return 120.0f + 80.0f * static_cast<float>(rows); }
+
 void BuildSettings(GameObject& canvas, InGameUI& ui) {
     // Two variants: B adds the privacy settings for players the SDK says may change them.
-    GameObject* a = Popup(canvas, "groupA", "SETTINGS", 360);
-    GameObject* b = Popup(canvas, "groupB", "SETTINGS", 440);
+    constexpr int commonRows = static_cast<int>(std::size(kSettingsRows));
+    GameObject* a = Popup(canvas, "groupA", "SETTINGS", SettingsHeight(commonRows));
+    GameObject* b = Popup(canvas, "groupB", "SETTINGS", SettingsHeight(commonRows + 1));
     for (GameObject* group : {a, b}) {
         GameObject& box = *group->Find("box");
         int row = 0;
-        if (group == b)
-            ButtonWidget(box, "PrivacySettingsButtonClick", Row(row++), Colors::blue, "PRIVACY SETTINGS",
-                         UiBindings::Call(&ui, &InGameUI::PrivacySettingsButtonClick), 22);
-        ButtonWidget(box, "PrivacyPolicyButtonClick", Row(row++), Colors::blue, "PRIVACY POLICY",
-                     UiBindings::Call(&ui, &InGameUI::PrivacyPolicyButtonClick), 22);
-        ButtonWidget(box, "TermsOfUseButtonClick", Row(row++), Colors::blue, "TERMS OF USE",
-                     UiBindings::Call(&ui, &InGameUI::TermsOfUseButtonClick), 22);
-        ButtonWidget(box, "PP", Row(row), Colors::grey, "MORE GAMES", UiBindings::Call(&ui, &InGameUI::PP), 22);
+        auto add = [&](const SettingsRow& r) {
+            ButtonWidget(box, r.name, Row(row++), Colors::blue, r.caption, UiBindings::Call(&ui, r.handler), 22);
+        };
+        if (group == b) add(kPrivacySettingsRow);
+        for (const SettingsRow& r : kSettingsRows) add(r);
     }
     ui.groupA = a;
     ui.groupB = b;

@@ -261,5 +261,6 @@ private:
     void CheckUpgrade();         // the upgrade buttons' state, filled by the upgrade work
     void SendMissionStarted();   // the mission-started event, filled by the analytics work
     void RateUsMethod();         // the one-time rate-us offer, filled by the level outcome work
+    void SetItems();             // Next's step of the food models on the track
     void SendShopButtonEvent();  // the shop-button event, filled by the analytics work
 };
