@@ -38,8 +38,9 @@ struct UpgradeNames {
     const char* total;
 };
 
-// One upgrade group: the button with its value display (child 0, the parent of the total),
-// price, video mark, ready glow and video caption; and above it the hint shown after a loss.
+// One upgrade group: the button (carrying its pulse) with its value display (the parent of the
+// total), the coin look (price and ready glow) and the video look (video mark, caption and dim
+// cover); above the button the hint shown after a loss.
 UpgradeWidgets BuildUpgrade(GameObject& upgrades, const UpgradeNames& names, float x, glm::vec4 color,
                             std::function<void()> onClick) {
     UpgradeWidgets w;
@@ -56,27 +57,27 @@ UpgradeWidgets BuildUpgrade(GameObject& upgrades, const UpgradeNames& names, flo
     Label(*value, "title", At({0.5f, 1.0f}, {0, -12}, {180, 24}), names.title, {20, Colors::white});
     w.total = Label(*value, names.total, At({0.5f, 0.0f}, {0, 16}, {180, 32}), "", {30, Colors::white});
 
-    // The upgrade code only ever hides one look and shows the other's mark, so the scene starts
-    // with both looks shown and both marks hidden: the price (shown when the player can pay) and
-    // the video mark (when not) wait, the glow (hidden when the player cannot pay) and the dim
-    // cover with its caption (hidden when the player can) show.
-    w.upgradeObj = Hidden(Node(b, kind + "UpgradeObj", At({0.5f, 0.0f}, {0, 26}, {180, 40})));
-    Picture(*w.upgradeObj, "coinIcon", At({0.0f, 0.5f}, {30, 0}, {30, 30}), Colors::white,
+    // Both looks wait hidden until the level start picks one.
+    w.upgradeObj = Hidden(Node(b, kind + "UpgradeObj", Fill()));
+    Picture(*w.upgradeObj, "ready", Fill(), {1.0f, 1.0f, 0.6f, 0.25f});
+    Picture(*w.upgradeObj, "coinIcon", At({0.0f, 0.0f}, {30, 26}, {30, 30}), Colors::white,
             UiSprites::Disc("coin", {250, 200, 50, 255}));
-    w.price = Label(*w.upgradeObj, kind + "CoinText", At({0.5f, 0.5f}, {14, 0}, {120, 36}), "", {26, Colors::gold});
-    w.adsObj = Hidden(&Picture(b, kind + "AdsObj", At({0.0f, 0.0f}, {30, 26}, {40, 30}), Colors::red)->gameObject());
+    w.price = Label(*w.upgradeObj, kind + "CoinText", At({0.5f, 0.0f}, {14, 26}, {120, 36}), "", {26, Colors::gold});
 
-    GameObject* glow =
-        &Picture(b, kind + "Ready", At({0.5f, 0.5f}, {0, 0}, {200, 130}), {1.0f, 1.0f, 0.6f, 0.25f})->gameObject();
-    GameObject* dim = &Picture(b, kind + "Dim", Fill(), {0.2f, 0.2f, 0.2f, 0.35f})->gameObject();
-    GameObject* video =
-        &Label(b, kind + "VideoLabel", At({0.5f, 0.0f}, {20, 26}, {120, 36}), "FREE", {26, Colors::white})
-             ->gameObject();
+    w.adsObj = Hidden(Node(b, kind + "AdsObj", Fill()));
+    Picture(*w.adsObj, "dim", Fill(), {0.2f, 0.2f, 0.2f, 0.35f});
+    Picture(*w.adsObj, "videoIcon", At({0.0f, 0.0f}, {30, 26}, {40, 30}), Colors::white,
+            UiSprites::Disc("video", {225, 55, 50, 255}));
+    Label(*w.adsObj, "videoLabel", At({0.5f, 0.0f}, {20, 26}, {120, 36}), "FREE", {26, Colors::white});
+
     GameObject* hint =
         Hidden(&Label(*group, kind + "Hint", At({0.5f, 1.0f}, {0, 20}, {200, 36}), "UPGRADE!", {26, Colors::gold})
                     ->gameObject());
-    w.objOn = {dim, video, hint};
-    w.objOff = {glow};
+    // The upgrade code hides one list and then shows one look. With both looks in both lists
+    // the look shown last is the only one left, so a button that stops being affordable after
+    // a purchase swaps cleanly to the video look.
+    w.objOn = {w.adsObj, w.upgradeObj, hint};
+    w.objOff = {w.upgradeObj, w.adsObj};
     return w;
 }
 

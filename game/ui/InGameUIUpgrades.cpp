@@ -1,10 +1,218 @@
-// Health and strength upgrades. Empty until the upgrade work fills them.
-#include "game/ui/InGameUI.h"
+// Health and strength upgrades: bought with coins at a price that rises after every purchase, or
+// for a rewarded video when the player cannot pay (the price then stays).
+#include <string>
+#include <vector>
 
-void InGameUI::IncreaseHealth() {}
-void InGameUI::IncreaseStrength() {}
-void InGameUI::RewardHealth(bool /*isSuccess*/) {}
-void InGameUI::RewardStrength(bool /*isSuccess*/) {}
-void InGameUI::SetUpgradeHints() {}
-void InGameUI::CheckUpgrade() {}
-std::string InGameUI::GetLocation(const std::string& location) const { return location; }
+#include "engine/core/Log.h"
+#include "engine/store/Prefs.h"
+#include "engine/ui/NumberText.h"
+#include "game/fight/BarMeter.h"
+#include "game/fight/Player.h"
+#include "game/run/Walking_Player.h"
+#include "game/services/admanager.h"
+#include "game/services/pluginScript.h"
+#include "game/shell/AudioManager.h"
+#include "game/shell/PrefKeys.h"
+#include "game/ui/InGameUI.h"
+#include "game/ui/ObjectShake.h"
+
+using engine::GameObject;
+using engine::Prefs;
+
+namespace {
+
+constexpr int kHealthStep = 15;
+constexpr int kExtraHealthStep = 13;
+constexpr int kStrengthStep = 5;
+constexpr int kPriceStep = 50;
+constexpr float kRunnerShake = 5.0f;
+// Entry of the buttons' "on" lists that is the upgrade hint.
+constexpr std::size_t kHintEntry = 2;
+// The level whose start screen shows the level-2 hint, and its stored tutorial step.
+constexpr int kHintLevel = 2;
+constexpr int kHintSeen = 2;
+constexpr int kDefaultTutorialStep = 1;
+// From this level on the buttons show their values and the fail hints are off.
+constexpr int kValuesFromLevel = 16;
+
+using Objects = std::vector<engine::Ref<GameObject>>;
+
+void SetActive(const engine::Ref<GameObject>& object, bool active) {
+    if (GameObject* o = object.get()) o->SetActive(active);
+}
+
+void SetAll(const Objects& objects, bool active) {
+    for (const auto& object : objects) SetActive(object, active);
+}
+
+void SetHint(const Objects& objects, bool active) {
+    if (objects.size() > kHintEntry) SetActive(objects[kHintEntry], active);
+}
+
+void SetText(const engine::Ref<engine::Text>& text, int value) {
+    if (engine::Text* t = text.get()) t->text = engine::IntText(value);
+}
+
+// The display a value text sits in (its parent).
+GameObject* ValueDisplay(const engine::Ref<engine::Text>& text) {
+    engine::Text* t = text.get();
+    return t ? t->gameObject().parent() : nullptr;
+}
+
+// The level-2 hint: child 2 of the parent of the strength button's parent (the button carries
+// its pulse).
+GameObject* LevelTwoHint(const engine::Ref<ObjectShake>& strengthShake) {
+    ObjectShake* shake = strengthShake.get();
+    if (!shake) return nullptr;
+    GameObject* group = shake->gameObject().parent();
+    GameObject* upgrades = group ? group->parent() : nullptr;
+    return upgrades ? upgrades->child(kHintEntry) : nullptr;
+}
+
+// The video that pays for an upgrade the player cannot afford. Only the callback grants it, and
+// it is dropped if the interface has gone with its scene by then.
+void RequestUpgradeVideo(InGameUI& ui, const std::string& location, void (InGameUI::*reward)(bool)) {
+    if (admanager* ads = admanager::Instance.get()) ads->OnRewardButtonClicked(location, ui, reward);
+}
+
+void SendPowerUp(const std::string& type, int level) {
+    if (pluginScript* analytics = pluginScript::Instance.get()) analytics->PowerUpClick(type, level);
+}
+
+}  // namespace
+
+void InGameUI::IncreaseHealth() {
+    if (coins < healthCoin) {
+        RequestUpgradeVideo(*this, GetLocation("healthButton"), &InGameUI::RewardHealth);
+        return;
+    }
+    coins -= healthCoin;
+    healthCoin += kPriceStep;
+    Prefs::SetInt(PrefKeys::healthcoin, healthCoin);
+    SetText(healthCoinText, healthCoin);
+    // The rest is what a watched video grants.
+    RewardHealth(true);
+}
+
+void InGameUI::RewardHealth(bool isSuccess) {
+    if (!isSuccess) {
+        engine::Log::Info("Ad Not Completed!");
+        return;
+    }
+    healthLvl += 1;
+    Prefs::SetInt(PrefKeys::healthlevel, healthLvl);
+    playerPrefHealth += kHealthStep;
+    playerPrefExtraHealth += kExtraHealthStep;
+    Prefs::SetInt(PrefKeys::extraplayerhealth, playerPrefExtraHealth);
+    Prefs::SetInt(PrefKeys::playerhealth, playerPrefHealth);
+    SetText(totalHealthText, playerPrefHealth);
+
+    const float maximum = static_cast<float>(playerPrefHealth);
+    if (walkingPlayer && walkingPlayer->slider) walkingPlayer->slider->SetMaxValue(maximum);
+    if (healthShowSlider) healthShowSlider->SetMaxValue(maximum);
+
+    Prefs::SetInt(PrefKeys::coins, coins);
+    SetText(coinText, coins);
+    CheckUpgrade();
+    if (walkingPlayer && walkingPlayer->healthEffect) walkingPlayer->healthEffect->Play();
+    if (healthShake) healthShake->UpgradeScale();
+    if (walkingPlayer) walkingPlayer->ShopButtShake(kRunnerShake);
+    SendPowerUp("health", healthLvl);
+    if (aManager) aManager->Play("button");
+}
+
+void InGameUI::IncreaseStrength() {
+    if (coins < StrengthCoin) {
+        RequestUpgradeVideo(*this, GetLocation("strengthButton"), &InGameUI::RewardStrength);
+        return;
+    }
+    coins -= StrengthCoin;
+    StrengthCoin += kPriceStep;
+    Prefs::SetInt(PrefKeys::strengthcoin, StrengthCoin);
+    SetText(strengthCoinText, StrengthCoin);
+    // The rest is what a watched video grants.
+    RewardStrength(true);
+}
+
+void InGameUI::RewardStrength(bool isSuccess) {
+    if (!isSuccess) {
+        engine::Log::Info("Ad Not Completed!");
+        return;
+    }
+    barValue += kStrengthStep;
+    Prefs::SetInt(PrefKeys::barvalue, barValue);
+    SetText(totalStrengthText, barValue);
+    Prefs::SetInt(PrefKeys::coins, coins);
+    SetText(coinText, coins);
+    if (barinstance) barinstance->barvalue = static_cast<float>(barValue);
+
+    CheckUpgrade();
+    if (walkingPlayer && walkingPlayer->strengthEffect) walkingPlayer->strengthEffect->Play();
+    if (strengthShake) strengthShake->UpgradeScale();
+    if (walkingPlayer) walkingPlayer->ShopButtShake(kRunnerShake);
+
+    strengthLvl += 1;
+    Prefs::SetInt(PrefKeys::strengthlevel, strengthLvl);
+    SendPowerUp("power", strengthLvl);
+    if (aManager) aManager->Play("button");
+}
+
+void InGameUI::SetUpgradeHints() {
+    const bool valuesShown = levelPrefNo >= kValuesFromLevel;
+    if (isFail) {
+        isFail = false;
+        // After a loss, point at strength when only strength is affordable.
+        if (StrengthCoin <= coins && coins < healthCoin) {
+            SetHint(strengthObjOn, true);
+            SetHint(healthObjOn, true);
+        }
+    } else if (valuesShown) {
+        SetHint(strengthObjOn, false);
+        SetHint(healthObjOn, false);
+    }
+    if (!valuesShown) return;
+    if (GameObject* display = ValueDisplay(totalHealthText)) display->SetActive(true);
+    if (GameObject* display = ValueDisplay(totalStrengthText)) display->SetActive(true);
+    if (GameObject* hint = LevelTwoHint(strengthShake)) hint->SetActive(false);
+}
+
+void InGameUI::CheckUpgrade() {
+    const bool offerImpressions = levelPrefNo != 0 && admanager::Instance;
+
+    if (coins < StrengthCoin) {
+        SetAll(strengthObjOff, false);
+        SetActive(strengthAdsObj, true);
+        SetHint(strengthObjOn, false);
+        if (isFail) SetHint(strengthObjOn, true);
+        if (offerImpressions) admanager::Instance->RvImpressionEvent(GetLocation("strengthButton"));
+    } else if (isFail) {
+        SetHint(strengthObjOn, true);
+    } else {
+        SetAll(strengthObjOn, false);
+        SetActive(strengthUpgradeObj, true);
+    }
+
+    if (coins < healthCoin) {
+        SetAll(healthObjOff, false);
+        SetActive(healthAdsObj, true);
+        SetHint(healthObjOn, false);
+        if (offerImpressions) admanager::Instance->RvImpressionEvent(GetLocation("healthButton"));
+    } else {
+        SetAll(healthObjOn, false);
+        if (isFail) SetHint(healthObjOn, true);
+        SetActive(healthUpgradeObj, true);
+    }
+
+    // The level-2 hint shows at the first display of level 2 and goes at the next call.
+    if (levelPrefNo != kHintLevel) return;
+    if (Prefs::GetInt(PrefKeys::tutorialint, kDefaultTutorialStep) == kHintSeen) {
+        if (GameObject* hint = LevelTwoHint(strengthShake)) hint->SetActive(false);
+    } else {
+        Prefs::SetInt(PrefKeys::tutorialint, kHintSeen);
+    }
+}
+
+std::string InGameUI::GetLocation(const std::string& location) const {
+    const bool bonusFight = PlayerInstance && PlayerInstance->isBonus;
+    return location + (bonusFight ? "_BonusLevel" : "_MainMenu");
+}
