@@ -1,5 +1,7 @@
 #include "game/fight/BarMeter.h"
 
+#include <vector>
+
 #include "engine/camera/CameraBrain.h"
 #include "engine/core/Objects.h"
 #include "engine/core/Random.h"
@@ -80,11 +82,10 @@ void BarMeter::ArrowPosition(float x) {
     const BarMeterZone zone = BarMeterZone::Find(x, barvalue);
     if (!zone.inside()) return;
     awesomeText(zone.blow);
-    std::vector<engine::Sprite> none;
-    const InGameUI* ui = UI.get();
-    const std::vector<engine::Sprite>& sprites =
-        !ui ? none : (zone.smiley == BarMeterZone::Smiley::Sad ? ui->sadSmile : ui->happySmile);
-    smile(PickSprite(sprites), zone.perfect);
+    engine::Sprite sprite;
+    if (const InGameUI* ui = UI.get())
+        sprite = PickSprite(zone.smiley == BarMeterZone::Smiley::Sad ? ui->sadSmile : ui->happySmile);
+    smile(sprite, zone.perfect);
 }
 
 void BarMeter::awesomeText(float i) {
