@@ -123,6 +123,11 @@ void Autoplay::BeginLevel(engine::Engine& engine, InGameUI& ui) {
 
 void Autoplay::OnStartScreen(engine::Engine& engine, InGameUI& ui) {
     const std::int64_t waited = engine.time().frameCount - phaseFrame_;
+    // A popup over the start screen (the rate-us offer) is closed first, as a player would.
+    if (Shown(ui.RateUsPanel)) {
+        if (waited % 20 == 10) Click(engine, "RateUsPanel/box/Close");
+        return;
+    }
     if (waited == kStartScreenFrames / 2) {
         // One upgrade per level start when the shown balance covers the shown price.
         const int coins = NumberIn(ui.coinText);
