@@ -3,9 +3,13 @@
 #include <algorithm>
 #include <chrono>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <thread>
 
+#include "app/AdOverlay.h"
+#include "app/Autoplay.h"
+#include "app/AutoplayLine.h"
 #include "app/SceneDump.h"
 #include "app/WindowedFrameStats.h"
 #include "content/GameBuildList.h"
@@ -13,6 +17,7 @@
 #include "engine/core/Engine.h"
 #include "engine/media/AudioSystem.h"
 #include "engine/render/FrameRenderer.h"
+#include "engine/render/OpenAlAudioBackend.h"
 #include "engine/render/Screenshot.h"
 #include "engine/render/SdlWindow.h"
 #include "engine/render/UiRenderer.h"
@@ -60,7 +65,6 @@ std::string ScreenshotName(const std::filesystem::path& dataDir, std::int64_t fr
 
 int RunWindowed(const Options& o, InputPlayer input, const std::filesystem::path& dataDir,
                 std::unique_ptr<engine::SettingsStore> store) {
-    if (o.autoplay || o.levels) return Fail("--autoplay and --levels run with --headless in this build");
     if (!o.screenshotFile.empty() && !o.frames) return Fail("--screenshot needs --frames N (the frame to save)");
     WindowedFrameStats stats;
 
@@ -91,11 +95,26 @@ int RunWindowed(const Options& o, InputPlayer input, const std::filesystem::path
         game.screen().height = window->drawableSize().y;
     };
     syncScreen();
+    // Sound is a bonus: without a device the game plays silently on the null backend.
+    std::string why;
+    if (std::unique_ptr<engine::AudioBackend> device = engine::OpenAlAudioBackend::TryCreate(&why))
+        game.GetSystem<engine::AudioSystem>().SetBackend(std::move(device));
+    else
+        std::cerr << "bellybash: no sound (" << why << "); playing silently\n";
     const int firstScene = o.scene.value_or(SceneIndices::splash);
     if (!game.buildList().ByIndex(firstScene))
         return Fail("--scene " + std::to_string(firstScene) + " is not a scene of the game (0 to " +
                     std::to_string(SceneIndices::lastLevel) + ")");
     game.Boot(firstScene);
+    InstallAdOverlay(game, sdk);
+
+    int levelsDone = 0;
+    std::optional<Autoplay> autoplay;
+    if (o.autoplay)
+        autoplay.emplace([&](const LevelResult& result) {
+            std::cout << LevelResultJson(result) << std::endl;
+            ++levelsDone;
+        });
 
     // A scripted run (--frames) never pauses by itself: nobody is there to bring it back.
     const bool interactive = !o.frames;
@@ -109,6 +128,7 @@ int RunWindowed(const Options& o, InputPlayer input, const std::filesystem::path
         stats.FrameStarted();
         const engine::WindowActions actions = window->Poll(game.input(), paused);
         if (actions.quit) break;
+        if (o.levels && levelsDone >= *o.levels && autoplay->levelsMovedOn() >= *o.levels) break;
         if (actions.togglePause) paused = !paused;
         if (actions.focusLost && interactive) paused = true;
         if (actions.toggleMute) muted = !muted;
@@ -118,6 +138,7 @@ int RunWindowed(const Options& o, InputPlayer input, const std::filesystem::path
         syncScreen();
         if (!paused) {
             if (!input.Apply(game, stepped + 1, &error)) return Fail(error);
+            if (autoplay) autoplay->BeforeFrame(game);
             sdk.Tick(dt);
             game.Step(dt);
             ++stepped;
@@ -139,7 +160,8 @@ int RunWindowed(const Options& o, InputPlayer input, const std::filesystem::path
             return Fail(error);
         window->Present();
         stats.FrameShown();
-        std::this_thread::sleep_until(frameStart + kFramePeriod);
+        // Vsync on a 60 Hz screen already waited; without it (Xvfb, a faster screen) wait here.
+        if (Clock::now() - frameStart < kFramePeriod * 9 / 10) std::this_thread::sleep_until(frameStart + kFramePeriod);
     }
 
     if (o.dumpScene) std::cout << DumpSceneJson(game) << "\n";
