@@ -156,3 +156,23 @@ TEST(CommandLine, DumpSceneShowsTheFirstLevelStartScreen) {
     EXPECT_EQ((*boy)["active"], false);
     EXPECT_EQ((*boyButton)["active"], true);
 }
+
+TEST(CommandLine, FightLevelsPlayedByATapScriptEndWithTheirEndCamera) {
+    // Taps at fixed frames, after the start button for the bonus fight (which has no run).
+    std::ostringstream taps;
+    taps << "250 button StartGame\n";
+    for (int frame = 330; frame < 4000; frame += 37) taps << frame << " down 270 500\n" << frame << " up\n";
+    for (const int scene : {14, 6}) {
+        const std::string dir = MakeTempFolder();
+        const std::string script = (fs::path(dir) / "taps.txt").string();
+        std::ofstream(script) << (scene == 14 ? taps.str().substr(taps.str().find('\n') + 1) : taps.str());
+        const ProgramResult r = Game({"--headless", "--scene", std::to_string(scene), "--input", script, "--frames",
+                                      "4200", "--dump-scene", "--data-dir", dir});
+        ASSERT_EQ(r.exitCode, 0) << r.err;
+        const nlohmann::json dump = nlohmann::json::parse(r.out.substr(r.out.rfind("\n{\"scene\"") + 1));
+        const nlohmann::json* endCam = FindByPath(dump["objects"], "GameManager/endCam");
+        const nlohmann::json* enemyEndCam = FindByPath(dump["objects"], "GameManager/endCam_Enemy");
+        ASSERT_TRUE(endCam && enemyEndCam) << "scene " << scene;
+        EXPECT_TRUE((*endCam)["active"] == true || (*enemyEndCam)["active"] == true) << "scene " << scene;
+    }
+}
