@@ -90,7 +90,9 @@ int RunWindowed(const Options& o, InputPlayer input, const std::filesystem::path
             std::cout << "{\"type\":\"scene\",\"index\":" << index << ",\"frame\":" << frame << "}" << std::endl;
         };
     }
+    // A minimised window has no pixels; the layout keeps the last real size meanwhile.
     auto syncScreen = [&] {
+        if (window->drawableSize().x <= 0 || window->drawableSize().y <= 0) return;
         game.screen().width = window->drawableSize().x;
         game.screen().height = window->drawableSize().y;
     };
@@ -146,6 +148,10 @@ int RunWindowed(const Options& o, InputPlayer input, const std::filesystem::path
         ApplyMute(game, muted, actions.toggleMute);
 
         const glm::ivec2 size = window->drawableSize();
+        if (size.x <= 0 || size.y <= 0) {
+            std::this_thread::sleep_until(frameStart + kFramePeriod);
+            continue;
+        }
         renderer.Draw(game, size, [&](engine::UiRenderer& ui) {
             if (paused) DrawPausedNotice(ui, size);
         });

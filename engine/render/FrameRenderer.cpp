@@ -1,5 +1,8 @@
 #include "engine/render/FrameRenderer.h"
 
+#include <string>
+
+#include "engine/core/Log.h"
 #include "engine/render/FontAtlas.h"
 #include "engine/render/FrameScene.h"
 #include "engine/render/GlApi.h"
@@ -20,6 +23,7 @@ struct FrameRenderer::Parts {
     WorldRenderer world{textures, batch, font};
     UiRenderer ui{textures, batch, font};
     FrameScene scene;
+    bool checkedErrors = false;
 };
 
 FrameRenderer::FrameRenderer() : parts_(std::make_unique<Parts>()) { parts_->font.LoadSystemFont(); }
@@ -44,6 +48,12 @@ void FrameRenderer::Draw(Engine& engine, glm::ivec2 size, const std::function<vo
 
     p.world.EndFrame();
     p.textures.EndFrame();
+    // One look after the first frame: a driver refusing a call shows up here, not as silence.
+    if (!p.checkedErrors) {
+        p.checkedErrors = true;
+        if (const GLenum error = glGetError(); error != GL_NO_ERROR)
+            Log::Warning("OpenGL reported error " + std::to_string(error) + " while drawing the first frame");
+    }
 }
 
 }  // namespace engine
