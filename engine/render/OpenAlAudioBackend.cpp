@@ -13,7 +13,14 @@
 namespace engine {
 namespace {
 
-std::string Quoted(std::string_view name) { return "'" + std::string(name) + "'"; }
+std::string Quoted(std::string_view name) {
+    std::string quoted;
+    quoted.reserve(name.size() + 2);
+    quoted += '\'';
+    quoted += name;
+    quoted += '\'';
+    return quoted;
+}
 
 // The clip as 16-bit samples, which every OpenAL implementation takes.
 std::vector<std::int16_t> ToPcm16(const std::vector<float>& samples) {
