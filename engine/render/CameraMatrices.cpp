@@ -16,7 +16,7 @@ CameraMatrices CameraMatrices::Look(glm::vec3 position, glm::quat rotation, floa
     m.forward = rotation * glm::vec3(0.0f, 0.0f, 1.0f);
 
     // Rows: eye x = right, eye y = up, eye z = -forward (GL looks down -z). The mirror this
-    // implies turns the winding of every triangle; the renderer does not cull, so it is harmless.
+    // implies turns the winding of every triangle: front faces are clockwise on screen.
     glm::mat4 v(1.0f);
     for (int i = 0; i < 3; ++i) {
         v[i][0] = m.right[i];

@@ -114,7 +114,10 @@ void WorldRenderer::Draw(const FrameScene& scene, const CameraMatrices& camera) 
     if (!valid()) return;
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
-    glDisable(GL_CULL_FACE);
+    // Meshes are wound outwards (cross(b - a, c - a) along the normal); the mirror in the view
+    // matrix makes their front faces clockwise on screen.
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
 
     glm::vec3 toSun = glm::normalize(glm::vec3(0.3f, 0.8f, -0.5f));
     glm::vec3 sunColor(0.8f);
@@ -144,6 +147,7 @@ void WorldRenderer::Draw(const FrameScene& scene, const CameraMatrices& camera) 
                 if (const auto* gpu = meshes_.Skinned(*b)) DrawRenderer(*b, *gpu, transparent);
     }
     glBindVertexArray(0);
+    glDisable(GL_CULL_FACE);
     DrawParticles(scene, camera);
     DrawWorldTexts(scene, camera);
     glDepthMask(GL_TRUE);
@@ -168,6 +172,8 @@ void WorldRenderer::DrawRenderer(const RendererBase& renderer, const MeshCache::
             uvOffset = material->GetTextureOffset("_MainTex");
         }
     }
+    // A mirrored object (negative scale) turns its winding over.
+    glFrontFace(glm::determinant(glm::mat3(model)) < 0.0f ? GL_CCW : GL_CW);
     lit_.Set("uModel", model);
     lit_.Set("uNormalMatrix", glm::mat3(glm::transpose(glm::inverse(model))));
     lit_.Set("uColor", color);
