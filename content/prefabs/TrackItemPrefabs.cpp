@@ -1,5 +1,7 @@
 #include "content/prefabs/TrackItemPrefabs.h"
 
+#include "content/prefabs/FlyPrefabs.h"
+
 void DressTrackItem(engine::GameObject& object, const TrackItem& item) {
     switch (item.type) {
         case TrackItemType::burger:
@@ -9,7 +11,7 @@ void DressTrackItem(engine::GameObject& object, const TrackItem& item) {
         case TrackItemType::showWindow: DressPickupItem(object, item); return;
         case TrackItemType::launchZone:
         case TrackItemType::flyEnemy:
-        case TrackItemType::floorTiles: return;  // the fly bonus level brings these
+        case TrackItemType::floorTiles: DressFlyItem(object, item); return;
         default: DressObstacleItem(object, item); return;
     }
 }

@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+
+#include "engine/core/Objects.h"
+#include "engine/core/Time.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
+#include "game/run/TrajectoryScript.h"
+#include "game/run/Walking_Player.h"
+#include "game/run/flyBarMeter.h"
+#include "game/run/flyenemy.h"
+#include "game/ui/InGameUI.h"
+#include "tests/support/TestWorld.h"
+
+namespace {
+
+// A minute and a half at 60 frames a second: the walk to the launch zone takes about 17 s,
+// the bar up to 4 s of real time, the two flights and the win delay a few more.
+constexpr int kFrameBudget = 60 * 90;
+// Scene 9's blocks stand in the middle and right lanes; the left lane is clear to the zone.
+constexpr float kLaneX = -1.5f;
+// Pixels of drag that move the runner one metre sideways on its first steering frame.
+constexpr float kPixelsPerMetre = 1.0f / (0.4f * 0.7f * TestWorld::frameSeconds);
+
+bool Shown(const engine::Ref<engine::GameObject>& object) { return object && object->activeInHierarchy(); }
+
+void ClickStart(TestWorld& world) {
+    engine::Button* start = engine::EventSystem::Current().FindButton("StartGame");
+    ASSERT_NE(start, nullptr);
+    const glm::vec2 centre = engine::EventSystem::ButtonCentre(*start);
+    world.Press(centre.x, centre.y);
+    world.Step(1);
+    world.Release();
+    world.StepSeconds(0.6f);
+}
+
+std::string Where(const InGameUI& ui) {
+    std::ostringstream text;
+    if (Walking_Player* runner = ui.walkingPlayer.get()) {
+        const glm::vec3 p = runner->transform().position();
+        text << "runner at (" << p.x << ", " << p.y << ", " << p.z << ") tag " << runner->gameObject().tag;
+    }
+    if (auto* enemy = engine::FindObjectOfType<flyenemy>(true)) {
+        const glm::vec3 p = enemy->transform().position();
+        text << "; enemy at (" << p.x << ", " << p.y << ", " << p.z << ")";
+    }
+    text << "; time scale " << engine::Time::timeScale();
+    return text.str();
+}
+
+// Scene 9 played as a person would: the start button, a finger held down the track, one tap
+// when the power bar shows (`tap`), and nothing more.
+void PlaySceneNine(bool tap) {
+    TestWorld world;
+    ASSERT_TRUE(world.Boot(9));
+    world.Step(2);
+    InGameUI* ui = InGameUI::instance.get();
+    ASSERT_NE(ui, nullptr);
+    ClickStart(world);
+    const float halfDrag = kLaneX * kPixelsPerMetre * 0.5f;
+    world.Press(270.0f - halfDrag, 300.0f);
+    world.Step(1);
+    world.MoveTo(270.0f + halfDrag, 300.0f);
+
+    auto* meter = engine::FindObjectOfType<flyBarMeter>(true);
+    ASSERT_NE(meter, nullptr);
+    bool tapped = false;
+    int frames = 0;
+    for (; frames < kFrameBudget && !Shown(ui->levelwinPanel); ++frames) {
+        if (tap && !tapped && meter->gameObject().activeInHierarchy()) {
+            world.Release();
+            world.Step(1);
+            world.Press(270.0f + halfDrag, 300.0f);
+            tapped = true;
+        }
+        world.Step(1);
+    }
+    EXPECT_TRUE(Shown(ui->levelwinPanel)) << Where(*ui);
+    EXPECT_TRUE(world.log().Contains("Tik Tik_3"));
+    EXPECT_LT(frames, kFrameBudget);
+}
+
+TEST(FlyLevelTest, SceneNineIsWonWithAHeldFingerAlone) { PlaySceneNine(false); }
+
+TEST(FlyLevelTest, SceneNineIsWonWithATapOnThePowerBar) { PlaySceneNine(true); }
+
+}  // namespace
