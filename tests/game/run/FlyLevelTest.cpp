@@ -67,8 +67,18 @@ void PlaySceneNine(bool tap) {
     auto* meter = engine::FindObjectOfType<flyBarMeter>(true);
     ASSERT_NE(meter, nullptr);
     bool tapped = false;
+    bool barSeen = false;
     int frames = 0;
     for (; frames < kFrameBudget && !Shown(ui->levelwinPanel); ++frames) {
+        if (!barSeen && meter->gameObject().activeInHierarchy()) {
+            // The launch: slow motion, the run's controls gone, the runner out of the track's reach.
+            barSeen = true;
+            EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0.2f);
+            EXPECT_FALSE(Shown(ui->gamePlayPanel));
+            ASSERT_TRUE(ui->walkingPlayer);
+            EXPECT_EQ(ui->walkingPlayer->gameObject().tag, "Untagged");
+            EXPECT_TRUE(ui->walkingPlayer->stopPlayer);
+        }
         if (tap && !tapped && meter->gameObject().activeInHierarchy()) {
             world.Release();
             world.Step(1);
@@ -77,7 +87,20 @@ void PlaySceneNine(bool tap) {
         }
         world.Step(1);
     }
+    EXPECT_TRUE(barSeen);
     EXPECT_TRUE(Shown(ui->levelwinPanel)) << Where(*ui);
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
+    // The enemy was knocked past the runner and the tiles stand raised.
+    auto* enemy = engine::FindObjectOfType<flyenemy>(true);
+    ASSERT_NE(enemy, nullptr);
+    if (auto* tiles = engine::FindObject("endPart", true)) {
+        for (std::size_t i = 0; i < tiles->childCount(); ++i) {
+            EXPECT_TRUE(tiles->child(i)->activeSelf());
+            EXPECT_NEAR(tiles->child(i)->transform.localPosition().y, 0.0f, 1e-3f);
+        }
+    } else {
+        ADD_FAILURE() << "no floor tiles";
+    }
     EXPECT_TRUE(world.log().Contains("Tik Tik_3"));
     EXPECT_LT(frames, kFrameBudget);
 }
