@@ -5,6 +5,7 @@
 
 #include "engine/core/Objects.h"
 #include "engine/core/Time.h"
+#include "engine/media/MeshRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "game/run/TrajectoryScript.h"
@@ -94,10 +95,15 @@ void PlaySceneNine(bool tap) {
     auto* enemy = engine::FindObjectOfType<flyenemy>(true);
     ASSERT_NE(enemy, nullptr);
     if (auto* tiles = engine::FindObject("endPart", true)) {
+        int coloured = 0;
         for (std::size_t i = 0; i < tiles->childCount(); ++i) {
-            EXPECT_TRUE(tiles->child(i)->activeSelf());
-            EXPECT_NEAR(tiles->child(i)->transform.localPosition().y, 0.0f, 1e-3f);
+            engine::GameObject* tile = tiles->child(i);
+            EXPECT_TRUE(tile->activeSelf());
+            EXPECT_NEAR(tile->transform.localPosition().y, 0.0f, 1e-3f);
+            auto* renderer = tile->GetComponent<engine::MeshRenderer>();
+            if (renderer && renderer->sharedMaterial() && renderer->sharedMaterial()->name == "TileColor") ++coloured;
         }
+        EXPECT_GT(coloured, 0) << "the enemy landed on no tile";
     } else {
         ADD_FAILURE() << "no floor tiles";
     }
