@@ -200,6 +200,12 @@ bool Autoplay::CheckOutcome(engine::Engine& engine, InGameUI& ui) {
         }
         return true;
     }
+    // The dress gift after a won fight-only level stands before the win screen: decline it.
+    if (Shown(ui.bonusItemUnlockPanel) || Shown(ui.boy_bonusItemUnlockPanel)) {
+        if (holding_) LiftFinger(engine);
+        if ((engine.time().frameCount - phaseFrame_) % 20 == 10) Click(engine, "OnNothanksButtonPress");
+        return true;
+    }
     const char* outcome = Shown(ui.levelRunFailPanel) ? "fall"
                           : Shown(ui.levelwinPanel)   ? "win"
                           : Shown(ui.levelFailPanel)  ? "lose"

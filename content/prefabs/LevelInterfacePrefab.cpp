@@ -1,5 +1,6 @@
 #include "content/prefabs/LevelInterfacePrefab.h"
 
+#include "content/prefabs/GiftSection.h"
 #include "content/prefabs/InterfaceSections.h"
 #include "content/prefabs/SharedClips.h"
 #include "engine/media/AudioSource.h"
@@ -24,6 +25,7 @@ InGameUI* BuildLevelInterface(engine::Scene& scene, const InterfaceLinks& links)
     BuildStartSection(context);
     BuildFightSection(context);
     BuildOutcomeSection(context);
+    BuildGiftSection(context);
     BuildPopupSection(context);
     FillInterfaceContent(*ui);
     return ui;

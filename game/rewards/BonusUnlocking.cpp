@@ -1,0 +1,11 @@
+#include "game/rewards/BonusUnlocking.h"
+
+#include "engine/core/Objects.h"
+#include "game/rewards/BonusUnlockingData.h"
+
+const BonusUnlockingBase::Keys& BonusUnlocking::keys() const {
+    static const Keys girlKeys{"Dress_RareUnLocked", "Girl_dressUnlock", "Girl"};
+    return girlKeys;
+}
+
+BonusUnlockingDataBase* BonusUnlocking::FindFigure() const { return engine::FindObjectOfType<BonusUnlockingData>(); }

@@ -1,0 +1,93 @@
+#include "game/rewards/BonusUnlockingBase.h"
+
+#include "engine/core/Random.h"
+#include "engine/store/Prefs.h"
+#include "engine/ui/Button.h"
+#include "game/services/admanager.h"
+#include "game/services/pluginScript.h"
+#include "game/ui/InGameUI.h"
+
+namespace {
+constexpr int kDressesPerTier = 6;
+}
+
+void BonusUnlockingBase::Start() {
+    bonusUnlockingData = FindFigure();
+    Genarate_RandomNewItem();
+    if (admanager::Instance) admanager::Instance->RvImpressionEvent(keys().location);
+}
+
+bool BonusUnlockingBase::IsUnlocked(int index) const {
+    return engine::Prefs::GetInt(dresscategory + std::to_string(index), -1) == index;
+}
+
+int BonusUnlockingBase::CountUnlocked() const {
+    int count = 0;
+    for (int i = 0; i < kDressesPerTier; ++i)
+        if (IsUnlocked(i)) ++count;
+    return count;
+}
+
+void BonusUnlockingBase::Genarate_RandomNewItem() {
+    // Counted afresh each time, so a second offer cannot inherit the last one's count.
+    totalUnlocked = CountUnlocked();
+    if (totalUnlocked >= kDressesPerTier) {
+        ShowWinScreen();
+        return;
+    }
+    // Some dress is still locked, so the draw ends.
+    int r = engine::Random::Range(0, kDressesPerTier);
+    while (IsUnlocked(r)) r = engine::Random::Range(0, kDressesPerTier);
+    claimCharacter = r;
+    ActiveRandomItem(r);
+    totalUnlocked += 1;
+}
+
+void BonusUnlockingBase::ActiveRandomItem(int ran) {
+    BonusUnlockingDataBase* figure = bonusUnlockingData.get();
+    if (!figure || !figure->skinnedMesh) return;
+    const auto& table = IsRareTier() ? rare : epic;
+    if (ran < 0 || static_cast<std::size_t>(ran) >= table.size()) return;
+    engine::SkinnedMesh& mesh = *figure->skinnedMesh;
+    auto materials = mesh.materials();
+    if (materials.size() < 2) return;
+    materials[1] = table[static_cast<std::size_t>(ran)];
+    mesh.SetMaterials(std::move(materials));
+}
+
+void BonusUnlockingBase::OnVideoButtonPress() {
+    if (!admanager::Instance) return;
+    admanager::Instance->OnRewardButtonClicked(keys().location, *this, &BonusUnlockingBase::VideoSuccess);
+}
+
+void BonusUnlockingBase::VideoSuccess(bool isSuccess) {
+    if (!isSuccess) return;
+    if (videoButton) videoButton->SetActive(false);
+    if (claimButton) claimButton->SetActive(true);
+}
+
+void BonusUnlockingBase::OnClaimButtonPress() {
+    engine::Prefs::SetInt(dresscategory + std::to_string(claimCharacter), claimCharacter);
+    const bool rareTier = IsRareTier();
+    if (wearClaimedDress) wearClaimedDress(rareTier ? "rare" : "epic", claimCharacter);
+    if (!rareTier && epicItemList && claimCharacter < static_cast<int>(epicItemList->childCount())) {
+        engine::GameObject* slot = epicItemList->child(static_cast<std::size_t>(claimCharacter));
+        if (slot->childCount() > 1) slot->child(1)->SetActive(false);
+        if (auto* button = slot->GetComponent<engine::Button>()) button->interactable = true;
+    }
+    if (pluginScript::Instance)
+        pluginScript::Instance->SkinUnlocked(keys().genderType, "dress", rareTier ? "trendy" : "star",
+                                             claimCharacter + (rareTier ? 7 : 13), "RV");
+    ShowWinScreen();
+}
+
+void BonusUnlockingBase::OnNothanksButtonPress() {
+    ShowWinScreen();
+    if (admanager::Instance) admanager::Instance->ShowInterstitialAds("LevelComplete");
+}
+
+void BonusUnlockingBase::ShowWinScreen() {
+    if (InGameUI* ui = InGameUI::instance.get())
+        if (ui->levelwinPanel) ui->levelwinPanel->SetActive(true);
+    gameObject().SetActive(false);
+}

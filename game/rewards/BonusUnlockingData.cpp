@@ -1,0 +1,3 @@
+#include "game/rewards/BonusUnlockingData.h"
+
+void BonusUnlockingData::Start() { ShowFigureOfCurrentGender(); }

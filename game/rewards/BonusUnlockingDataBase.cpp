@@ -1,0 +1,13 @@
+#include "game/rewards/BonusUnlockingDataBase.h"
+
+#include "game/ui/InGameUI.h"
+
+void BonusUnlockingDataBase::ShowFigureOfCurrentGender() {
+    InGameUI* ui = InGameUI::instance.get();
+    if (!ui) return;
+    engine::GameObject& figure = gameObject();
+    if (figure.childCount() < 2) return;
+    const bool boy = ui->genderPref != 0;
+    figure.child(0)->SetActive(!boy);
+    figure.child(1)->SetActive(boy);
+}

@@ -1,0 +1,11 @@
+#include "game/rewards/Boy_BonusUnlocking.h"
+
+#include "engine/core/Objects.h"
+#include "game/rewards/Boy_BonusUnlockingData.h"
+
+const BonusUnlockingBase::Keys& Boy_BonusUnlocking::keys() const {
+    static const Keys boyKeys{"Boy_Dress_RareUnLocked", "Boy_dressUnlock", "Boy"};
+    return boyKeys;
+}
+
+BonusUnlockingDataBase* Boy_BonusUnlocking::FindFigure() const { return engine::FindObjectOfType<Boy_BonusUnlockingData>(); }
