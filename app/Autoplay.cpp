@@ -20,7 +20,8 @@ using engine::GameObject;
 
 namespace {
 
-constexpr std::int64_t kStartScreenFrames = 30;  // a moment to look at the start screen
+constexpr std::int64_t kStartScreenFrames = 60;  // a moment to look at the start screen and shop
+constexpr std::int64_t kFramesPerPurchase = 8;
 constexpr std::int64_t kOutcomeFrames = 60;      // reading the outcome before pressing on
 constexpr float kFrameSeconds = 1.0f / 60.0f;
 constexpr float kDragMetresPerPixel = kFrameSeconds * 0.7f;  // the runner's steering factor
@@ -128,10 +129,10 @@ void Autoplay::OnStartScreen(engine::Engine& engine, InGameUI& ui) {
         if (waited % 20 == 10) Click(engine, "RateUsPanel/box/Close");
         return;
     }
-    if (waited == kStartScreenFrames / 2) {
-        // One upgrade per level start when the shown balance covers the shown price.
+    if (waited > 0 && waited < kStartScreenFrames && waited % kFramesPerPurchase == 0) {
+        // Upgrades while the shown balance covers a shown price, strength and health in turn.
         const int coins = NumberIn(ui.coinText);
-        const bool healthFirst = ui.levelPrefNo % 2 == 1;
+        const bool healthFirst = (ui.levelPrefNo + waited / kFramesPerPurchase) % 2 == 1;
         const int firstPrice = NumberIn(healthFirst ? ui.healthCoinText : ui.strengthCoinText);
         const int secondPrice = NumberIn(healthFirst ? ui.strengthCoinText : ui.healthCoinText);
         if (firstPrice > 0 && coins >= firstPrice)

@@ -56,3 +56,21 @@ TEST(Autoplay, ThreeLevelsInOrderThenTheStoreHasMovedOn) {
     EXPECT_EQ(saved["looplevels"], 5);
     EXPECT_EQ(saved["coins"], levels.back()["coins"]);
 }
+
+TEST(Autoplay, FortyLevelsLoopFromTheLastSceneBackToTen) {
+    const std::string dir = MakeTempFolder();
+    const ProgramResult run =
+        RunProgram(BELLYBASH_BINARY, {"--headless", "--autoplay", "--levels", "40", "--seed", "1", "--data-dir", dir});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    std::vector<int> scenes;
+    std::istringstream lines(run.out);
+    for (std::string line; std::getline(lines, line);) {
+        const nlohmann::json j = nlohmann::json::parse(line);
+        if (j["type"] == "level") scenes.push_back(j["scene"].get<int>());
+    }
+    ASSERT_EQ(scenes.size(), 40u);
+    const auto last = std::find(scenes.begin(), scenes.end(), 30);
+    ASSERT_NE(last, scenes.end()) << "the run never reached scene 30";
+    ASSERT_NE(last + 1, scenes.end());
+    EXPECT_EQ(*(last + 1), 10);
+}
