@@ -9,6 +9,8 @@
 
 #include "app/AdOverlay.h"
 #include "app/Autoplay.h"
+#include "engine/sdk/DesktopUrlOpener.h"
+#include "game/ui/StudioPage.h"
 #include "app/AutoplayLine.h"
 #include "app/SceneDump.h"
 #include "app/WindowedFrameStats.h"
@@ -79,6 +81,12 @@ int RunWindowed(const Options& o, InputPlayer input, const std::filesystem::path
     engine::LocalSdk sdk(engine::LocalSdkSettings{}, dataDir);
     engine::PublisherSdk::SetCurrent(&sdk);
     if (o.printEvents) sdk.AddEventSink(engine::SdkEventPrinter(std::cout));
+    // The studio page button opens the desktop's browser (http(s) only, no shell).
+    engine::DesktopUrlOpener browser;
+    StudioPage::SetOpener(&browser);
+    struct ForgetOpener {
+        ~ForgetOpener() { StudioPage::SetOpener(nullptr); }
+    } forgetOpener;
 
     engine::EngineConfig config;
     config.buildList = MakeGameBuildList();
