@@ -6,13 +6,12 @@
 
 #include "app/Autoplay.h"
 #include "app/DataDirectory.h"
+#include "app/GameSession.h"
 #include "app/InputPlayer.h"
 #include "app/SceneDump.h"
 #include "app/WindowedApp.h"
-#include "content/GameBuildList.h"
 #include "content/level/CheckLevels.h"
 #include "content/level/LevelPaths.h"
-#include "content/SceneIndices.h"
 #include "engine/core/Engine.h"
 #include "engine/sdk/LocalSdk.h"
 #include "engine/sdk/SdkEventPrinter.h"
@@ -73,21 +72,9 @@ int RunGame(const Options& o) {
     engine::PublisherSdk::SetCurrent(&sdk);
     if (o.printEvents) sdk.AddEventSink(engine::SdkEventPrinter(std::cout));
 
-    engine::EngineConfig config;
-    config.buildList = MakeGameBuildList();
-    config.store = std::move(store);
-    config.seed = o.seed.value_or(1);
-    engine::Engine game(std::move(config));
-    if (o.printEvents) {
-        game.onSceneLoaded = [](int index, std::int64_t frame) {
-            std::cout << "{\"type\":\"scene\",\"index\":" << index << ",\"frame\":" << frame << "}" << std::endl;
-        };
-    }
-    const int firstScene = o.scene.value_or(SceneIndices::splash);
-    if (!game.buildList().ByIndex(firstScene))
-        return Fail("--scene " + std::to_string(firstScene) + " is not a scene of the game (0 to " +
-                    std::to_string(SceneIndices::lastLevel) + ")");
-    game.Boot(firstScene);
+    std::unique_ptr<engine::Engine> session = MakeGameEngine(o, std::move(store));
+    engine::Engine& game = *session;
+    if (!BootFirstScene(game, o, &error)) return Fail(error);
 
     int levelsDone = 0;
     std::optional<Autoplay> autoplay;

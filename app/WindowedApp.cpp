@@ -9,13 +9,12 @@
 
 #include "app/AdOverlay.h"
 #include "app/Autoplay.h"
+#include "app/GameSession.h"
 #include "engine/sdk/DesktopUrlOpener.h"
 #include "game/ui/StudioPage.h"
 #include "app/AutoplayLine.h"
 #include "app/SceneDump.h"
 #include "app/WindowedFrameStats.h"
-#include "content/GameBuildList.h"
-#include "content/SceneIndices.h"
 #include "engine/core/Engine.h"
 #include "engine/media/AudioSystem.h"
 #include "engine/render/FrameRenderer.h"
@@ -88,16 +87,8 @@ int RunWindowed(const Options& o, InputPlayer input, const std::filesystem::path
         ~ForgetOpener() { StudioPage::SetOpener(nullptr); }
     } forgetOpener;
 
-    engine::EngineConfig config;
-    config.buildList = MakeGameBuildList();
-    config.store = std::move(store);
-    config.seed = o.seed.value_or(1);
-    engine::Engine game(std::move(config));
-    if (o.printEvents) {
-        game.onSceneLoaded = [](int index, std::int64_t frame) {
-            std::cout << "{\"type\":\"scene\",\"index\":" << index << ",\"frame\":" << frame << "}" << std::endl;
-        };
-    }
+    std::unique_ptr<engine::Engine> session = MakeGameEngine(o, std::move(store));
+    engine::Engine& game = *session;
     // A minimised window has no pixels; the layout keeps the last real size meanwhile.
     auto syncScreen = [&] {
         if (window->drawableSize().x <= 0 || window->drawableSize().y <= 0) return;
@@ -111,11 +102,7 @@ int RunWindowed(const Options& o, InputPlayer input, const std::filesystem::path
         game.GetSystem<engine::AudioSystem>().SetBackend(std::move(device));
     else
         std::cerr << "bellybash: no sound (" << why << "); playing silently\n";
-    const int firstScene = o.scene.value_or(SceneIndices::splash);
-    if (!game.buildList().ByIndex(firstScene))
-        return Fail("--scene " + std::to_string(firstScene) + " is not a scene of the game (0 to " +
-                    std::to_string(SceneIndices::lastLevel) + ")");
-    game.Boot(firstScene);
+    if (!BootFirstScene(game, o, &error)) return Fail(error);
     InstallAdOverlay(game, sdk);
 
     int levelsDone = 0;
