@@ -6,9 +6,8 @@
 #include <utility>
 
 #include "engine/core/Random.h"
-#include "engine/physics/Collider.h"
-#include "engine/physics/ForceMode.h"
 #include "engine/store/Prefs.h"
+#include "game/fight/FighterRagdoll.h"
 #include "game/fight/Player.h"
 #include "game/run/Gamemanager.h"
 #include "game/shell/AudioManager.h"
@@ -17,9 +16,6 @@
 #include "game/ui/InGameUI.h"
 
 namespace {
-
-constexpr float kRagdollForwardPush = 5.0f;
-constexpr float kRagdollUpPush = 10.0f;
 
 void AppendBodies(std::vector<engine::Ref<engine::Rigidbody>>& out, const std::vector<engine::Rigidbody*>& found) {
     for (engine::Rigidbody* body : found) {
@@ -121,23 +117,9 @@ void Enemy::ActiveTurn() {
     if (fighter) fighter->ActiveTurn();
 }
 
-void Enemy::DeactiveRagdoll() {
-    for (auto& body : rigidbodies) {
-        if (!body) continue;
-        body->SetIsKinematic(true);
-        if (auto* collider = body->gameObject().GetComponent<engine::Collider>()) collider->SetIsTrigger(true);
-    }
-}
+void Enemy::DeactiveRagdoll() { FighterRagdoll::Hold(rigidbodies); }
 
 void Enemy::ActiveRagdoll() {
     if (anim) anim->SetEnabled(false);
-    const glm::vec3 forwardPush = kRagdollForwardPush * transform().forward();
-    const glm::vec3 upPush = kRagdollUpPush * transform().up();
-    for (auto& body : rigidbodies) {
-        if (!body) continue;
-        body->SetIsKinematic(false);
-        if (auto* collider = body->gameObject().GetComponent<engine::Collider>()) collider->SetIsTrigger(false);
-        body->AddForce(forwardPush, engine::ForceMode::Impulse);
-        body->AddForce(upPush, engine::ForceMode::Impulse);
-    }
+    FighterRagdoll::Throw(rigidbodies, transform());
 }
