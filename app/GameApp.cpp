@@ -1,10 +1,9 @@
 #include "app/GameApp.h"
 
 #include <iostream>
-#include <optional>
 #include <string>
 
-#include "app/Autoplay.h"
+#include "app/AutoplayRun.h"
 #include "app/DataDirectory.h"
 #include "app/GameSession.h"
 #include "app/InputPlayer.h"
@@ -76,13 +75,7 @@ int RunGame(const Options& o) {
     engine::Engine& game = *session;
     if (!BootFirstScene(game, o, &error)) return Fail(error);
 
-    int levelsDone = 0;
-    std::optional<Autoplay> autoplay;
-    if (o.autoplay)
-        autoplay.emplace([&](const LevelResult& result) {
-            std::cout << LevelResultJson(result) << std::endl;
-            ++levelsDone;
-        });
+    AutoplayRun autoplay(o);
 
     // An autoplay run of N levels without a frame limit gets a generous one, so a level that
     // cannot be finished ends the run with an error instead of spinning for ever.
@@ -90,16 +83,15 @@ int RunGame(const Options& o) {
     const bool levelBudget = o.autoplay && o.levels && !o.frames;
     const std::int64_t frames = levelBudget ? *o.levels * kAutoplayFramesPerLevel : o.frames.value_or(-1);
     for (std::int64_t f = 0; frames < 0 || f < frames; ++f) {
-        // Stop once the last level's Next or Retry has been pressed and handled.
-        if (o.levels && levelsDone >= *o.levels && autoplay->levelsMovedOn() >= *o.levels) break;
+        if (autoplay.Done()) break;
         if (!input.Apply(game, f + 1, &error)) return Fail(error);
-        if (autoplay) autoplay->BeforeFrame(game);
+        autoplay.BeforeFrame(game);
         sdk.Tick(kHeadlessFrameSeconds);
         game.Step(kHeadlessFrameSeconds);
     }
 
-    if (levelBudget && levelsDone < *o.levels)
-        return Fail("autoplay finished " + std::to_string(levelsDone) + " of " + std::to_string(*o.levels) +
+    if (levelBudget && autoplay.levelsDone() < *o.levels)
+        return Fail("autoplay finished " + std::to_string(autoplay.levelsDone()) + " of " + std::to_string(*o.levels) +
                     " levels within " + std::to_string(frames) + " frames");
     if (o.dumpScene) std::cout << DumpSceneJson(game) << "\n";
     if (o.dumpStore) {

@@ -3,16 +3,14 @@
 #include <algorithm>
 #include <chrono>
 #include <iostream>
-#include <optional>
 #include <string>
 #include <thread>
 
 #include "app/AdOverlay.h"
-#include "app/Autoplay.h"
+#include "app/AutoplayRun.h"
 #include "app/GameSession.h"
 #include "engine/sdk/DesktopUrlOpener.h"
 #include "game/ui/StudioPage.h"
-#include "app/AutoplayLine.h"
 #include "app/SceneDump.h"
 #include "app/WindowedFrameStats.h"
 #include "engine/core/Engine.h"
@@ -105,13 +103,7 @@ int RunWindowed(const Options& o, InputPlayer input, const std::filesystem::path
     if (!BootFirstScene(game, o, &error)) return Fail(error);
     InstallAdOverlay(game, sdk);
 
-    int levelsDone = 0;
-    std::optional<Autoplay> autoplay;
-    if (o.autoplay)
-        autoplay.emplace([&](const LevelResult& result) {
-            std::cout << LevelResultJson(result) << std::endl;
-            ++levelsDone;
-        });
+    AutoplayRun autoplay(o);
 
     // A scripted run (--frames) never pauses by itself: nobody is there to bring it back.
     const bool interactive = !o.frames;
@@ -125,7 +117,7 @@ int RunWindowed(const Options& o, InputPlayer input, const std::filesystem::path
         stats.FrameStarted();
         const engine::WindowActions actions = window->Poll(game.input(), paused);
         if (actions.quit) break;
-        if (o.levels && levelsDone >= *o.levels && autoplay->levelsMovedOn() >= *o.levels) break;
+        if (autoplay.Done()) break;
         if (actions.togglePause) paused = !paused;
         if (actions.focusLost && interactive) paused = true;
         if (actions.toggleMute) muted = !muted;
@@ -135,7 +127,7 @@ int RunWindowed(const Options& o, InputPlayer input, const std::filesystem::path
         syncScreen();
         if (!paused) {
             if (!input.Apply(game, stepped + 1, &error)) return Fail(error);
-            if (autoplay) autoplay->BeforeFrame(game);
+            autoplay.BeforeFrame(game);
             sdk.Tick(dt);
             game.Step(dt);
             ++stepped;
