@@ -6,7 +6,7 @@
 #include <string>
 #include <thread>
 
-#include "app/AdOverlay.h"
+#include "app/AdPresenter.h"
 #include "app/AutoplayRun.h"
 #include "app/GameSession.h"
 #include "engine/sdk/DesktopUrlOpener.h"
@@ -14,12 +14,12 @@
 #include "app/SceneDump.h"
 #include "app/WindowedFrameStats.h"
 #include "engine/core/Engine.h"
-#include "engine/media/AudioSystem.h"
-#include "engine/render/FrameRenderer.h"
-#include "engine/render/OpenAlAudioBackend.h"
-#include "engine/render/Screenshot.h"
-#include "engine/render/SdlWindow.h"
-#include "engine/render/UiRenderer.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/platform/FrameRenderer.h"
+#include "engine/platform/OpenAlAudioBackend.h"
+#include "engine/platform/Screenshot.h"
+#include "engine/platform/SdlWindow.h"
+#include "engine/platform/UiRenderer.h"
 #include "engine/sdk/LocalSdk.h"
 #include "engine/sdk/SdkEventPrinter.h"
 #include "engine/store/SettingsStore.h"
@@ -101,7 +101,7 @@ int RunWindowed(const Options& o, InputPlayer input, const std::filesystem::path
     else
         std::cerr << "bellybash: no sound (" << why << "); playing silently\n";
     if (!BootFirstScene(game, o, &error)) return Fail(error);
-    InstallAdOverlay(game, sdk);
+    InstallAdPresenter(game, sdk);
 
     AutoplayRun autoplay(o);
 

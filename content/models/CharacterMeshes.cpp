@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "content/models/ModelParts.h"
-#include "engine/media/MeshBuilder.h"
-#include "engine/media/Primitives.h"
+#include "engine/graphics/MeshBuilder.h"
+#include "engine/graphics/Primitives.h"
 
 using engine::Mesh;
 using engine::MeshBuilder;

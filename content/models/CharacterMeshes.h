@@ -1,7 +1,7 @@
 #pragma once
 #include <memory>
 
-#include "engine/media/Mesh.h"
+#include "engine/graphics/Mesh.h"
 
 // The two characters every level carries twice (runner and fighter) and the opponent once more.
 enum class CharacterKind { Girl, Boy };

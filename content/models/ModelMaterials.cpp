@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "engine/media/TextureGenerator.h"
+#include "engine/graphics/TextureGenerator.h"
 
 using engine::Material;
 using engine::TextureGenerator;

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "content/models/CharacterMeshes.h"
-#include "engine/media/Material.h"
-#include "engine/media/RendererBase.h"
+#include "engine/graphics/Material.h"
+#include "engine/graphics/RendererBase.h"
 
 // Materials of the generated models. Each call makes new materials: game code changes
 // materials in place (belt offsets, tile colours), and such changes must not leak into the

@@ -1,8 +1,8 @@
 #pragma once
 #include <glm/glm.hpp>
 
-#include "engine/media/Mesh.h"
-#include "engine/media/MeshBuilder.h"
+#include "engine/graphics/Mesh.h"
+#include "engine/graphics/MeshBuilder.h"
 
 // Small helpers for composing content meshes out of primitives.
 namespace ModelParts {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/media/TextureGenerator.h"
+#include "engine/graphics/TextureGenerator.h"
 
 namespace ObstacleMaterials {
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <memory>
 
-#include "engine/media/Material.h"
+#include "engine/graphics/Material.h"
 
 // Materials of the obstacle models. Each call makes a new material: belts scroll their own.
 namespace ObstacleMaterials {

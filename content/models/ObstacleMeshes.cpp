@@ -2,8 +2,8 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
-#include "engine/media/MeshBuilder.h"
-#include "engine/media/Primitives.h"
+#include "engine/graphics/MeshBuilder.h"
+#include "engine/graphics/Primitives.h"
 
 using engine::Mesh;
 using engine::MeshBuilder;

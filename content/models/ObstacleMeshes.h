@@ -1,7 +1,7 @@
 #pragma once
 #include <memory>
 
-#include "engine/media/Mesh.h"
+#include "engine/graphics/Mesh.h"
 
 // Procedural meshes of the track obstacles, built once and shared read-only. Most are unit
 // sized and scaled by their object, so every size of an obstacle draws with the same mesh.

@@ -10,8 +10,8 @@
 
 #include "content/models/ModelParts.h"
 #include "content/models/PropMeshes.h"
-#include "engine/media/MeshBuilder.h"
-#include "engine/media/Primitives.h"
+#include "engine/graphics/MeshBuilder.h"
+#include "engine/graphics/Primitives.h"
 
 using engine::Mesh;
 using engine::MeshBuilder;

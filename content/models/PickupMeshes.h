@@ -3,7 +3,7 @@
 
 #include <glm/vec2.hpp>
 
-#include "engine/media/Mesh.h"
+#include "engine/graphics/Mesh.h"
 
 // The item models of the pickups: five foods for burgers (stacked, burger-like) and five
 // vegetables for cucumbers (green, elongated). Built once and shared read-only; an item index

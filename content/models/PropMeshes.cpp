@@ -3,8 +3,8 @@
 #include <utility>
 
 #include "content/models/ModelParts.h"
-#include "engine/media/MeshBuilder.h"
-#include "engine/media/Primitives.h"
+#include "engine/graphics/MeshBuilder.h"
+#include "engine/graphics/Primitives.h"
 
 using engine::Mesh;
 using engine::MeshBuilder;

@@ -1,7 +1,7 @@
 #pragma once
 #include <memory>
 
-#include "engine/media/Mesh.h"
+#include "engine/graphics/Mesh.h"
 
 // Procedural meshes of the level's props, built once and shared read-only.
 namespace PropMeshes {

@@ -6,7 +6,7 @@
 #include "content/SoundNames.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/media/AudioClipGenerator.h"
+#include "engine/audio/AudioClipGenerator.h"
 #include "game/shell/AudioManager.h"
 
 using namespace engine;

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "engine/camera/CameraBrain.h"
-#include "engine/media/AudioListener.h"
+#include "engine/audio/AudioListener.h"
 #include "game/run/CameraFollow.h"
 
 using engine::GameObject;

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "content/models/ModelMaterials.h"
-#include "engine/media/MeshRenderer.h"
+#include "engine/graphics/MeshRenderer.h"
 
 using engine::GameObject;
 

@@ -4,7 +4,7 @@
 #include "content/models/CharacterMeshes.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
-#include "engine/media/SkinnedMesh.h"
+#include "engine/graphics/SkinnedMesh.h"
 
 // One character model as the runner, the fighter and the opponent carry it: the body object
 // holds the skinned mesh (blend shape 0 fat, material slot 1 the dress) and the animation

@@ -1,7 +1,7 @@
 #pragma once
 #include "content/level/LevelDescription.h"
 #include "engine/core/GameObject.h"
-#include "engine/media/RendererBase.h"
+#include "engine/graphics/RendererBase.h"
 
 class Enemy;
 

@@ -5,13 +5,13 @@
 
 #include "content/models/ModelMaterials.h"
 #include "content/prefabs/CameraPrefab.h"
-#include "content/prefabs/UiFactory.h"
+#include "engine/ui/WidgetBuilder.h"
 #include "engine/anim/Animator.h"
 #include "engine/camera/VirtualCamera.h"
-#include "engine/media/AudioSource.h"
-#include "engine/media/MeshRenderer.h"
-#include "engine/media/ParticleEffect.h"
-#include "engine/media/Primitives.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/graphics/MeshRenderer.h"
+#include "engine/graphics/ParticleEffect.h"
+#include "engine/graphics/Primitives.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/ui/Canvas.h"
@@ -66,7 +66,7 @@ engine::AudioSource* AddQuietSource(GameObject& parent, const char* name) {
 
 // The power bar: a canvas of its own, hidden until the runner has slowed down in the zone.
 GameObject* BuildBarCanvas(engine::Scene& scene) {
-    using namespace UiFactory;
+    using namespace WidgetBuilder;
     GameObject* canvas = scene.Create("flyBarCanvas");
     canvas->AddComponent<engine::RectTransform>();
     canvas->AddComponent<engine::Canvas>()->sortingOrder = kBarCanvasOrder;

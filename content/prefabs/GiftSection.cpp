@@ -6,7 +6,7 @@
 
 #include "content/models/ModelMaterials.h"
 #include "content/prefabs/UiBindings.h"
-#include "content/prefabs/UiFactory.h"
+#include "engine/ui/WidgetBuilder.h"
 #include "game/rewards/BonusUnlocking.h"
 #include "game/rewards/BonusUnlockingData.h"
 #include "game/rewards/Boy_BonusUnlocking.h"
@@ -14,7 +14,7 @@
 #include "game/ui/InGameUI.h"
 
 using engine::GameObject;
-using namespace UiFactory;
+using namespace WidgetBuilder;
 
 namespace {
 

@@ -3,12 +3,12 @@
 #include "content/models/UiSprites.h"
 #include "content/prefabs/InterfaceSections.h"
 #include "content/prefabs/UiBindings.h"
-#include "content/prefabs/UiFactory.h"
+#include "engine/ui/WidgetBuilder.h"
 #include "engine/anim/Animator.h"
 #include "game/ui/InGameUI.h"
 
 using engine::GameObject;
-using namespace UiFactory;
+using namespace WidgetBuilder;
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "content/prefabs/GiftSection.h"
 #include "content/prefabs/InterfaceSections.h"
 #include "content/prefabs/SharedClips.h"
-#include "engine/media/AudioSource.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "game/ui/InGameUI.h"

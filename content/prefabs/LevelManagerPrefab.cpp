@@ -3,8 +3,8 @@
 #include "content/prefabs/CameraPrefab.h"
 #include "content/prefabs/SharedClips.h"
 #include "engine/camera/ImpulseSource.h"
-#include "engine/media/AudioSource.h"
-#include "engine/media/ParticleEffect.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/graphics/ParticleEffect.h"
 #include "game/run/Gamemanager.h"
 
 using engine::GameObject;

@@ -3,11 +3,11 @@
 #include "content/models/UiSprites.h"
 #include "content/prefabs/InterfaceSections.h"
 #include "content/prefabs/UiBindings.h"
-#include "content/prefabs/UiFactory.h"
+#include "engine/ui/WidgetBuilder.h"
 #include "game/ui/InGameUI.h"
 
 using engine::GameObject;
-using namespace UiFactory;
+using namespace WidgetBuilder;
 
 namespace {
 

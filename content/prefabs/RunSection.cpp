@@ -5,9 +5,9 @@
 #include "content/prefabs/InterfaceSections.h"
 #include "content/prefabs/RunnerPrefab.h"
 #include "content/prefabs/SharedClips.h"
-#include "content/prefabs/UiFactory.h"
+#include "engine/ui/WidgetBuilder.h"
 #include "engine/anim/Animator.h"
-#include "engine/media/AudioSource.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/store/Prefs.h"
 #include "game/run/UIEffects.h"
 #include "game/shell/PrefKeys.h"
@@ -15,7 +15,7 @@
 
 using engine::GameObject;
 using engine::Prefs;
-using namespace UiFactory;
+using namespace WidgetBuilder;
 
 namespace {
 

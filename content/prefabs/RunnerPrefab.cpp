@@ -3,7 +3,7 @@
 #include "content/prefabs/CameraPrefab.h"
 #include "content/prefabs/CharacterModelPrefab.h"
 #include "engine/core/GameObject.h"
-#include "engine/media/ParticleEffect.h"
+#include "engine/graphics/ParticleEffect.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/track/SplineFollower.h"

@@ -1,6 +1,6 @@
 #include "content/prefabs/ServicesPrefab.h"
 
-#include "content/prefabs/UiFactory.h"
+#include "engine/ui/WidgetBuilder.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -33,12 +33,12 @@ void BuildBackgroundController(Scene& scene) {
     canvasObject->AddComponent<Canvas>()->sortingOrder = kBannerCanvasOrder;
     canvasObject->AddComponent<RectTransform>()->Stretch();
 
-    UiFactory::Layout strip;
+    WidgetBuilder::Layout strip;
     strip.anchorMin = {0.0f, 0.0f};
     strip.anchorMax = {1.0f, 0.0f};
     strip.pivot = {0.5f, 0.0f};
     strip.size = {0.0f, kBannerStripHeight};
-    Image* image = UiFactory::Picture(*canvasObject, "backgroundImage", strip, UiFactory::Colors::dark);
+    Image* image = WidgetBuilder::Picture(*canvasObject, "backgroundImage", strip, WidgetBuilder::Colors::dark);
     // Wired but left unchanged by the banner's height, so it stays out of sight.
     image->gameObject().SetActive(false);
 

@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "engine/media/AudioClipGenerator.h"
+#include "engine/audio/AudioClipGenerator.h"
 
 std::shared_ptr<const engine::AudioClip> SharedClip(const std::string& name) {
     static std::map<std::string, std::shared_ptr<const engine::AudioClip>, std::less<>> made;

@@ -4,13 +4,13 @@
 #include "content/models/UiSprites.h"
 #include "content/prefabs/InterfaceSections.h"
 #include "content/prefabs/UiBindings.h"
-#include "content/prefabs/UiFactory.h"
+#include "engine/ui/WidgetBuilder.h"
 #include "game/shell/CharacterTutorial.h"
 #include "game/ui/InGameUI.h"
 #include "game/ui/ObjectShake.h"
 
 using engine::GameObject;
-using namespace UiFactory;
+using namespace WidgetBuilder;
 
 namespace {
 

@@ -3,11 +3,11 @@
 #include "content/models/ModelMaterials.h"
 #include "content/models/PropMeshes.h"
 #include "content/prefabs/SharedClips.h"
-#include "content/prefabs/UiFactory.h"
+#include "engine/ui/WidgetBuilder.h"
 #include "engine/anim/ClipPlayer.h"
 #include "engine/core/GameObject.h"
-#include "engine/media/AudioSource.h"
-#include "engine/media/MeshRenderer.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/graphics/MeshRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "game/fight/BarMeter.h"
@@ -39,8 +39,8 @@ engine::Text* AddNumber(GameObject& bar) {
     GameObject* canvas = bar.AddChild("barCanvas");
     canvas->AddComponent<engine::RectTransform>();
     canvas->AddComponent<engine::Canvas>()->sortingOrder = 1;
-    return UiFactory::Label(*canvas, "barMetertext", UiFactory::At({0.5f, 0.72f}, {0.0f, 0.0f}, {200.0f, 70.0f}), "",
-                            {56, UiFactory::Colors::white});
+    return WidgetBuilder::Label(*canvas, "barMetertext", WidgetBuilder::At({0.5f, 0.72f}, {0.0f, 0.0f}, {200.0f, 70.0f}), "",
+                            {56, WidgetBuilder::Colors::white});
 }
 
 }  // namespace

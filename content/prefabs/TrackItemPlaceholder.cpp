@@ -5,8 +5,8 @@
 #include "content/level/TrackItemTypes.h"
 #include "content/models/ModelMaterials.h"
 #include "content/models/PropMeshes.h"
-#include "engine/media/MeshRenderer.h"
-#include "engine/media/Primitives.h"
+#include "engine/graphics/MeshRenderer.h"
+#include "engine/graphics/Primitives.h"
 
 using T = TrackItemType;
 

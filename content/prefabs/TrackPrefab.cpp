@@ -8,8 +8,8 @@
 #include "content/models/ModelMaterials.h"
 #include "content/prefabs/TrackItemPlaceholder.h"
 #include "content/prefabs/TrackItemPrefabs.h"
-#include "engine/media/MeshRenderer.h"
-#include "engine/media/Primitives.h"
+#include "engine/graphics/MeshRenderer.h"
+#include "engine/graphics/Primitives.h"
 #include "engine/physics/BoxCollider.h"
 
 using engine::GameObject;

@@ -2,7 +2,7 @@
 #include <cstdint>
 
 #include "engine/anim/Axis.h"
-#include "engine/core/Object.h"
+#include "engine/core/Handle.h"
 #include "engine/core/Ref.h"
 
 namespace engine {

@@ -3,7 +3,7 @@
 #include <cstring>
 #include <functional>
 
-#include "engine/core/Object.h"
+#include "engine/core/Handle.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // Shared by the engine's own source files; not for game code.
 #include "engine/core/Component.h"
-#include "engine/core/Object.h"
+#include "engine/core/Handle.h"
 
 namespace engine::internal {
 

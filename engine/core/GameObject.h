@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "engine/core/Object.h"
+#include "engine/core/Handle.h"
 #include "engine/core/Transform.h"
 
 namespace engine {

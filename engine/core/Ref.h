@@ -4,7 +4,7 @@
 #include <type_traits>
 #include <typeinfo>
 
-#include "engine/core/Object.h"
+#include "engine/core/Handle.h"
 
 namespace engine {
 

@@ -74,7 +74,7 @@ void LocalSdk::Advance(float realSeconds) {
 void LocalSdk::StartAd(AdKind kind, const std::string& location, float seconds, RewardedRequestId id) {
     const float total = Duration(seconds);
     const bool closable = kind == AdKind::Rewarded || Duration(settings_.interstitialClosableAfterSeconds) <= 0.0f;
-    overlay_ = AdOverlay{kind, location, total, total, closable};
+    overlay_ = AdDisplay{kind, location, total, total, closable};
     shownSeconds_ = 0.0f;
     showingRewardedId_ = id;
     RaisePauseMusic(true);

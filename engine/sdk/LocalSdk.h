@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/sdk/AdOverlay.h"
+#include "engine/sdk/AdDisplay.h"
 #include "engine/sdk/AnalyticsFile.h"
 #include "engine/sdk/LocalSdkSettings.h"
 #include "engine/sdk/PublisherSdk.h"
@@ -32,7 +32,7 @@ public:
     LocalSdkSettings& settings() { return settings_; }
     const LocalSdkSettings& settings() const { return settings_; }
 
-    const std::optional<AdOverlay>& currentOverlay() const { return overlay_; }
+    const std::optional<AdDisplay>& currentOverlay() const { return overlay_; }
     // The player's close button: ends the ad if it may be closed now. Returns whether it closed.
     bool CloseAd();
 
@@ -67,7 +67,7 @@ private:
     AnalyticsFile analyticsFile_;
     std::vector<SdkEvent> analytics_;
     std::vector<std::string> shownScreens_;
-    std::optional<AdOverlay> overlay_;
+    std::optional<AdDisplay> overlay_;
     float shownSeconds_ = 0.0f;
     RewardedRequestId showingRewardedId_ = 0;
 };

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/camera/CameraBrain.h"
-#include "engine/core/Objects.h"
+#include "engine/core/SceneAccess.h"
 #include "engine/core/Random.h"
 #include "engine/ui/NumberText.h"
 #include "game/fight/BarMeterZone.h"

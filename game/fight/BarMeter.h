@@ -4,7 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
-#include "engine/media/AudioSource.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 

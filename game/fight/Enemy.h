@@ -7,11 +7,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
-#include "engine/media/AudioSource.h"
-#include "engine/media/Material.h"
-#include "engine/media/MeshRenderer.h"
-#include "engine/media/ParticleEffect.h"
-#include "engine/media/SkinnedMesh.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/graphics/Material.h"
+#include "engine/graphics/MeshRenderer.h"
+#include "engine/graphics/ParticleEffect.h"
+#include "engine/graphics/SkinnedMesh.h"
 #include "engine/physics/Rigidbody.h"
 
 class AudioManager;

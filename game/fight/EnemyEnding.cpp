@@ -2,7 +2,7 @@
 #include <cstddef>
 
 #include "engine/camera/CameraBrain.h"
-#include "engine/core/Objects.h"
+#include "engine/core/SceneAccess.h"
 #include "engine/core/Time.h"
 #include "game/fight/Enemy.h"
 #include "game/fight/Player.h"

@@ -6,9 +6,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
-#include "engine/media/AudioSource.h"
-#include "engine/media/ParticleEffect.h"
-#include "engine/media/SkinnedMesh.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/graphics/ParticleEffect.h"
+#include "engine/graphics/SkinnedMesh.h"
 #include "engine/physics/Rigidbody.h"
 
 class AudioManager;

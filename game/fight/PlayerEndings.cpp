@@ -1,6 +1,6 @@
 // The win ending and the bonus fight's hits, break, win and fail.
 #include "engine/camera/CameraBrain.h"
-#include "engine/core/Objects.h"
+#include "engine/core/SceneAccess.h"
 #include "engine/core/Time.h"
 #include "game/fight/Enemy.h"
 #include "game/fight/Player.h"

@@ -6,8 +6,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
-#include "engine/media/Material.h"
-#include "engine/media/SkinnedMesh.h"
+#include "engine/graphics/Material.h"
+#include "engine/graphics/SkinnedMesh.h"
 
 // A sumo figure that dresses the fight scene: at scene start it wears a random skin and dress
 // and shows a random hair style; whenever it is shown, its portrait camera runs for a second.

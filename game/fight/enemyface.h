@@ -6,8 +6,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
-#include "engine/media/Material.h"
-#include "engine/media/SkinnedMesh.h"
+#include "engine/graphics/Material.h"
+#include "engine/graphics/SkinnedMesh.h"
 
 // Dresses an enemy model: a random hair style, a random dress (never the default entry 0), and
 // its header portrait camera switched on briefly when the model is shown.

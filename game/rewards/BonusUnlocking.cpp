@@ -1,6 +1,6 @@
 #include "game/rewards/BonusUnlocking.h"
 
-#include "engine/core/Objects.h"
+#include "engine/core/SceneAccess.h"
 #include "game/rewards/BonusUnlockingData.h"
 
 const BonusUnlockingBase::Keys& BonusUnlocking::keys() const {

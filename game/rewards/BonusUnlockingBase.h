@@ -7,7 +7,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
-#include "engine/media/Material.h"
+#include "engine/graphics/Material.h"
 #include "game/rewards/BonusUnlockingDataBase.h"
 
 // The dress gift after a won fight-only level: offers one random locked dress of the tier named

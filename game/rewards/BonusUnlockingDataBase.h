@@ -2,7 +2,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
-#include "engine/media/SkinnedMesh.h"
+#include "engine/graphics/SkinnedMesh.h"
 
 // The dress gift's preview figure, shared by the girl and boy figures. Child 0 of its object is
 // the girl figure, child 1 the boy figure.

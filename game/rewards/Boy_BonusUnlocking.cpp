@@ -1,6 +1,6 @@
 #include "game/rewards/Boy_BonusUnlocking.h"
 
-#include "engine/core/Objects.h"
+#include "engine/core/SceneAccess.h"
 #include "game/rewards/Boy_BonusUnlockingData.h"
 
 const BonusUnlockingBase::Keys& Boy_BonusUnlocking::keys() const {

@@ -2,7 +2,7 @@
 
 #include "engine/camera/CameraBrain.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Objects.h"
+#include "engine/core/SceneAccess.h"
 #include "game/run/ObstacleRunner.h"
 #include "game/run/Walking_Player.h"
 #include "game/ui/InGameUI.h"

@@ -1,8 +1,8 @@
 #include "game/run/Gamemanager.h"
 
-#include "engine/core/Objects.h"
+#include "engine/core/SceneAccess.h"
 #include "engine/core/Screen.h"
-#include "engine/media/AudioSource.h"
+#include "engine/audio/AudioSource.h"
 #include "game/fight/Enemy.h"
 #include "game/fight/Player.h"
 #include "game/run/Burger.h"

@@ -1,7 +1,7 @@
 #include "game/run/PickupItems.h"
 
 #include "engine/anim/Tweens.h"
-#include "engine/core/Objects.h"
+#include "engine/core/SceneAccess.h"
 #include "engine/core/Random.h"
 #include "engine/core/Ref.h"
 #include "engine/store/Prefs.h"

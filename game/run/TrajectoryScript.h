@@ -7,7 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
-#include "engine/media/AudioSource.h"
+#include "engine/audio/AudioSource.h"
 
 class InGameUI;
 class flyenemy;

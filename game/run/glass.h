@@ -3,7 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
-#include "engine/media/AudioSource.h"
+#include "engine/audio/AudioSource.h"
 
 // A glass wall: shatters when the runner walks into it, with a short slow-motion moment.
 class glass : public engine::Component {

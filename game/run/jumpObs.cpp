@@ -5,7 +5,7 @@
 #include "engine/anim/Tweens.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/Objects.h"
+#include "engine/core/SceneAccess.h"
 #include "engine/core/Time.h"
 #include "game/run/ObstacleRunner.h"
 #include "game/run/UIEffects.h"

@@ -5,8 +5,8 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "engine/media/Material.h"
-#include "engine/media/MeshRenderer.h"
+#include "engine/graphics/Material.h"
+#include "engine/graphics/MeshRenderer.h"
 #include "engine/ui/TextMesh.h"
 
 // One numbered floor tile of the fly bonus level: shows its distance bonus and takes its colour

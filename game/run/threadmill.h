@@ -4,7 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "engine/media/MeshRenderer.h"
+#include "engine/graphics/MeshRenderer.h"
 
 class Walking_Player;
 

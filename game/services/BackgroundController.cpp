@@ -1,6 +1,6 @@
 #include "game/services/BackgroundController.h"
 
-#include "engine/core/Objects.h"
+#include "engine/core/SceneAccess.h"
 #include "engine/sdk/PublisherSdk.h"
 
 using engine::PublisherSdk;

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "engine/core/Log.h"
-#include "engine/core/Objects.h"
+#include "engine/core/SceneAccess.h"
 #include "engine/sdk/AnalyticsParams.h"
 #include "engine/sdk/PublisherSdk.h"
 #include "engine/store/Prefs.h"

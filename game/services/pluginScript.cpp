@@ -1,6 +1,6 @@
 #include "game/services/pluginScript.h"
 
-#include "engine/core/Objects.h"
+#include "engine/core/SceneAccess.h"
 #include "game/services/AnalyticsLogger.h"
 
 void pluginScript::Awake() {

@@ -4,10 +4,10 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/Objects.h"
+#include "engine/core/SceneAccess.h"
 #include "engine/core/Random.h"
-#include "engine/media/AudioListener.h"
-#include "engine/media/AudioSource.h"
+#include "engine/audio/AudioListener.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/sdk/PublisherSdk.h"
 
 using namespace engine;

@@ -6,7 +6,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "engine/media/AudioClip.h"
+#include "engine/audio/AudioClip.h"
 #include "game/shell/Sound.h"
 
 namespace engine {

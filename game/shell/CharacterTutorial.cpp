@@ -1,6 +1,6 @@
 #include "game/shell/CharacterTutorial.h"
 
-#include "engine/core/Objects.h"
+#include "engine/core/SceneAccess.h"
 #include "engine/store/Prefs.h"
 #include "game/shell/AudioManager.h"
 #include "game/shell/PrefKeys.h"

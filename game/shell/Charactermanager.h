@@ -2,7 +2,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "engine/media/SkinnedMesh.h"
+#include "engine/graphics/SkinnedMesh.h"
 
 class Walking_Player;
 

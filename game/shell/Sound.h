@@ -3,8 +3,8 @@
 #include <string>
 
 #include "engine/core/Ref.h"
-#include "engine/media/AudioClip.h"
-#include "engine/media/AudioSource.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 
 // One playable sound as the scene sets it up. The manager creates `source` at creation; volume
 // and pitch reach the source only when the sound is played, each with its own random spread.

@@ -1,6 +1,6 @@
 #include "game/ui/InGameUI.h"
 
-#include "engine/core/Objects.h"
+#include "engine/core/SceneAccess.h"
 #include "engine/core/Random.h"
 #include "engine/core/Screen.h"
 #include "engine/store/Prefs.h"

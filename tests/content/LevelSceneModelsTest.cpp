@@ -11,7 +11,7 @@
 #include "content/models/CharacterMeshes.h"
 #include "content/models/ModelMaterials.h"
 #include "content/models/PropMeshes.h"
-#include "engine/media/SkinnedMesh.h"
+#include "engine/graphics/SkinnedMesh.h"
 #include "game/fight/BarMeter.h"
 #include "game/fight/Enemy.h"
 #include "tests/support/TestWorld.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Objects.h"
+#include "engine/core/SceneAccess.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "game/fight/Enemy.h"

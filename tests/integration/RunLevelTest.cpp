@@ -6,7 +6,7 @@
 
 #include "content/level/LevelLoader.h"
 #include "content/level/LevelPaths.h"
-#include "engine/core/Objects.h"
+#include "engine/core/SceneAccess.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"

@@ -10,7 +10,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/Objects.h"
+#include "engine/core/SceneAccess.h"
 #include "engine/sdk/RecordingSdk.h"
 #include "engine/store/SettingsStore.h"
 

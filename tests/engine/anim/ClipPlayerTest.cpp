@@ -4,7 +4,7 @@
 
 #include "engine/anim/ClipPlayer.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Objects.h"
+#include "engine/core/SceneAccess.h"
 #include "tests/support/TestWorld.h"
 
 using namespace engine;

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "engine/core/Objects.h"
+#include "engine/core/SceneAccess.h"
 #include "tests/engine/anim/TweenFixture.h"
 
 using namespace engine;

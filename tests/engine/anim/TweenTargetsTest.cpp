@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "engine/media/Light.h"
+#include "engine/graphics/Light.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "tests/engine/anim/TweenFixture.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Objects.h"
+#include "engine/core/SceneAccess.h"
 #include "engine/core/Time.h"
 #include "tests/engine/camera/CameraTestScene.h"
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/core/Objects.h"
+#include "engine/core/SceneAccess.h"
 #include "engine/core/SceneManager.h"
 #include "tests/engine/core/Recorder.h"
 #include "tests/support/TestWorld.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/core/Objects.h"
+#include "engine/core/SceneAccess.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/PhysicsWorld.h"

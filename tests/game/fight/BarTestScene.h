@@ -2,7 +2,7 @@
 #include <memory>
 
 #include "engine/camera/CameraBrain.h"
-#include "engine/media/AudioSource.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/ui/Slider.h"
 #include "game/fight/BarMeter.h"
 #include "game/fight/Player.h"

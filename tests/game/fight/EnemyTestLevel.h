@@ -6,7 +6,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/camera/CameraBrain.h"
-#include "engine/media/AudioSource.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/ui/Slider.h"
 #include "game/fight/Enemy.h"
 #include "game/fight/Player.h"

@@ -6,7 +6,7 @@
 
 #include "content/prefabs/ArenaPrefab.h"
 #include "engine/core/Scene.h"
-#include "engine/media/SkinnedMesh.h"
+#include "engine/graphics/SkinnedMesh.h"
 #include "game/fight/Audience.h"
 #include "game/fight/ButtCollisionCheck.h"
 #include "game/fight/GirlHeaderCamera.h"

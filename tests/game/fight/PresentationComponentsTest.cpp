@@ -7,7 +7,7 @@
 
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
-#include "engine/media/SkinnedMesh.h"
+#include "engine/graphics/SkinnedMesh.h"
 #include "game/fight/Audience.h"
 #include "game/fight/GirlHeaderCamera.h"
 #include "game/fight/SumoFighter_AI.h"

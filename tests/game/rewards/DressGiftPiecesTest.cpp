@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "content/models/ModelMaterials.h"
-#include "engine/media/SkinnedMesh.h"
+#include "engine/graphics/SkinnedMesh.h"
 #include "engine/ui/Button.h"
 #include "game/rewards/BonusUnlocking.h"
 #include "game/rewards/BonusUnlockingData.h"

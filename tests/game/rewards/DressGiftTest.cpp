@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "content/GameBuildList.h"
-#include "engine/core/Objects.h"
+#include "engine/core/SceneAccess.h"
 #include "engine/sdk/SdkRecord.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"

@@ -6,7 +6,7 @@
 
 #include "content/prefabs/CameraPrefab.h"
 #include "engine/camera/VirtualCamera.h"
-#include "engine/core/Objects.h"
+#include "engine/core/SceneAccess.h"
 #include "game/run/CameraFollow.h"
 #include "tests/support/TestWorld.h"
 

@@ -3,9 +3,9 @@
 #include <sstream>
 #include <string>
 
-#include "engine/core/Objects.h"
+#include "engine/core/SceneAccess.h"
 #include "engine/core/Time.h"
-#include "engine/media/MeshRenderer.h"
+#include "engine/graphics/MeshRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "game/run/TrajectoryScript.h"

@@ -9,7 +9,7 @@
 #include "engine/camera/ImpulseSource.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/core/Screen.h"
-#include "engine/media/AudioSource.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/store/Prefs.h"
 #include "game/fight/Player.h"
 #include "game/run/Burger.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Time.h"
-#include "engine/media/Light.h"
+#include "engine/graphics/Light.h"
 #include "game/run/jumpObs.h"
 #include "tests/game/run/ObstacleScene.h"
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/media/MeshRenderer.h"
+#include "engine/graphics/MeshRenderer.h"
 #include "engine/physics/BoxCollider.h"
 #include "game/run/jumpObs.h"
 #include "game/run/threadmill.h"

@@ -8,8 +8,8 @@
 #include "content/prefabs/TrackItemPrefabs.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/core/Time.h"
-#include "engine/media/AudioClipGenerator.h"
-#include "engine/media/AudioListener.h"
+#include "engine/audio/AudioClipGenerator.h"
+#include "engine/audio/AudioListener.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "game/shell/AudioManager.h"
 

@@ -8,7 +8,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/camera/CameraBrain.h"
 #include "engine/core/GameObject.h"
-#include "engine/media/AudioSource.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/track/SplineFollower.h"
 #include "engine/ui/Slider.h"

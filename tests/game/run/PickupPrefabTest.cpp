@@ -4,7 +4,7 @@
 
 #include "content/prefabs/TrackItemPlaceholder.h"
 #include "content/prefabs/TrackItemPrefabs.h"
-#include "engine/media/MeshRenderer.h"
+#include "engine/graphics/MeshRenderer.h"
 #include "engine/physics/Collider.h"
 #include "engine/ui/TextMesh.h"
 #include "game/run/Burger.h"

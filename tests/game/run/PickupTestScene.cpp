@@ -2,8 +2,8 @@
 
 #include <stdexcept>
 
-#include "engine/media/AudioClipGenerator.h"
-#include "engine/media/AudioListener.h"
+#include "engine/audio/AudioClipGenerator.h"
+#include "engine/audio/AudioListener.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/store/Prefs.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/anim/Animator.h"
-#include "engine/media/AudioClipGenerator.h"
+#include "engine/audio/AudioClipGenerator.h"
 #include "engine/store/Prefs.h"
 #include "game/run/UIEffects.h"
 #include "game/shell/Charactermanager.h"

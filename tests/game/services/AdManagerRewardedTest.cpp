@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/anim/Animator.h"
-#include "engine/core/Objects.h"
+#include "engine/core/SceneAccess.h"
 #include "engine/sdk/PublisherSdk.h"
 #include "game/services/admanager.h"
 #include "game/ui/InGameUI.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Objects.h"
+#include "engine/core/SceneAccess.h"
 #include "game/services/BackgroundController.h"
 #include "game/services/admanager.h"
 #include "game/services/pluginScript.h"

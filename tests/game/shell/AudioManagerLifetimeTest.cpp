@@ -2,9 +2,9 @@
 
 #include "content/SoundNames.h"
 #include "content/prefabs/AudioManagerPrefab.h"
-#include "engine/core/Objects.h"
-#include "engine/media/AudioListener.h"
-#include "engine/media/AudioSource.h"
+#include "engine/core/SceneAccess.h"
+#include "engine/audio/AudioListener.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/sdk/PublisherSdk.h"
 #include "game/shell/AudioManager.h"
 #include "tests/support/TestWorld.h"

@@ -5,8 +5,8 @@
 
 #include "content/SoundNames.h"
 #include "content/prefabs/AudioManagerPrefab.h"
-#include "engine/media/AudioClipGenerator.h"
-#include "engine/media/AudioSource.h"
+#include "engine/audio/AudioClipGenerator.h"
+#include "engine/audio/AudioSource.h"
 #include "game/shell/AudioManager.h"
 #include "tests/support/TestWorld.h"
 

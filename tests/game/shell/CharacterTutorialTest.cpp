@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "content/prefabs/AudioManagerPrefab.h"
-#include "engine/media/AudioSource.h"
+#include "engine/audio/AudioSource.h"
 #include "game/shell/AudioManager.h"
 #include "game/shell/CharacterTutorial.h"
 #include "game/shell/PrefKeys.h"

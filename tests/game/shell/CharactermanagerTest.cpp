@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/anim/Animator.h"
-#include "engine/media/SkinnedMesh.h"
+#include "engine/graphics/SkinnedMesh.h"
 #include "game/run/Walking_Player.h"
 #include "game/shell/Charactermanager.h"
 #include "game/shell/PrefKeys.h"

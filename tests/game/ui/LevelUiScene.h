@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/anim/Animator.h"
-#include "engine/media/SkinnedMesh.h"
+#include "engine/graphics/SkinnedMesh.h"
 #include "engine/ui/Slider.h"
 #include "game/fight/Enemy.h"
 #include "game/fight/Player.h"

@@ -2,8 +2,8 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Scene.h"
-#include "engine/media/AudioClipGenerator.h"
-#include "engine/media/AudioListener.h"
+#include "engine/audio/AudioClipGenerator.h"
+#include "engine/audio/AudioListener.h"
 #include "engine/store/Prefs.h"
 #include "engine/ui/Text.h"
 #include "game/fight/Player.h"

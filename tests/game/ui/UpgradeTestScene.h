@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
-#include "engine/media/ParticleEffect.h"
+#include "engine/graphics/ParticleEffect.h"
 #include "engine/ui/Slider.h"
 #include "game/fight/BarMeter.h"
 #include "game/run/Walking_Player.h"

@@ -1,0 +1,103 @@
+#include "app/AdPresenter.h"
+
+#include <cmath>
+#include <utility>
+
+#include "app/AdPresenterScreens.h"
+#include "engine/ui/WidgetBuilder.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/sdk/LocalSdk.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/NumberText.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+using namespace engine;
+
+namespace {
+
+const char* KindText(AdKind kind) { return kind == AdKind::Rewarded ? "Rewarded video" : "Advertisement"; }
+
+const char* HintText(const AdDisplay& ad) {
+    if (ad.kind == AdKind::Rewarded) return "Watch to the end to get the reward";
+    return ad.closable ? "" : "You can close this in a moment";
+}
+
+// Whole seconds left, rounded up, so the count reads 5, 4, ... 1 and the ad ends as 1 runs out.
+std::string CountdownText(float secondsLeft) {
+    return IntText(static_cast<int>(std::ceil(std::max(0.0f, secondsLeft))));
+}
+
+void SetText(Ref<Text>& text, const std::string& value) {
+    if (text && text->text != value) text->text = value;
+}
+
+// Wires fields before Awake runs, as a scene file would; closed even if building throws.
+struct ConstructionScope {
+    explicit ConstructionScope(Engine& e) : engine(e) { engine.BeginConstruction(); }
+    ~ConstructionScope() { engine.EndConstruction(); }
+    ConstructionScope(const ConstructionScope&) = delete;
+    ConstructionScope& operator=(const ConstructionScope&) = delete;
+    Engine& engine;
+};
+
+}  // namespace
+
+bool AdPresenter::showing() const { return canvas_ && canvas_->activeSelf(); }
+
+void AdPresenter::Awake() { Build(); }
+
+void AdPresenter::Build() {
+    using namespace WidgetBuilder;
+    GameObject* canvas = gameObject().AddChild("AdCanvas");
+    canvas->AddComponent<Canvas>()->sortingOrder = kSortingOrder;
+    canvas->AddComponent<RectTransform>()->Stretch();
+    canvas_ = canvas;
+
+    // The dimmed backdrop catches every press, so the game beneath gets none while an ad shows.
+    Panel(*canvas, "AdBackdrop", Fill(), Colors::dim, true);
+    GameObject* panel = Panel(*canvas, "AdPanel", At({0.5f, 0.5f}, {0.0f, 0.0f}, {460.0f, 420.0f}), Colors::dark, true);
+    kindText_ = Label(*panel, "AdKind", At({0.5f, 1.0f}, {0.0f, -50.0f}, {420.0f, 50.0f}), "", {34, Colors::white});
+    locationText_ =
+        Label(*panel, "AdLocation", At({0.5f, 1.0f}, {0.0f, -100.0f}, {420.0f, 36.0f}), "", {24, Colors::grey});
+    countdownText_ =
+        Label(*panel, "AdCountdown", At({0.5f, 0.5f}, {0.0f, 10.0f}, {200.0f, 120.0f}), "", {96, Colors::gold});
+    hintText_ = Label(*panel, "AdHint", At({0.5f, 0.0f}, {0.0f, 130.0f}, {420.0f, 36.0f}), "", {22, Colors::white});
+    closeButton_ = ButtonWidget(*panel, "CloseAd", At({0.5f, 0.0f}, {0.0f, 60.0f}, {200.0f, 70.0f}), Colors::pink,
+                                "Close", [this] { CloseClicked(); });
+    canvas->SetActive(false);
+}
+
+void AdPresenter::LateUpdate() { Refresh(); }
+
+void AdPresenter::Refresh() {
+    if (!canvas_) return;
+    const AdDisplay* ad = sdk && sdk->currentOverlay() ? &*sdk->currentOverlay() : nullptr;
+    if (canvas_->activeSelf() != (ad != nullptr)) canvas_->SetActive(ad != nullptr);
+    if (!ad) return;
+    SetText(kindText_, KindText(ad->kind));
+    SetText(locationText_, ad->location);
+    SetText(countdownText_, CountdownText(ad->secondsLeft));
+    SetText(hintText_, HintText(*ad));
+    if (closeButton_) closeButton_->interactable = ad->closable;
+}
+
+void AdPresenter::CloseClicked() {
+    // The SDK decides: an interstitial not yet closable stays; a rewarded video closed now fails.
+    if (sdk) sdk->CloseAd();
+    Refresh();
+}
+
+GameObject* InstallAdPresenter(Engine& engine, LocalSdk& sdk) {
+    GameObject* object = nullptr;
+    {
+        ConstructionScope scope(engine);
+        object = engine.persistentScene().Create("AdDisplay");
+        object->AddComponent<AdPresenterScreens>()->sdk = &sdk;
+        object->AddComponent<AdPresenter>()->sdk = &sdk;
+    }
+    return object;
+}

@@ -1,0 +1,84 @@
+#pragma once
+#include <memory>
+
+#include "engine/core/Component.h"
+#include "engine/audio/AudioBackend.h"
+#include "engine/audio/AudioClip.h"
+
+namespace engine {
+
+class AudioSystem;
+
+// Plays one clip at a time on its object. The model is authoritative: isPlaying() and time()
+// follow the audio system's clock whatever the output device does.
+//
+// - Audio runs in real time: playback advances by the frame's unscaled duration times the
+//   pitch, so slow motion (a low time scale) neither slows nor stretches sounds.
+// - A non-looping clip stops by itself at its end; a looping one wraps.
+// - Play() restarts a playing source from the beginning and resumes a paused one (as UnPause).
+// - A source that is disabled, or whose object is inactive, stops; Play() on it is ignored with
+//   one warning per source. With playOnAwake set, it starts every time it becomes active and
+//   enabled.
+// - Listeners decide what is heard (AudioListener); sources keep running while none is enabled.
+class AudioSource : public Component {
+public:
+    ~AudioSource() override;
+
+    const std::shared_ptr<const AudioClip>& clip() const { return clip_; }
+    // A different clip stops the source.
+    void SetClip(std::shared_ptr<const AudioClip> clip);
+    float volume() const { return volume_; }
+    // Clamped into [0, 1]; a non-finite value is ignored with a warning.
+    void SetVolume(float volume);
+    float pitch() const { return pitch_; }
+    // Clamped into [0, 3]; a non-finite value is ignored with a warning.
+    void SetPitch(float pitch);
+    bool loop() const { return loop_; }
+    void SetLoop(bool loop);
+    bool playOnAwake = false;
+
+    void Play();
+    void Pause();
+    void UnPause();
+    void Stop();
+    bool isPlaying() const { return state_ == State::Playing; }
+    bool isPaused() const { return state_ == State::Paused; }
+    // Seconds into the clip.
+    float time() const { return time_; }
+    // Moves the play position (clamped into the clip); a playing source continues from there.
+    void SetTime(float seconds);
+
+    // The backend's name for this source; 0 until the source joined the audio system.
+    AudioVoiceId voiceId() const { return voice_; }
+
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+private:
+    friend class AudioSystem;
+    enum class State { Stopped, Playing, Paused };
+
+    // Joins the current engine's audio system on first need; false without a running engine.
+    bool Join();
+    void Leave();
+    // Called by the system with the frame's real duration.
+    void Advance(float realDeltaSeconds);
+    // Sends the whole state to a (new) backend.
+    void Mirror(AudioBackend& backend) const;
+    AudioBackend* backend() const;
+    void WarnOnce(const char* why);
+
+    std::shared_ptr<const AudioClip> clip_;
+    float volume_ = 1.0f;
+    float pitch_ = 1.0f;
+    bool loop_ = false;
+    State state_ = State::Stopped;
+    float time_ = 0.0f;
+    AudioSystem* system_ = nullptr;
+    AudioVoiceId voice_ = 0;
+    bool warned_ = false;
+};
+
+}  // namespace engine

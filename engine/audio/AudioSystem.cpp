@@ -1,0 +1,84 @@
+#include "engine/audio/AudioSystem.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/audio/AudioListener.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/NullAudioBackend.h"
+
+namespace engine {
+
+AudioSystem::AudioSystem() : backend_(std::make_unique<NullAudioBackend>()) { SendListenerGain(); }
+
+AudioSystem::~AudioSystem() {
+    // Normally every source left when its scene went; these outlived the engine's scenes.
+    for (AudioSource* s : sources_) {
+        s->system_ = nullptr;
+        s->voice_ = 0;
+    }
+    for (AudioListener* l : listeners_) l->system_ = nullptr;
+}
+
+void AudioSystem::SetBackend(std::unique_ptr<AudioBackend> backend) {
+    if (!backend) {
+        Log::Error("Audio: SetBackend was given no backend; staying on '" + std::string(backend_->name()) + "'");
+        return;
+    }
+    for (AudioSource* s : sources_) backend_->DestroyVoice(s->voice_);
+    backend_ = std::move(backend);
+    for (AudioSource* s : sources_) s->Mirror(*backend_);
+    sentListenerGain_ = -1.0f;
+    SendListenerGain();
+}
+
+NullAudioBackend* AudioSystem::nullBackend() { return dynamic_cast<NullAudioBackend*>(backend_.get()); }
+
+std::size_t AudioSystem::playingCount() const {
+    return static_cast<std::size_t>(
+        std::count_if(sources_.begin(), sources_.end(), [](const AudioSource* s) { return s->isPlaying(); }));
+}
+
+void AudioSystem::BeforeUpdate(float /*deltaTime*/) { Advance(Time::unscaledDeltaTime()); }
+
+void AudioSystem::Advance(float realDeltaSeconds) {
+    if (realDeltaSeconds > 0.0f)
+        for (AudioSource* s : sources_) s->Advance(realDeltaSeconds);
+    backend_->Update(realDeltaSeconds);
+}
+
+void AudioSystem::Join(AudioSource& source) {
+    source.system_ = this;
+    source.voice_ = nextVoice_++;
+    sources_.push_back(&source);
+    source.Mirror(*backend_);
+}
+
+void AudioSystem::Leave(AudioSource& source) {
+    backend_->DestroyVoice(source.voice_);
+    std::erase(sources_, &source);
+    source.system_ = nullptr;
+}
+
+void AudioSystem::ListenerOn(AudioListener& listener) {
+    listener.system_ = this;
+    if (std::find(listeners_.begin(), listeners_.end(), &listener) == listeners_.end()) listeners_.push_back(&listener);
+    SendListenerGain();
+}
+
+void AudioSystem::ListenerOff(AudioListener& listener) {
+    std::erase(listeners_, &listener);
+    listener.system_ = nullptr;
+    SendListenerGain();
+}
+
+void AudioSystem::SendListenerGain() {
+    const float gain = listenerGain();
+    if (gain == sentListenerGain_) return;
+    sentListenerGain_ = gain;
+    backend_->SetListenerGain(gain);
+}
+
+}  // namespace engine

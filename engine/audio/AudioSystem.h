@@ -1,0 +1,54 @@
+#pragma once
+#include <memory>
+#include <vector>
+
+#include "engine/core/EngineSystem.h"
+#include "engine/audio/AudioBackend.h"
+
+namespace engine {
+
+class AudioListener;
+class AudioSource;
+class NullAudioBackend;
+
+// Owns the audio output and advances every source's playback once per frame (before Update,
+// by the frame's unscaled time). Starts on the null backend; the front end swaps in a device
+// backend with SetBackend when one opens, and the new backend is told every voice's state.
+class AudioSystem : public EngineSystem {
+public:
+    AudioSystem();
+    ~AudioSystem() override;
+
+    // Null logs an error and keeps the current backend.
+    void SetBackend(std::unique_ptr<AudioBackend> backend);
+    AudioBackend& backend() { return *backend_; }
+    // The backend when it is the null one (tests read its log), else null.
+    NullAudioBackend* nullBackend();
+
+    // 1 while any listener is active and enabled, else 0.
+    float listenerGain() const { return listeners_.empty() ? 0.0f : 1.0f; }
+    std::size_t sourceCount() const { return sources_.size(); }
+    std::size_t playingCount() const;
+
+    void BeforeUpdate(float deltaTime) override;
+    // Advances playback by `realDeltaSeconds`; BeforeUpdate calls it with the unscaled frame time.
+    void Advance(float realDeltaSeconds);
+
+private:
+    friend class AudioSource;
+    friend class AudioListener;
+
+    void Join(AudioSource& source);
+    void Leave(AudioSource& source);
+    void ListenerOn(AudioListener& listener);
+    void ListenerOff(AudioListener& listener);
+    void SendListenerGain();
+
+    std::unique_ptr<AudioBackend> backend_;
+    std::vector<AudioSource*> sources_;      // joined sources; each leaves before it dies
+    std::vector<AudioListener*> listeners_;  // active and enabled listeners
+    AudioVoiceId nextVoice_ = 1;
+    float sentListenerGain_ = -1.0f;
+};
+
+}  // namespace engine

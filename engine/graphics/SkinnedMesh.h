@@ -1,0 +1,41 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/graphics/Mesh.h"
+#include "engine/graphics/RendererBase.h"
+
+namespace engine {
+
+// A character body: a mesh with blend shapes (shape 0 is the fat shape) and the material slots
+// the outfits swap (slot 1 is the dress).
+//
+// Weights are on the 0 to 100 scale, 100 being the full shape. A weight is stored as written:
+// the game's own formulas may exceed 100 (a girl body after several upgrades), and the drawing
+// extrapolates as it does for any morph target.
+class SkinnedMesh : public RendererBase {
+public:
+    std::shared_ptr<const Mesh> mesh;
+
+    int blendShapeCount() const { return mesh ? static_cast<int>(mesh->blendShapes.size()) : 0; }
+    // A negative index or a non-finite weight logs one warning per body and is ignored. An index
+    // beyond the mesh's shapes is kept (the mesh may be assigned later) but warned about once.
+    void SetBlendShapeWeight(int index, float weight);
+    // 0 for a shape never set.
+    float GetBlendShapeWeight(int index) const;
+    const std::vector<float>& blendShapeWeights() const { return weights_; }
+    // Grows on every weight change, so the drawing re-blends only when needed.
+    std::uint64_t weightsRevision() const { return weightsRevision_; }
+
+    // The mesh's positions with the current weights applied (empty without a mesh).
+    void BakePositions(std::vector<glm::vec3>& out) const;
+
+private:
+    static constexpr int kMaxShapes = 256;
+    std::vector<float> weights_;
+    std::uint64_t weightsRevision_ = 0;
+    bool warned_ = false;
+};
+
+}  // namespace engine

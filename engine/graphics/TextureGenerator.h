@@ -1,0 +1,23 @@
+#pragma once
+#include <glm/glm.hpp>
+#include <memory>
+#include <string>
+
+#include "engine/graphics/Texture.h"
+
+namespace engine {
+
+// Deterministic procedural images for content (belts, floors, clothes). Sizes below 1 become 1;
+// counts below 1 become 1.
+class TextureGenerator {
+public:
+    static std::shared_ptr<Texture> Solid(std::string name, glm::u8vec4 color, int size = 4);
+    // `cells` squares along each side, alternating a and b, a in the bottom-left corner.
+    static std::shared_ptr<Texture> Checker(std::string name, int width, int height, int cells, glm::u8vec4 a,
+                                            glm::u8vec4 b);
+    // `stripes` bands of alternating colour across x (vertical stripes) or across y.
+    static std::shared_ptr<Texture> Stripes(std::string name, int width, int height, int stripes, glm::u8vec4 a,
+                                            glm::u8vec4 b, bool vertical = true);
+};
+
+}  // namespace engine

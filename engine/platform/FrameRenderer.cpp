@@ -1,0 +1,59 @@
+#include "engine/platform/FrameRenderer.h"
+
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/platform/FontAtlas.h"
+#include "engine/platform/FrameScene.h"
+#include "engine/platform/GlApi.h"
+#include "engine/platform/QuadBatch.h"
+#include "engine/platform/TextureCache.h"
+#include "engine/platform/UiRenderer.h"
+#include "engine/platform/WorldRenderer.h"
+
+namespace engine {
+
+// A soft sky blue behind the world.
+constexpr float kClear[4] = {0.55f, 0.76f, 0.93f, 1.0f};
+
+struct FrameRenderer::Parts {
+    TextureCache textures;
+    QuadBatch batch;
+    FontAtlas font;
+    WorldRenderer world{textures, batch, font};
+    UiRenderer ui{textures, batch, font};
+    FrameScene scene;
+    bool checkedErrors = false;
+};
+
+FrameRenderer::FrameRenderer() : parts_(std::make_unique<Parts>()) { parts_->font.LoadSystemFont(); }
+
+FrameRenderer::~FrameRenderer() = default;
+
+bool FrameRenderer::valid() const { return parts_->world.valid() && parts_->batch.valid(); }
+
+void FrameRenderer::Draw(Engine& engine, glm::ivec2 size, const std::function<void(UiRenderer&)>& overlay) {
+    Parts& p = *parts_;
+    glViewport(0, 0, size.x, size.y);
+    glClearColor(kClear[0], kClear[1], kClear[2], kClear[3]);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+
+    p.scene.Gather(engine);
+    const float aspect = size.y > 0 ? static_cast<float>(size.x) / static_cast<float>(size.y) : 1.0f;
+    p.world.Draw(p.scene, WorldRenderer::CameraOf(p.scene, aspect));
+    p.ui.Begin(size);
+    p.ui.DrawCanvases(p.scene);
+    if (overlay) overlay(p.ui);
+    p.ui.End();
+
+    p.world.EndFrame();
+    p.textures.EndFrame();
+    // One look after the first frame: a driver refusing a call shows up here, not as silence.
+    if (!p.checkedErrors) {
+        p.checkedErrors = true;
+        if (const GLenum error = glGetError(); error != GL_NO_ERROR)
+            Log::Warning("OpenGL reported error " + std::to_string(error) + " while drawing the first frame");
+    }
+}
+
+}  // namespace engine

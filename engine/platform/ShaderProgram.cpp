@@ -1,0 +1,85 @@
+#include "engine/platform/ShaderProgram.h"
+
+#include <vector>
+
+#include <glm/gtc/type_ptr.hpp>
+
+#include "engine/core/Log.h"
+#include "engine/platform/GlApi.h"
+
+namespace engine {
+namespace {
+
+std::string InfoLog(GLuint object, bool isProgram) {
+    GLint length = 0;
+    if (isProgram)
+        glGetProgramiv(object, GL_INFO_LOG_LENGTH, &length);
+    else
+        glGetShaderiv(object, GL_INFO_LOG_LENGTH, &length);
+    std::vector<char> text(static_cast<std::size_t>(length > 1 ? length : 1), '\0');
+    if (isProgram)
+        glGetProgramInfoLog(object, length, nullptr, text.data());
+    else
+        glGetShaderInfoLog(object, length, nullptr, text.data());
+    return std::string(text.data());
+}
+
+GLuint Compile(const std::string& name, GLenum stage, const char* source) {
+    GLuint shader = glCreateShader(stage);
+    glShaderSource(shader, 1, &source, nullptr);
+    glCompileShader(shader);
+    GLint ok = 0;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+    if (!ok) {
+        Log::Error("Shader " + name + " does not compile: " + InfoLog(shader, false));
+        glDeleteShader(shader);
+        return 0;
+    }
+    return shader;
+}
+
+}  // namespace
+
+ShaderProgram::~ShaderProgram() {
+    if (program_) glDeleteProgram(program_);
+}
+
+bool ShaderProgram::Build(const std::string& name, const char* vertexSource, const char* fragmentSource) {
+    GLuint vs = Compile(name, GL_VERTEX_SHADER, vertexSource);
+    GLuint fs = Compile(name, GL_FRAGMENT_SHADER, fragmentSource);
+    if (!vs || !fs) {
+        if (vs) glDeleteShader(vs);
+        if (fs) glDeleteShader(fs);
+        return false;
+    }
+    GLuint program = glCreateProgram();
+    glAttachShader(program, vs);
+    glAttachShader(program, fs);
+    glLinkProgram(program);
+    glDeleteShader(vs);
+    glDeleteShader(fs);
+    GLint ok = 0;
+    glGetProgramiv(program, GL_LINK_STATUS, &ok);
+    if (!ok) {
+        Log::Error("Shader " + name + " does not link: " + InfoLog(program, true));
+        glDeleteProgram(program);
+        return false;
+    }
+    program_ = program;
+    return true;
+}
+
+void ShaderProgram::Use() const { glUseProgram(program_); }
+int ShaderProgram::Uniform(const char* uniformName) const { return glGetUniformLocation(program_, uniformName); }
+void ShaderProgram::Set(const char* n, const glm::mat4& v) const {
+    glUniformMatrix4fv(Uniform(n), 1, GL_FALSE, glm::value_ptr(v));
+}
+void ShaderProgram::Set(const char* n, const glm::mat3& v) const {
+    glUniformMatrix3fv(Uniform(n), 1, GL_FALSE, glm::value_ptr(v));
+}
+void ShaderProgram::Set(const char* n, const glm::vec4& v) const { glUniform4fv(Uniform(n), 1, glm::value_ptr(v)); }
+void ShaderProgram::Set(const char* n, const glm::vec3& v) const { glUniform3fv(Uniform(n), 1, glm::value_ptr(v)); }
+void ShaderProgram::Set(const char* n, const glm::vec2& v) const { glUniform2fv(Uniform(n), 1, glm::value_ptr(v)); }
+void ShaderProgram::Set(const char* n, int v) const { glUniform1i(Uniform(n), v); }
+
+}  // namespace engine

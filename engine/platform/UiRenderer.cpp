@@ -1,0 +1,208 @@
+#include "engine/platform/UiRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/core/GameObject.h"
+#include "engine/platform/FontAtlas.h"
+#include "engine/platform/FrameScene.h"
+#include "engine/platform/GlApi.h"
+#include "engine/platform/QuadBatch.h"
+#include "engine/platform/TextureCache.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+
+namespace engine {
+namespace {
+
+// Button looks: pressed darkens, not interactable also fades.
+constexpr float kPressedShade = 0.75f;
+constexpr float kDisabledShade = 0.78f;
+constexpr float kDisabledAlpha = 0.5f;
+const glm::vec4 kSliderTrack{0.0f, 0.0f, 0.0f, 0.35f};
+const glm::vec4 kSliderDefaultFill{0.98f, 0.82f, 0.25f, 1.0f};
+constexpr int kRadialSegments = 48;
+
+// The button whose look this image shows, if any.
+const Button* ButtonShowing(const Image& image) {
+    const GameObject& object = image.gameObject();
+    for (Button* button : object.GetComponents<Button>()) {
+        Image* target = button->targetGraphic.get();
+        if (!target || target == &image) return button;
+    }
+    return nullptr;
+}
+
+// The slider an image belongs to as one of its bars (a direct child of the slider's object).
+const Slider* SliderOwning(const Image& image) {
+    const GameObject* parent = image.gameObject().parent();
+    if (!parent) return nullptr;
+    const Slider* slider = parent->GetComponent<Slider>();
+    return slider && slider->enabled() ? slider : nullptr;
+}
+
+bool HasImageChild(const GameObject& object) {
+    for (const auto& child : object.children())
+        if (child->activeSelf() && child->GetComponent<Image>()) return true;
+    return false;
+}
+
+}  // namespace
+
+UiRenderer::UiRenderer(TextureCache& textures, QuadBatch& batch, const FontAtlas& font)
+    : textures_(textures), batch_(batch), font_(font) {}
+
+void UiRenderer::Begin(glm::ivec2 screenSize) {
+    glDisable(GL_DEPTH_TEST);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    batch_.Begin(glm::ortho(0.0f, static_cast<float>(screenSize.x), 0.0f, static_cast<float>(screenSize.y), -1.0f, 1.0f));
+}
+
+void UiRenderer::End() {
+    batch_.Flush();
+    glDisable(GL_BLEND);
+}
+
+void UiRenderer::DrawCanvases(const FrameScene& scene) {
+    for (const FrameScene::UiElement& e : scene.ui) {
+        switch (e.kind) {
+            case FrameScene::UiElement::Kind::SliderTrack:
+                DrawSliderTrack(static_cast<const Slider&>(*e.component));
+                break;
+            case FrameScene::UiElement::Kind::Image:
+                DrawImage(static_cast<const Image&>(*e.component));
+                break;
+            case FrameScene::UiElement::Kind::Text: {
+                const auto& text = static_cast<const Text&>(*e.component);
+                DrawText(text.text, RectTransform::ScreenRectOf(text.gameObject()), static_cast<float>(text.fontSize),
+                         text.color, text.alignment);
+                break;
+            }
+        }
+    }
+}
+
+void UiRenderer::FillRect(const Rect& rect, const glm::vec4& color) {
+    batch_.Rect(rect.min, rect.max(), {0, 0}, {1, 1}, color, textures_.white());
+}
+
+void UiRenderer::DrawSliderTrack(const Slider& slider) {
+    const Rect rect = RectTransform::ScreenRectOf(slider.gameObject());
+    FillRect(rect, kSliderTrack);
+    // Without bars of its own the slider shows a plain one.
+    if (!HasImageChild(slider.gameObject())) {
+        Rect fill = rect;
+        fill.size.x *= slider.normalizedValue();
+        FillRect(fill, kSliderDefaultFill);
+    }
+}
+
+void UiRenderer::DrawImage(const Image& image) {
+    const Rect rect = RectTransform::ScreenRectOf(image.gameObject());
+    if (rect.size.x <= 0.0f || rect.size.y <= 0.0f) return;
+    glm::vec4 color = image.color;
+    if (const Button* button = ButtonShowing(image)) {
+        if (!button->interactable) {
+            color = glm::vec4(glm::vec3(color) * kDisabledShade, color.a * kDisabledAlpha);
+        } else if (button->pressed()) {
+            color = glm::vec4(glm::vec3(color) * kPressedShade, color.a);
+        }
+    }
+    if (color.a <= 0.0f) return;
+    const unsigned texture = image.sprite.pixels ? textures_.Get(image.sprite.pixels) : textures_.white();
+
+    float amount = image.type == Image::Type::Filled ? image.fillAmount() : 1.0f;
+    bool radial = image.type == Image::Type::Filled && image.fillMethod == Image::FillMethod::Radial360;
+    if (const Slider* slider = SliderOwning(image)) {
+        // A slider's bars show its value from the left.
+        Rect bar = rect;
+        bar.size.x *= slider->normalizedValue();
+        if (bar.size.x <= 0.0f) return;
+        batch_.Rect(bar.min, bar.max(), {0, 0}, {slider->normalizedValue(), 1}, color, texture);
+        return;
+    }
+    if (amount >= 1.0f || image.type == Image::Type::Simple) {
+        batch_.Rect(rect.min, rect.max(), {0, 0}, {1, 1}, color, texture);
+    } else if (amount > 0.0f) {
+        if (radial)
+            DrawRadial(rect, image, amount, texture, color);
+        else
+            DrawFilled(rect, image, amount, texture, color);
+    }
+}
+
+void UiRenderer::DrawFilled(const Rect& rect, const Image& image, float amount, unsigned texture, const glm::vec4& color) {
+    glm::vec2 uvMin(0.0f), uvMax(1.0f);
+    const int axis = image.fillMethod == Image::FillMethod::Horizontal ? 0 : 1;
+    if (image.fillOrigin == 0)
+        uvMax[axis] = amount;
+    else
+        uvMin[axis] = 1.0f - amount;
+    const glm::vec2 min = rect.min + rect.size * uvMin;
+    const glm::vec2 max = rect.min + rect.size * uvMax;
+    batch_.Rect(min, max, uvMin, uvMax, color, texture);
+}
+
+void UiRenderer::DrawRadial(const Rect& rect, const Image& image, float amount, unsigned texture, const glm::vec4& color) {
+    // Angles measured clockwise from straight down, like a clock hand starting at the origin edge.
+    // Origins 0 bottom, 1 right, 2 top, 3 left, as turns clockwise from the bottom.
+    constexpr float kOriginTurns[4] = {0.0f, 0.75f, 0.5f, 0.25f};
+    const float startTurn = kOriginTurns[std::clamp(image.fillOrigin, 0, 3)];
+    const float direction = image.fillClockwise ? 1.0f : -1.0f;
+    const glm::vec2 centre = rect.centre();
+    const glm::vec2 half = rect.size * 0.5f;
+    auto edgePoint = [&](float turn) {
+        const float angle = turn * 2.0f * std::numbers::pi_v<float>;
+        // Clockwise on screen from the bottom: down, left, up, right.
+        const glm::vec2 dir(-std::sin(angle), -std::cos(angle));
+        const float scale = 1.0f / std::max(std::abs(dir.x) / half.x, std::abs(dir.y) / half.y);
+        return centre + dir * scale;
+    };
+    auto vertex = [&](glm::vec2 p) {
+        return QuadBatch::Vertex{glm::vec3(p, 0.0f), (p - rect.min) / rect.size, color};
+    };
+    const int segments = std::max(1, static_cast<int>(std::ceil(kRadialSegments * amount)));
+    glm::vec2 previous = edgePoint(startTurn);
+    for (int i = 1; i <= segments; ++i) {
+        const float turn = startTurn + direction * amount * static_cast<float>(i) / static_cast<float>(segments);
+        const glm::vec2 next = edgePoint(turn);
+        batch_.Triangle(vertex(centre), vertex(previous), vertex(next), texture);
+        previous = next;
+    }
+}
+
+void UiRenderer::DrawText(std::string_view text, const Rect& box, float fontSize, const glm::vec4& color,
+                          TextAnchor alignment) {
+    if (!font_.loaded() || text.empty() || fontSize <= 0.0f || color.a <= 0.0f) return;
+    const std::vector<std::string> lines = font_.WrapLines(text, fontSize, box.size.x);
+    const float lineHeight = font_.LineHeight(fontSize);
+    const float blockHeight = lineHeight * static_cast<float>(lines.size());
+    const int column = static_cast<int>(alignment) % 3;
+    const int row = static_cast<int>(alignment) / 3;
+    const float top = row == 0 ? box.max().y : row == 1 ? box.centre().y + blockHeight * 0.5f : box.min.y + blockHeight;
+    // Light text gets a soft drop shadow so it reads over a busy 3D view.
+    const bool shadow = color.r + color.g + color.b > 2.0f;
+    const float shadowOffset = std::max(1.0f, fontSize * 0.06f);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const float width = font_.Width(lines[i], fontSize);
+        const float x = column == 0 ? box.min.x : column == 1 ? box.centre().x - width * 0.5f : box.max().x - width;
+        const float baseline = top - font_.Ascent(fontSize) - lineHeight * static_cast<float>(i) +
+                               (lineHeight - (font_.Ascent(fontSize) - font_.Descent(fontSize))) * -0.5f;
+        auto emit = [&](glm::vec2 offset, const glm::vec4& tint) {
+            font_.Line(lines[i], {std::round(x + offset.x), std::round(baseline + offset.y)}, fontSize,
+                       [&](const FontAtlas::Glyph& g) { batch_.Rect(g.min, g.max, g.uvMin, g.uvMax, tint, font_.texture()); });
+        };
+        if (shadow) emit({shadowOffset, -shadowOffset}, {0.0f, 0.0f, 0.0f, color.a * 0.45f});
+        emit({0.0f, 0.0f}, color);
+    }
+}
+
+}  // namespace engine

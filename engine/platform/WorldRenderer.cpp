@@ -1,0 +1,239 @@
+#include "engine/platform/WorldRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "engine/camera/CameraBrain.h"
+#include "engine/core/GameObject.h"
+#include "engine/graphics/Light.h"
+#include "engine/graphics/MeshRenderer.h"
+#include "engine/graphics/ParticleEffect.h"
+#include "engine/graphics/SkinnedMesh.h"
+#include "engine/platform/FontAtlas.h"
+#include "engine/platform/FrameScene.h"
+#include "engine/platform/GlApi.h"
+#include "engine/platform/QuadBatch.h"
+#include "engine/platform/TextureCache.h"
+#include "engine/ui/TextMesh.h"
+
+namespace engine {
+namespace {
+
+const char* kLitVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+layout(location = 3) in vec4 aColor;
+uniform mat4 uModel;
+uniform mat4 uViewProjection;
+uniform mat3 uNormalMatrix;
+uniform vec2 uUvScale;
+uniform vec2 uUvOffset;
+out vec3 vNormal;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+    vNormal = uNormalMatrix * aNormal;
+    vUv = aUv * uUvScale + uUvOffset;
+    vColor = aColor;
+    gl_Position = uViewProjection * uModel * vec4(aPosition, 1.0);
+}
+)";
+
+const char* kLitFragment = R"(#version 330 core
+in vec3 vNormal;
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D uTexture;
+uniform vec4 uColor;
+uniform vec3 uEmission;
+uniform vec3 uToSun;
+uniform vec3 uSunColor;
+out vec4 fragColor;
+void main() {
+    vec3 n = normalize(vNormal);
+    vec4 base = uColor * vColor * texture(uTexture, vUv);
+    vec3 ambient = mix(vec3(0.33, 0.30, 0.30), vec3(0.50, 0.55, 0.62), n.y * 0.5 + 0.5);
+    vec3 light = ambient + uSunColor * max(dot(n, uToSun), 0.0);
+    fragColor = vec4(base.rgb * light + uEmission, base.a);
+}
+)";
+
+// Default view when no brain runs: behind and above the origin, looking down the track.
+constexpr glm::vec3 kFallbackPosition{0.0f, 6.0f, -9.0f};
+constexpr float kFallbackPitchDegrees = 25.0f;
+
+// World metres per font unit of a TextMesh, before its characterSize.
+constexpr float kWorldTextUnit = 0.1f;
+constexpr float kWorldTextDefaultSize = 40.0f;
+
+unsigned MakeParticleTexture() {
+    constexpr int size = 32;
+    std::vector<std::uint8_t> pixels(size * size * 4);
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            const float dx = (static_cast<float>(x) + 0.5f) / size * 2.0f - 1.0f;
+            const float dy = (static_cast<float>(y) + 0.5f) / size * 2.0f - 1.0f;
+            const float falloff = std::clamp(1.0f - std::sqrt(dx * dx + dy * dy), 0.0f, 1.0f);
+            std::uint8_t* p = &pixels[static_cast<std::size_t>((y * size + x) * 4)];
+            p[0] = p[1] = p[2] = 255;
+            p[3] = static_cast<std::uint8_t>(std::min(1.0f, falloff * 2.5f) * 255.0f);
+        }
+    return TextureCache::Upload(size, size, pixels.data(), false);
+}
+
+bool IsTransparent(const RendererBase& renderer) {
+    const auto material = renderer.sharedMaterial();
+    return material && material->color.a < 0.999f;
+}
+
+}  // namespace
+
+WorldRenderer::WorldRenderer(TextureCache& textures, QuadBatch& batch, const FontAtlas& font)
+    : textures_(textures), batch_(batch), font_(font) {
+    lit_.Build("lit", kLitVertex, kLitFragment);
+    particleTexture_ = MakeParticleTexture();
+}
+
+CameraMatrices WorldRenderer::CameraOf(const FrameScene& scene, float aspect) {
+    if (const CameraBrain* brain = scene.brain) {
+        const CameraPose& pose = brain->output();
+        if (brain->liveCamera() || brain->isBlending() || pose.position != glm::vec3(0.0f))
+            return CameraMatrices::Look(pose.position + brain->shakeOffset(), pose.rotation, pose.lens.fieldOfView,
+                                        pose.lens.nearClip, pose.lens.farClip, aspect);
+        const Transform& t = brain->gameObject().transform;
+        return CameraMatrices::Look(t.position(), t.rotation(), pose.lens.fieldOfView, pose.lens.nearClip,
+                                    pose.lens.farClip, aspect);
+    }
+    const glm::quat pitch = glm::angleAxis(glm::radians(kFallbackPitchDegrees), glm::vec3(1.0f, 0.0f, 0.0f));
+    return CameraMatrices::Look(kFallbackPosition, pitch, 60.0f, 0.3f, 1000.0f, aspect);
+}
+
+void WorldRenderer::Draw(const FrameScene& scene, const CameraMatrices& camera) {
+    if (!valid()) return;
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    // Meshes are wound outwards (cross(b - a, c - a) along the normal); the mirror in the view
+    // matrix makes their front faces clockwise on screen.
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+
+    glm::vec3 toSun = glm::normalize(glm::vec3(0.3f, 0.8f, -0.5f));
+    glm::vec3 sunColor(0.8f);
+    if (const Light* sun = scene.sun) {
+        toSun = -sun->gameObject().transform.forward();
+        sunColor = sun->color * std::max(0.0f, sun->intensity) * 0.8f;
+    }
+    lit_.Use();
+    lit_.Set("uViewProjection", camera.viewProjection());
+    lit_.Set("uToSun", toSun);
+    lit_.Set("uSunColor", sunColor);
+    lit_.Set("uTexture", 0);
+    glActiveTexture(GL_TEXTURE0);
+
+    for (int pass = 0; pass < 2; ++pass) {
+        const bool transparent = pass == 1;
+        if (transparent) {
+            glEnable(GL_BLEND);
+            glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+            glDepthMask(GL_FALSE);
+        }
+        for (MeshRenderer* m : scene.meshes)
+            if (IsTransparent(*m) == transparent)
+                if (const auto* gpu = meshes_.Static(m->mesh)) DrawRenderer(*m, *gpu, transparent);
+        for (SkinnedMesh* b : scene.bodies)
+            if (IsTransparent(*b) == transparent)
+                if (const auto* gpu = meshes_.Skinned(*b)) DrawRenderer(*b, *gpu, transparent);
+    }
+    glBindVertexArray(0);
+    glDisable(GL_CULL_FACE);
+    DrawParticles(scene, camera);
+    DrawWorldTexts(scene, camera);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+}
+
+void WorldRenderer::DrawRenderer(const RendererBase& renderer, const MeshCache::GpuMesh& gpu, bool) {
+    const glm::mat4 model = renderer.gameObject().transform.localToWorldMatrix();
+    const auto material = renderer.sharedMaterial();
+    glm::vec4 color(1.0f);
+    glm::vec3 emission(0.0f);
+    glm::vec2 uvScale(1.0f), uvOffset(0.0f);
+    unsigned texture = textures_.white();
+    if (material) {
+        color = material->color;
+        emission = glm::vec3(material->emissionColor) * material->emissionColor.a;
+        texture = textures_.Get(material->texture);
+        uvScale = material->GetTextureScale("_BaseMap");
+        uvOffset = material->GetTextureOffset("_BaseMap");
+        if (!material->HasTextureProperty("_BaseMap") && material->HasTextureProperty("_MainTex")) {
+            uvScale = material->GetTextureScale("_MainTex");
+            uvOffset = material->GetTextureOffset("_MainTex");
+        }
+    }
+    // A mirrored object (negative scale) turns its winding over.
+    glFrontFace(glm::determinant(glm::mat3(model)) < 0.0f ? GL_CCW : GL_CW);
+    lit_.Set("uModel", model);
+    lit_.Set("uNormalMatrix", glm::mat3(glm::transpose(glm::inverse(model))));
+    lit_.Set("uColor", color);
+    lit_.Set("uEmission", emission);
+    lit_.Set("uUvScale", uvScale);
+    lit_.Set("uUvOffset", uvOffset);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glBindVertexArray(gpu.vao);
+    glDrawElements(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr);
+}
+
+void WorldRenderer::DrawParticles(const FrameScene& scene, const CameraMatrices& camera) {
+    if (scene.particles.empty()) return;
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    batch_.Begin(camera.viewProjection());
+    const glm::vec2 uvs[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    for (const ParticleEffect* effect : scene.particles)
+        for (const ParticleEffect::Particle& p : effect->particles()) {
+            const glm::vec3 r = camera.right * (p.size * 0.5f);
+            const glm::vec3 u = camera.up * (p.size * 0.5f);
+            const glm::vec3 corners[4] = {p.position - r - u, p.position + r - u, p.position + r + u, p.position - r + u};
+            batch_.Quad(corners, uvs, p.color, particleTexture_);
+        }
+    batch_.Flush();
+}
+
+void WorldRenderer::DrawWorldTexts(const FrameScene& scene, const CameraMatrices& camera) {
+    if (scene.worldTexts.empty() || !font_.loaded()) return;
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    batch_.Begin(camera.viewProjection());
+    for (const TextMesh* text : scene.worldTexts) {
+        const float size = text->fontSize > 0 ? static_cast<float>(text->fontSize) : kWorldTextDefaultSize;
+        const float unit = text->characterSize * kWorldTextUnit;
+        const std::vector<std::string> lines = font_.WrapLines(text->text, size, 0.0f);
+        const float lineHeight = font_.LineHeight(size);
+        float widest = 0.0f;
+        for (const std::string& line : lines) widest = std::max(widest, font_.Width(line, size));
+        const float blockHeight = lineHeight * static_cast<float>(lines.size());
+        const int column = static_cast<int>(text->anchor) % 3;  // left, centre, right
+        const int row = static_cast<int>(text->anchor) / 3;     // upper, middle, lower
+        const float top = row == 0 ? 0.0f : row == 1 ? blockHeight * 0.5f : blockHeight;
+        const glm::mat4 model = text->gameObject().transform.localToWorldMatrix();
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            const float width = font_.Width(lines[i], size);
+            const float x = column == 0 ? 0.0f : column == 1 ? -width * 0.5f : -width;
+            const float baseline = top - font_.Ascent(size) - lineHeight * static_cast<float>(i);
+            font_.Line(lines[i], {x, baseline}, size, [&](const FontAtlas::Glyph& g) {
+                auto at = [&](float gx, float gy) { return glm::vec3(model * glm::vec4(gx * unit, gy * unit, 0.0f, 1.0f)); };
+                const glm::vec3 corners[4] = {at(g.min.x, g.min.y), at(g.max.x, g.min.y), at(g.max.x, g.max.y),
+                                              at(g.min.x, g.max.y)};
+                const glm::vec2 uvs[4] = {g.uvMin, {g.uvMax.x, g.uvMin.y}, g.uvMax, {g.uvMin.x, g.uvMax.y}};
+                batch_.Quad(corners, uvs, text->color, font_.texture());
+            });
+        }
+    }
+    batch_.Flush();
+}
+
+}  // namespace engine

@@ -1,0 +1,41 @@
+#pragma once
+#include <glm/glm.hpp>
+
+#include "engine/platform/CameraMatrices.h"
+#include "engine/platform/MeshCache.h"
+#include "engine/platform/ShaderProgram.h"
+
+namespace engine {
+
+class FontAtlas;
+class QuadBatch;
+class RendererBase;
+class TextureCache;
+struct FrameScene;
+
+// The 3D pass: lit meshes and bodies (lambert from the sun plus a sky/ground ambient), then the
+// see-through ones, particles as camera-facing quads and world texts.
+class WorldRenderer {
+public:
+    WorldRenderer(TextureCache& textures, QuadBatch& batch, const FontAtlas& font);
+    bool valid() const { return lit_.valid(); }
+
+    // The view the brain shows, or a default one looking down the track when there is none.
+    static CameraMatrices CameraOf(const FrameScene& scene, float aspect);
+    void Draw(const FrameScene& scene, const CameraMatrices& camera);
+    void EndFrame() { meshes_.EndFrame(); }
+
+private:
+    void DrawRenderer(const RendererBase& renderer, const MeshCache::GpuMesh& gpu, bool transparentPass);
+    void DrawParticles(const FrameScene& scene, const CameraMatrices& camera);
+    void DrawWorldTexts(const FrameScene& scene, const CameraMatrices& camera);
+
+    TextureCache& textures_;
+    QuadBatch& batch_;
+    const FontAtlas& font_;
+    MeshCache meshes_;
+    ShaderProgram lit_;
+    unsigned particleTexture_ = 0;
+};
+
+}  // namespace engine

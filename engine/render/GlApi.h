@@ -1,7 +1,0 @@
-#pragma once
-// The OpenGL 3.3 core entry points, linked straight from libGL (Mesa and the vendor drivers
-// export every core function), so no loader is needed. Only engine/render includes this.
-#ifndef GL_GLEXT_PROTOTYPES
-#define GL_GLEXT_PROTOTYPES 1
-#endif
-#include <GL/glcorearb.h>

@@ -1,0 +1,79 @@
+#include "engine/ui/WidgetBuilder.h"
+
+#include <utility>
+
+#include "engine/ui/RectTransform.h"
+
+using engine::GameObject;
+
+namespace WidgetBuilder {
+
+Layout At(glm::vec2 anchor, glm::vec2 position, glm::vec2 size) { return {anchor, anchor, position, size}; }
+
+Layout Fill() { return {{0.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, 0.0f}, {0.0f, 0.0f}}; }
+
+Layout Band(float bottom, float top) { return {{0.0f, bottom}, {1.0f, top}, {0.0f, 0.0f}, {0.0f, 0.0f}}; }
+
+GameObject* Node(GameObject& parent, std::string name, const Layout& layout) {
+    GameObject* object = parent.AddChild(std::move(name));
+    auto* rect = object->AddComponent<engine::RectTransform>();
+    rect->anchorMin = layout.anchorMin;
+    rect->anchorMax = layout.anchorMax;
+    rect->anchoredPosition = layout.position;
+    rect->sizeDelta = layout.size;
+    rect->pivot = layout.pivot;
+    return object;
+}
+
+engine::Image* AddImage(GameObject& object, glm::vec4 color, bool blocksPointer, engine::Sprite sprite) {
+    auto* image = object.AddComponent<engine::Image>();
+    image->color = color;
+    image->sprite = std::move(sprite);
+    image->raycastTarget = blocksPointer;
+    return image;
+}
+
+engine::Image* Picture(GameObject& parent, std::string name, const Layout& layout, glm::vec4 color,
+                       engine::Sprite sprite) {
+    return AddImage(*Node(parent, std::move(name), layout), color, false, std::move(sprite));
+}
+
+GameObject* Panel(GameObject& parent, std::string name, const Layout& layout, glm::vec4 color, bool blocksPointer) {
+    GameObject* panel = Node(parent, std::move(name), layout);
+    AddImage(*panel, color, blocksPointer);
+    return panel;
+}
+
+engine::Text* Label(GameObject& parent, std::string name, const Layout& layout, std::string text,
+                    const TextStyle& style) {
+    auto* label = Node(parent, std::move(name), layout)->AddComponent<engine::Text>();
+    label->text = std::move(text);
+    label->fontSize = style.fontSize;
+    label->color = style.color;
+    label->alignment = style.alignment;
+    return label;
+}
+
+engine::Button* ButtonWidget(GameObject& parent, std::string name, const Layout& layout, glm::vec4 color,
+                             std::string caption, std::function<void()> onClick, int fontSize) {
+    GameObject* object = Node(parent, std::move(name), layout);
+    // The button's own image is what the pointer hits.
+    AddImage(*object, color, true);
+    auto* button = object->AddComponent<engine::Button>();
+    if (onClick) button->onClick.AddListener(std::move(onClick));
+    if (!caption.empty()) Label(*object, "Text", Fill(), std::move(caption), {fontSize, Colors::white});
+    return button;
+}
+
+engine::Slider* Bar(GameObject& parent, std::string name, const Layout& layout, glm::vec4 background, float maxValue,
+                    float value) {
+    GameObject* object = Node(parent, std::move(name), layout);
+    Picture(*object, "Background", Fill(), background);
+    auto* slider = object->AddComponent<engine::Slider>();
+    slider->interactable = false;
+    slider->SetMaxValue(maxValue);
+    slider->SetValue(value);
+    return slider;
+}
+
+}  // namespace WidgetBuilder

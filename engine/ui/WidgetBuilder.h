@@ -1,0 +1,77 @@
+#pragma once
+#include <functional>
+#include <glm/glm.hpp>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/TextAnchor.h"
+
+// Builds the level interface's widgets the way a UI editor lays them out: every element has a
+// RectTransform, decorations let the pointer through, and panels that cover the screen block
+// what lies beneath them. Sizes are pixels of the 540x960 portrait reference screen.
+namespace WidgetBuilder {
+
+// Where an element sits in its parent: anchors (fractions of the parent), the offset of its
+// pivot from the anchor point, and its size beyond the anchors' span.
+struct Layout {
+    glm::vec2 anchorMin{0.5f};
+    glm::vec2 anchorMax{0.5f};
+    glm::vec2 position{0.0f};
+    glm::vec2 size{100.0f};
+    glm::vec2 pivot{0.5f};
+};
+
+// A fixed-size element whose centre sits `position` away from the anchor point `anchor`.
+Layout At(glm::vec2 anchor, glm::vec2 position, glm::vec2 size);
+// Fills the parent.
+Layout Fill();
+// A full-width band from `bottom` to `top` (fractions of the parent's height).
+Layout Band(float bottom, float top);
+
+// An element with only a RectTransform (a container).
+engine::GameObject* Node(engine::GameObject& parent, std::string name, const Layout& layout);
+// A coloured rectangle or sprite. `blocksPointer`: it catches presses (a modal panel's backdrop).
+engine::Image* AddImage(engine::GameObject& object, glm::vec4 color, bool blocksPointer = false,
+                        engine::Sprite sprite = {});
+engine::Image* Picture(engine::GameObject& parent, std::string name, const Layout& layout, glm::vec4 color,
+                       engine::Sprite sprite = {});
+engine::GameObject* Panel(engine::GameObject& parent, std::string name, const Layout& layout, glm::vec4 color,
+                          bool blocksPointer);
+
+struct TextStyle {
+    int fontSize = 28;
+    glm::vec4 color{1.0f};
+    engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter;
+};
+engine::Text* Label(engine::GameObject& parent, std::string name, const Layout& layout, std::string text,
+                    const TextStyle& style = {});
+
+// A button with a background and a centred caption (no caption when `caption` is empty).
+// `onClick` runs on each click; bindings that need a target capture a Ref to it.
+engine::Button* ButtonWidget(engine::GameObject& parent, std::string name, const Layout& layout, glm::vec4 color,
+                             std::string caption, std::function<void()> onClick, int fontSize = 26);
+
+// A bar with a background child; `maxValue` and `value` as a scene would set them.
+engine::Slider* Bar(engine::GameObject& parent, std::string name, const Layout& layout, glm::vec4 background,
+                    float maxValue, float value);
+
+// The game's palette.
+namespace Colors {
+inline constexpr glm::vec4 clear{0.0f, 0.0f, 0.0f, 0.0f};
+inline constexpr glm::vec4 dim{0.0f, 0.0f, 0.0f, 0.6f};
+inline constexpr glm::vec4 white{1.0f, 1.0f, 1.0f, 1.0f};
+inline constexpr glm::vec4 dark{0.12f, 0.12f, 0.18f, 0.85f};
+inline constexpr glm::vec4 pink{0.93f, 0.29f, 0.55f, 1.0f};
+inline constexpr glm::vec4 blue{0.2f, 0.45f, 0.9f, 1.0f};
+inline constexpr glm::vec4 green{0.25f, 0.75f, 0.35f, 1.0f};
+inline constexpr glm::vec4 red{0.88f, 0.22f, 0.2f, 1.0f};
+inline constexpr glm::vec4 gold{0.98f, 0.78f, 0.2f, 1.0f};
+inline constexpr glm::vec4 grey{0.55f, 0.55f, 0.6f, 1.0f};
+}  // namespace Colors
+
+}  // namespace WidgetBuilder
