@@ -53,8 +53,7 @@ void AdPresenter::Awake() { Build(); }
 void AdPresenter::Build() {
     using namespace WidgetBuilder;
     GameObject* canvas = gameObject().AddChild("AdCanvas");
-    canvas->AddComponent<Canvas>()->sortingOrder = kSortingOrder;
-    canvas->AddComponent<RectTransform>()->Stretch();
+    RootCanvas(*canvas, kSortingOrder);
     canvas_ = canvas;
 
     // The dimmed backdrop catches every press, so the game beneath gets none while an ad shows.

@@ -33,7 +33,7 @@ std::vector<std::shared_ptr<engine::Material>> DressTable(const std::string& pre
 // The preview figure: child 0 the girl, child 1 the boy.
 template <typename Figure>
 void AddFigure(GameObject& panel) {
-    GameObject* figure = Node(panel, "BonusUnlockingData", At({0.5f, 0.55f}, {0, 0}, {200, 200}));
+    GameObject* figure = Node(panel, "BonusUnlockingData", At({0.5f, 0.5f}, {0, 48}, {200, 200}));
     Node(*figure, "girl", At({0.5f, 0.5f}, {0, 0}, {200, 200}));
     Node(*figure, "boy", At({0.5f, 0.5f}, {0, 0}, {200, 200}))->SetActive(false);
     figure->AddComponent<Figure>();
@@ -43,8 +43,8 @@ void FillGiftPanel(GameObject& panel, BonusUnlockingBase& gift, const std::strin
     gift.dresscategory = category;
     gift.rare = DressTable(category + "Rare", {0.95f, 0.45f, 0.7f, 1.0f});
     gift.epic = DressTable(category + "Epic", {0.65f, 0.4f, 0.95f, 1.0f});
-    const Layout upper = At({0.5f, 0.37f}, {0, 0}, {300, 90});
-    const Layout lower = At({0.5f, 0.26f}, {0, 0}, {300, 90});
+    const Layout upper = At({0.5f, 0.5f}, {0, -120}, {300, 86});
+    const Layout lower = At({0.5f, 0.5f}, {0, -220}, {300, 86});
     gift.videoButton = &ButtonWidget(panel, "OnVideoButtonPress", upper, Colors::gold, "CLAIM (VIDEO)",
                                      UiBindings::Call(&gift, &BonusUnlockingBase::OnVideoButtonPress), 30)
                             ->gameObject();

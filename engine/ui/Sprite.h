@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <glm/vec4.hpp>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,6 +18,10 @@ struct Sprite {
 
     std::string name;
     std::shared_ptr<const Pixels> pixels;  // shared, read-only: many images show one sprite
+    // Edges kept unstretched by a sliced image (left, bottom, right, top), in sprite pixels,
+    // and how many sprite pixels make one canvas unit there: rounded corners stay round.
+    glm::vec4 border{0.0f};
+    float pixelsPerUnit = 1.0f;
 
     bool empty() const { return name.empty() && !pixels; }
     bool operator==(const Sprite&) const = default;

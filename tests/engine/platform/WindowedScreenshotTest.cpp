@@ -81,7 +81,8 @@ TEST(WindowedScreenshotTest, StartRunAndFightFramesShowTheGame) {
     const Shot shots[] = {
         {"start", {"--frames", "240"}, ""},
         {"run", {"--scene", "2", "--frames", "600"}, "5 button StartGame\n40 down 270 700\n"},
-        {"fight", {"--scene", "14", "--frames", "400"}, "5 button StartGame\n"},
+        // A fight-only level opens in its fight: no start button to press.
+        {"fight", {"--scene", "14", "--frames", "400"}, ""},
     };
     std::vector<Picture> pictures;
     for (const Shot& shot : shots) {
