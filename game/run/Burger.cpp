@@ -5,7 +5,7 @@
 #include "game/run/PickupItems.h"
 #include "game/run/Walking_Player.h"
 #include "game/shell/AudioManager.h"
-#include "game/ui/InGameUI.h"
+#include "game/shell/LevelLinks.h"
 
 void Burger::Start() {
     itemNo = PickupItems::Choose(PickupItems::StoredItemNo(), isRandom, randomItemNo);
@@ -14,9 +14,9 @@ void Burger::Start() {
 
 void Burger::OnTriggerEnter(engine::Collider& other) {
     if (other.gameObject().tag != "WalkingPlayer" || isEnd) return;
-    wP = InGameUI::instance ? InGameUI::instance->walkingPlayer : engine::Ref<Walking_Player>();
+    wP = level::Runner();
     isEnd = true;
-    aM = AudioManager::instance;
+    aM = level::Sound();
     if (Walking_Player* runner = wP.get()) {
         runner->BendIncreament(increamentValue);
         if (walkPrefab* outfit = runner->walkplayer.get()) outfit->CollectEffect(true, itemNo);

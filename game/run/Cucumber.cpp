@@ -5,7 +5,7 @@
 #include "game/run/PickupItems.h"
 #include "game/run/Walking_Player.h"
 #include "game/shell/AudioManager.h"
-#include "game/ui/InGameUI.h"
+#include "game/shell/LevelLinks.h"
 
 namespace {
 // A wall takes what four cucumbers would.
@@ -19,9 +19,9 @@ void Cucumber::Start() {
 
 void Cucumber::OnTriggerEnter(engine::Collider& other) {
     if (other.gameObject().tag != "WalkingPlayer" || isEnd) return;
-    wP = InGameUI::instance ? InGameUI::instance->walkingPlayer : engine::Ref<Walking_Player>();
+    wP = level::Runner();
     isEnd = true;
-    aM = AudioManager::instance;
+    aM = level::Sound();
     Walking_Player* runner = wP.get();
     if (isWall) {
         increamentValue *= kWallFactor;
