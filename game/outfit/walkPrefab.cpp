@@ -1,6 +1,6 @@
 #include "game/outfit/walkPrefab.h"
 
-// The switch effects arrive with the outfit applier work.
+// No effects to play yet: both calls are accepted and do nothing.
 void walkPrefab::CharEffect(int /*no*/) {}
 
 void walkPrefab::CollectEffect(bool /*isFood*/, int /*no*/) {}

@@ -1,13 +1,12 @@
 #pragma once
 #include "engine/core/Component.h"
 
-// Outfit applier of the girl runner model. For now it only takes the character-switch effect
-// call; the outfit work fills in the dress, hair, accessory and effect operations.
+// Outfit applier of the girl runner model. It takes the character-switch and pickup effect calls;
+// the model has no dress, hair or accessory pieces and no effects to play yet.
 class walkPrefab : public engine::Component {
 public:
-    // Plays the character-switch effect `no` (filled by the outfit applier work).
+    // The character-switch effect `no`.
     void CharEffect(int no);
-    // Plays food particle effect `no` when `isFood`, else vegetable effect `no` (filled by the
-    // outfit applier work).
+    // Food particle effect `no` when `isFood`, else vegetable effect `no`.
     void CollectEffect(bool isFood, int no);
 };
