@@ -8,6 +8,7 @@
 #include "game/run/Gamemanager.h"
 #include "game/shell/AudioManager.h"
 #include "game/shell/Charactermanager.h"
+#include "game/shell/LevelLinks.h"
 #include "game/ui/InGameUI.h"
 
 namespace {
@@ -35,9 +36,9 @@ float ShortestDelta(float from, float to) {
 }  // namespace
 
 void Walking_Player::Start() {
-    UI = InGameUI::instance;
-    gM = Gamemanager::Instance;
-    aM = AudioManager::instance;
+    UI = level::Interface();
+    gM = level::Manager();
+    aM = level::Sound();
     cM = Charactermanager::Instance;
     SF = GetComponent<engine::SplineFollower>();
     rb = GetComponent<engine::Rigidbody>();

@@ -4,6 +4,7 @@
 #include "game/run/Gamemanager.h"
 #include "game/run/Walking_Player.h"
 #include "game/shell/AudioManager.h"
+#include "game/shell/LevelLinks.h"
 #include "game/ui/InGameUI.h"
 
 namespace {
@@ -92,7 +93,7 @@ void Walking_Player::RunningEnd() {
 
 void Walking_Player::FinishLine() {
     if (aM) aM->Play("end");
-    if (Player::instance) Player::instance->player_total_health = bodyValue();
+    if (Player* fighter = level::Fighter()) fighter->player_total_health = bodyValue();
     if (UI) UI->LoadPlayerHealth();
     SetActive(walkingCamera.get(), false);
     if (UI) SetParentActive(UI->sideBarImage.get(), false);

@@ -12,6 +12,7 @@
 #include "game/run/Walking_Player.h"
 #include "game/shell/AudioManager.h"
 #include "game/shell/Charactermanager.h"
+#include "game/shell/LevelLinks.h"
 #include "game/shell/PrefKeys.h"
 
 using engine::Prefs;
@@ -58,11 +59,11 @@ void InGameUI::Start() {
 }
 
 void InGameUI::TakeSingletons() {
-    enemyInstance = Enemy::instance;
-    gM = Gamemanager::Instance;
-    PlayerInstance = Player::instance;
+    enemyInstance = level::Opponent();
+    gM = level::Manager();
+    PlayerInstance = level::Fighter();
     cManager = Charactermanager::Instance;
-    aManager = AudioManager::instance;
+    aManager = level::Sound();
     barinstance = BarMeter::instance;
 }
 

@@ -193,7 +193,7 @@ public:
     void OnCharcterSlection(int character);
     void ActivegenderButton();
 
-    // Level outcome and progression (filled by the level outcome work).
+    // Level outcome and progression (InGameUIOutcome.cpp).
     void win();
     void lose();
     void OnNextButtonpress();
@@ -206,7 +206,7 @@ public:
     void RateUsButtonClick();
     void PP();
 
-    // Health and strength upgrades (filled by the upgrade work).
+    // Health and strength upgrades (InGameUIUpgrades.cpp).
     void IncreaseHealth();
     void IncreaseStrength();
     void RewardHealth(bool isSuccess);
@@ -256,11 +256,11 @@ private:
     engine::Routine CuttingEmoji(engine::Sprite sprite, bool isPerfect);
 
     // Scene-start seams, in the order they run.
-    void LevelProgressupdate();  // the progress strip, filled by the level outcome work
-    void SetUpgradeHints();      // the fail-flag upgrade hints, filled by the upgrade work
-    void CheckUpgrade();         // the upgrade buttons' state, filled by the upgrade work
-    void SendMissionStarted();   // the mission-started event, filled by the analytics work
-    void RateUsMethod();         // the one-time rate-us offer, filled by the level outcome work
+    void LevelProgressupdate();  // the progress strip
+    void SetUpgradeHints();      // the fail-flag upgrade hints
+    void CheckUpgrade();         // the upgrade buttons' state
+    void SendMissionStarted();   // the mission-started event
+    void RateUsMethod();         // the one-time rate-us offer
     void SetItems();             // Next's step of the food models on the track
-    void SendShopButtonEvent();  // the shop-button event, filled by the analytics work
+    void SendShopButtonEvent();  // the shop-button event
 };

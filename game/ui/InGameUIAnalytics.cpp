@@ -5,6 +5,7 @@
 #include "engine/store/Prefs.h"
 #include "game/fight/Player.h"
 #include "game/services/pluginScript.h"
+#include "game/shell/LevelLinks.h"
 #include "game/shell/PrefKeys.h"
 #include "game/ui/InGameUI.h"
 
@@ -55,7 +56,7 @@ std::string InGameUI::BonusStartType(int eventwinbonus) {
 
 bool InGameUI::IsBonusFightLevel() const {
     // Before scene start the link is not taken yet; the level's fighter is the same one.
-    const Player* fighter = PlayerInstance ? PlayerInstance.get() : Player::instance.get();
+    const Player* fighter = PlayerInstance ? PlayerInstance.get() : level::Fighter();
     return fighter && fighter->isBonus;
 }
 

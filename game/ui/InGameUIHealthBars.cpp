@@ -7,6 +7,7 @@
 #include "game/fight/Enemy.h"
 #include "game/fight/Player.h"
 #include "game/run/Gamemanager.h"
+#include "game/shell/LevelLinks.h"
 #include "game/ui/InGameUI.h"
 
 namespace {
@@ -55,7 +56,7 @@ void InGameUI::LoadPlayerHealth() {
 
     // The runner hands its health to the fighter singleton before calling us, possibly before
     // our own scene start has taken the link.
-    Player* fighter = PlayerInstance ? PlayerInstance.get() : Player::instance.get();
+    Player* fighter = PlayerInstance ? PlayerInstance.get() : level::Fighter();
     if (fighter) {
         FillBar(player_slider.get(), fighter->player_total_health);
         FillBar(dummyPlayerSlider.get(), fighter->player_total_health);
