@@ -61,6 +61,7 @@ void BuildTestLevel(engine::Scene& scene, const TestLevelSetup& setup) {
     if (!setup.withAudio) TakeOut(scene.FindByName("AudioManager"));
     if (!setup.withServices)
         for (const char* name : {"admanager", "pluginScript", "BackgroundController"}) TakeOut(scene.FindByName(name));
+    if (setup.afterBuild) setup.afterBuild(scene);
 }
 
 engine::BuildList TestLevelBuildList(const TestLevelSetup& setup) {

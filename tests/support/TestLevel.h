@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -29,6 +30,9 @@ struct TestLevelSetup {
     bool withRunner = true;    // off: no runner and no run cameras (the character switch stays)
     bool withAudio = true;     // the persistent AudioManager
     bool withServices = true;  // the ad manager, the analytics bridge and the banner background
+    // Runs at the end of every build of the scene, before anything in it wakes: a test's own
+    // rearrangement of the real level.
+    std::function<void(engine::Scene&)> afterBuild;
 };
 
 // The description the setup stands for.
