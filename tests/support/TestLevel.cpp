@@ -73,9 +73,10 @@ engine::BuildList TestLevelBuildList(const TestLevelSetup& setup) {
 
 std::unique_ptr<TestWorld> BootTestLevel(const TestLevelSetup& setup, int scene) {
     auto world = std::make_unique<TestWorld>(TestLevelBuildList(setup));
-    world->store().SetInt(PrefKeys::genders, setup.gender);
+    if (setup.gender) world->store().SetInt(PrefKeys::genders, *setup.gender);
     for (const auto& [key, value] : setup.storedInts) world->store().SetInt(key, value);
     world->Boot(scene);
+    if (setup.beforeFirstFrame) setup.beforeFirstFrame();
     world->Step();
     return world;
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -21,7 +22,7 @@ class Walking_Player;
 // A level as the game builds it, from the real prefabs, with the switches the tests turn.
 struct TestLevelSetup {
     LevelKind kind = LevelKind::normal;
-    int gender = 0;  // stored "genders": 0 the girl, 1 the boy
+    std::optional<int> gender;  // stored "genders" (0 the girl, 1 the boy); unset: nothing stored
     // Written once before the first build; a reload of the scene keeps what play stored since.
     std::vector<std::pair<std::string, int>> storedInts;
     // Placed on the track of a normal or fly level (which gets a short track to hold them).
@@ -33,6 +34,8 @@ struct TestLevelSetup {
     // Runs at the end of every build of the scene, before anything in it wakes: a test's own
     // rearrangement of the real level.
     std::function<void(engine::Scene&)> afterBuild;
+    // Runs once after the boot, before the first frame.
+    std::function<void()> beforeFirstFrame;
 };
 
 // The description the setup stands for.
