@@ -41,7 +41,12 @@ void FillInterfaceContent(InGameUI& ui) {
     ui.whiteEnemyHeader = Faces("whiteEnemyHeader", kOpponentPortraits, {245, 215, 190, 255}, true);
     ui.blackEnemyHeader = Faces("blackEnemyHeader", kOpponentPortraits, {140, 95, 70, 255}, true);
     for (int i = 0; i < kStagePictures; ++i)
-        ui.levelprogresSprites.push_back(UiIcons::StageMark(i));
+    {
+        // Named after their place in the list, as the strip's pictures always were.
+        engine::Sprite mark = UiIcons::StageMark(i);
+        mark.name = "stage" + std::to_string(i);
+        ui.levelprogresSprites.push_back(std::move(mark));
+    }
     ui.enemySkins = {ModelMaterials::Plain("EnemySkinLight", {1.0f, 0.9f, 0.82f, 1.0f}),
                      ModelMaterials::Plain("EnemySkinTan", {0.85f, 0.66f, 0.5f, 1.0f}),
                      ModelMaterials::Plain("EnemySkinDark", {0.55f, 0.38f, 0.28f, 1.0f})};
