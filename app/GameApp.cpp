@@ -77,22 +77,17 @@ int RunGame(const Options& o) {
 
     AutoplayRun autoplay(o);
 
-    // An autoplay run of N levels without a frame limit gets a generous one, so a level that
-    // cannot be finished ends the run with an error instead of spinning for ever.
-    constexpr std::int64_t kAutoplayFramesPerLevel = 30000;
-    const bool levelBudget = o.autoplay && o.levels && !o.frames;
-    const std::int64_t frames = levelBudget ? *o.levels * kAutoplayFramesPerLevel : o.frames.value_or(-1);
+    // A level the built-in player cannot finish ends the run with an error within one level's
+    // frame budget instead of spinning for ever.
+    const std::int64_t frames = o.frames.value_or(-1);
     for (std::int64_t f = 0; frames < 0 || f < frames; ++f) {
         if (autoplay.Done()) break;
         if (!input.Apply(game, f + 1, &error)) return Fail(error);
         autoplay.BeforeFrame(game);
+        if (std::optional<std::string> stall = autoplay.Stalled()) return Fail(*stall);
         sdk.Tick(kHeadlessFrameSeconds);
         game.Step(kHeadlessFrameSeconds);
     }
-
-    if (levelBudget && autoplay.levelsDone() < *o.levels)
-        return Fail("autoplay finished " + std::to_string(autoplay.levelsDone()) + " of " + std::to_string(*o.levels) +
-                    " levels within " + std::to_string(frames) + " frames");
     if (o.dumpScene) std::cout << DumpSceneJson(game) << "\n";
     if (o.dumpStore) {
         game.store().CommitFrame();

@@ -128,6 +128,7 @@ int RunWindowed(const Options& o, InputPlayer input, const std::filesystem::path
         if (!paused) {
             if (!input.Apply(game, stepped + 1, &error)) return Fail(error);
             autoplay.BeforeFrame(game);
+            if (std::optional<std::string> stall = autoplay.Stalled()) return Fail(*stall);
             sdk.Tick(dt);
             game.Step(dt);
             ++stepped;
