@@ -4,9 +4,11 @@
 #include <string>
 
 #include "app/AutoplayRun.h"
+#include "app/ErrorLine.h"
 #include "app/DataDirectory.h"
 #include "app/GameSession.h"
 #include "app/InputPlayer.h"
+#include "app/InstanceLock.h"
 #include "app/SceneDump.h"
 #include "app/WindowedApp.h"
 #include "content/level/CheckLevels.h"
@@ -20,10 +22,7 @@ namespace {
 
 constexpr float kHeadlessFrameSeconds = 1.0f / 60.0f;
 
-int Fail(const std::string& message) {
-    std::cerr << "bellybash: " << message << "\n";
-    return 2;
-}
+int Fail(const std::string& message) { return FailWithLine(message); }
 
 const char* UnavailableOption(const Options& o) {
     if (o.levels && !o.autoplay) return "--levels without --autoplay";
@@ -55,6 +54,9 @@ int RunGame(const Options& o) {
 
     std::filesystem::path dataDir = o.dataDir.empty() ? DefaultDataDirectory(&error) : std::filesystem::path(o.dataDir);
     if (dataDir.empty()) return Fail(error);
+    // Held until the game is gone, the store's last save included.
+    std::unique_ptr<InstanceLock> instanceLock = InstanceLock::Acquire(dataDir, &error);
+    if (!instanceLock) return Fail(error);
     std::unique_ptr<engine::SettingsStore> store = engine::SettingsStore::Open(dataDir, &error);
     if (!store) return Fail(error);
 

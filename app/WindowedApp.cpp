@@ -8,6 +8,7 @@
 
 #include "app/AdPresenter.h"
 #include "app/AutoplayRun.h"
+#include "app/ErrorLine.h"
 #include "app/GameSession.h"
 #include "engine/sdk/DesktopUrlOpener.h"
 #include "game/ui/StudioPage.h"
@@ -32,10 +33,7 @@ constexpr float kMaxFrameSeconds = 0.1f;
 constexpr auto kFramePeriod = std::chrono::microseconds(16667);  // 60 frames a second
 const glm::ivec2 kWindowSize{540, 960};
 
-int Fail(const std::string& message) {
-    std::cerr << "bellybash: " << message << "\n";
-    return 2;
-}
+int Fail(const std::string& message) { return FailWithLine(message); }
 
 // M mutes through the listener gain; the audio system sets that gain only when the listeners
 // change, so a muted frame puts it back to 0 after the step.
@@ -148,7 +146,7 @@ int RunWindowed(const Options& o, InputPlayer input, const std::filesystem::path
             if (engine::SaveScreenshot(path, size.x, size.y, &error))
                 std::cerr << "bellybash: saved " << path << "\n";
             else
-                std::cerr << "bellybash: " << error << "\n";
+                FailWithLine(error);
         }
         if (!o.screenshotFile.empty() && f + 1 == frames && !engine::SaveScreenshot(o.screenshotFile, size.x, size.y, &error))
             return Fail(error);

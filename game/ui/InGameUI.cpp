@@ -1,5 +1,7 @@
 #include "game/ui/InGameUI.h"
 
+#include <cstdint>
+
 #include "engine/core/SceneAccess.h"
 #include "engine/core/Random.h"
 #include "engine/core/Screen.h"
@@ -67,8 +69,9 @@ void InGameUI::TakeSingletons() {
 }
 
 void InGameUI::ComputeRemapValues() {
-    enemyMaxRemapValue = static_cast<float>(enemyHealth - enemyExtraHealth);
-    playerMaxRemapValue = static_cast<float>(playerPrefHealth - playerPrefExtraHealth);
+    // In 64 bits: stored extremes must not overflow the difference.
+    enemyMaxRemapValue = static_cast<float>(std::int64_t{enemyHealth} - enemyExtraHealth);
+    playerMaxRemapValue = static_cast<float>(std::int64_t{playerPrefHealth} - playerPrefExtraHealth);
     if (BoyActive()) {
         enemyMaxRemapValue -= kBoyShapeOffset;
         playerMaxRemapValue -= kBoyShapeOffset;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/core/SaturatingInt.h"
 #include "engine/store/Prefs.h"
 #include "engine/ui/NumberText.h"
 #include "game/fight/BarMeter.h"
@@ -86,8 +87,8 @@ void InGameUI::IncreaseHealth() {
         RequestUpgradeVideo(*this, GetLocation("healthButton"), &InGameUI::RewardHealth);
         return;
     }
-    coins -= healthCoin;
-    healthCoin += kPriceStep;
+    coins = engine::SaturatingSub(coins, healthCoin);
+    healthCoin = engine::SaturatingAdd(healthCoin, kPriceStep);
     Prefs::SetInt(PrefKeys::healthcoin, healthCoin);
     SetText(healthCoinText, healthCoin);
     // The rest is what a watched video grants.
@@ -99,10 +100,10 @@ void InGameUI::RewardHealth(bool isSuccess) {
         engine::Log::Info("Ad Not Completed!");
         return;
     }
-    healthLvl += 1;
+    healthLvl = engine::SaturatingAdd(healthLvl, 1);
     Prefs::SetInt(PrefKeys::healthlevel, healthLvl);
-    playerPrefHealth += kHealthStep;
-    playerPrefExtraHealth += kExtraHealthStep;
+    playerPrefHealth = engine::SaturatingAdd(playerPrefHealth, kHealthStep);
+    playerPrefExtraHealth = engine::SaturatingAdd(playerPrefExtraHealth, kExtraHealthStep);
     Prefs::SetInt(PrefKeys::extraplayerhealth, playerPrefExtraHealth);
     Prefs::SetInt(PrefKeys::playerhealth, playerPrefHealth);
     SetText(totalHealthText, playerPrefHealth);
@@ -126,8 +127,8 @@ void InGameUI::IncreaseStrength() {
         RequestUpgradeVideo(*this, GetLocation("strengthButton"), &InGameUI::RewardStrength);
         return;
     }
-    coins -= StrengthCoin;
-    StrengthCoin += kPriceStep;
+    coins = engine::SaturatingSub(coins, StrengthCoin);
+    StrengthCoin = engine::SaturatingAdd(StrengthCoin, kPriceStep);
     Prefs::SetInt(PrefKeys::strengthcoin, StrengthCoin);
     SetText(strengthCoinText, StrengthCoin);
     // The rest is what a watched video grants.
@@ -139,7 +140,7 @@ void InGameUI::RewardStrength(bool isSuccess) {
         engine::Log::Info("Ad Not Completed!");
         return;
     }
-    barValue += kStrengthStep;
+    barValue = engine::SaturatingAdd(barValue, kStrengthStep);
     Prefs::SetInt(PrefKeys::barvalue, barValue);
     SetText(totalStrengthText, barValue);
     Prefs::SetInt(PrefKeys::coins, coins);
@@ -151,7 +152,7 @@ void InGameUI::RewardStrength(bool isSuccess) {
     if (strengthShake) strengthShake->UpgradeScale();
     if (walkingPlayer) walkingPlayer->ShopButtShake(kRunnerShake);
 
-    strengthLvl += 1;
+    strengthLvl = engine::SaturatingAdd(strengthLvl, 1);
     Prefs::SetInt(PrefKeys::strengthlevel, strengthLvl);
     SendPowerUp("power", strengthLvl);
     if (aManager) aManager->Play("button");
