@@ -3,6 +3,7 @@
 #include "engine/core/SaturatingInt.h"
 #include "engine/store/Prefs.h"
 #include "game/fight/Enemy.h"
+#include "game/shell/LevelLinks.h"
 #include "game/shell/PrefKeys.h"
 #include "game/ui/InGameUI.h"
 
@@ -14,7 +15,7 @@ constexpr int kStrengthStep = 5;
 }  // namespace
 
 void Enemy::IncreaseHealth() {
-    if (!UI) UI = InGameUI::instance;
+    if (!UI) UI = level::Interface();
     if (!UI) return;
     enemy_total_health = engine::SaturatingAdd(UI->enemyHealth, kHealthStep);
     engine::Prefs::SetInt(PrefKeys::extraenemyhealth, engine::SaturatingAdd(UI->enemyExtraHealth, kExtraHealthStep));
