@@ -65,9 +65,7 @@ int RunGame(const Options& o) {
     if (!o.headless) return RunWindowed(o, std::move(input), dataDir, std::move(store));
 
     // The SDK outlives the engine: components unsubscribe from it while the last scene is torn down.
-    engine::LocalSdkSettings sdkSettings;
-    sdkSettings.headless = true;
-    engine::LocalSdk sdk(sdkSettings, dataDir);
+    engine::LocalSdk sdk(SdkSettingsFor(o), dataDir);
     engine::PublisherSdk::SetCurrent(&sdk);
     if (o.printEvents) sdk.AddEventSink(engine::SdkEventPrinter(std::cout));
 

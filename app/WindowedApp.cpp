@@ -75,7 +75,7 @@ int RunWindowed(const Options& o, InputPlayer input, const std::filesystem::path
     if (!renderer.valid()) return Fail("the OpenGL renderer did not start (see the log above)");
 
     // The SDK outlives the engine: components unsubscribe from it while the last scene is torn down.
-    engine::LocalSdk sdk(engine::LocalSdkSettings{}, dataDir);
+    engine::LocalSdk sdk(SdkSettingsFor(o), dataDir);
     engine::PublisherSdk::SetCurrent(&sdk);
     if (o.printEvents) sdk.AddEventSink(engine::SdkEventPrinter(std::cout));
     // The studio page button opens the desktop's browser (http(s) only, no shell).
