@@ -107,9 +107,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
     return result;
 }
 
-engine::LocalSdkSettings SdkSettingsFor(const Options& options) {
-    engine::LocalSdkSettings settings;
-    settings.headless = options.headless;
+engine::LocalSdkSettings WithSdkOptions(const Options& options, engine::LocalSdkSettings settings) {
+    if (options.sdkRewarded.empty()) return settings;
     settings.rewardedReady = options.sdkRewarded != "none";
     settings.rewardedClosedEarly = options.sdkRewarded == "fail";
     return settings;

@@ -34,6 +34,6 @@ struct ParseResult {
 };
 
 ParseResult ParseOptions(const std::vector<std::string>& args);
-// The local SDK's settings the command line asks for.
-engine::LocalSdkSettings SdkSettingsFor(const Options& options);
+// `settings` with what the command line asks of the local SDK.
+engine::LocalSdkSettings WithSdkOptions(const Options& options, engine::LocalSdkSettings settings);
 const char* UsageText();

@@ -9,6 +9,7 @@
 #include "content/prefabs/UiBindings.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/WidgetBuilder.h"
+#include "game/rewards/BonusUnlockingBase.h"
 #include "game/shop/Boy_ShopManager.h"
 #include "game/shop/ShopBanner.h"
 #include "game/shop/ShopManager.h"
@@ -247,6 +248,20 @@ Half BuildHalf(GameObject& shop, InGameUI& ui, ShopManager& opener, ShopManagerB
     return {half, banner};
 }
 
+// The dress gift selects the dress it gave through the shop's panel of that tier, which dresses
+// the character too; the epic panel's slots are the ones whose lock the gift lifts.
+void WireGift(engine::GameObject* giftPanel, const ShopManagerBase& manager) {
+    auto* gift = giftPanel ? giftPanel->GetComponent<BonusUnlockingBase>() : nullptr;
+    if (!gift) return;
+    engine::Ref<CoinTierPanel> rare = manager.dress_RareShopePanel;
+    engine::Ref<VideoTierPanel> epic = manager.dress_EpicShopePanel;
+    gift->wearClaimedDress = [rare, epic](const std::string& tier, int index) {
+        ShopPanel* panel = tier == "rare" ? static_cast<ShopPanel*>(rare.get()) : epic.get();
+        if (panel) panel->OnSelectPlayerButtonPress(index);
+    };
+    if (epic) gift->epicItemList = &epic->gameObject();
+}
+
 // The start screen's SHOP button opens the shop in place of the start screen.
 void WireOpening(InGameUI& ui, GameObject& shop, ShopManager& girl, Boy_ShopManager& boy) {
     GameObject* start = ui.gameObject().Find("startScreen");
@@ -279,4 +294,6 @@ void BuildShopSection(InterfaceContext& context) {
     boyHalf.banner->SetActive(false);
     shop->SetActive(false);
     WireOpening(ui, *shop, *girl, *boy);
+    WireGift(ui.bonusItemUnlockPanel.get(), *girl);
+    WireGift(ui.boy_bonusItemUnlockPanel.get(), *boy);
 }

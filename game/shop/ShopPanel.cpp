@@ -62,6 +62,8 @@ void ShopPanel::Select(const PanelConfig& config, int selected) {
     for (const std::string& key : config.clearedSelectionKeys) engine::Prefs::SetInt(key, -1);
     for (const auto& sibling : siblings)
         if (sibling) sibling->BorderSelected(-1);
+    // A gift may select before the panel has ever been shown.
+    if (!showPlayersUI.select) showPlayersUI = ShopOutfitLinks::Find(config.outfit, config.boy);
     if (showPlayersUI.select) showPlayersUI.select(config.selectionType, selected);
     BorderSelected(selected);
 }
