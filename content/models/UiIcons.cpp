@@ -26,9 +26,7 @@ const vec4 kInk = Rgb(40, 30, 45, 0.9f);
 engine::Sprite Made(const std::string& name, const std::function<void(ShapePainter&)>& paint) {
     static std::map<std::string, engine::Sprite> made;
     if (auto found = made.find(name); found != made.end()) return found->second;
-    ShapePainter painter(kIconPixels, kIconPixels);
-    paint(painter);
-    engine::Sprite sprite = painter.ToSprite("icon:" + name);
+    engine::Sprite sprite = engine::PaintedSprite("icon:" + name, kIconPixels, kIconPixels, paint);
     made.emplace(name, sprite);
     return sprite;
 }

@@ -1,5 +1,6 @@
 #include "content/models/UiSprites.h"
 
+#include <algorithm>
 #include <map>
 
 #include "engine/ui/ShapePainter.h"
@@ -75,13 +76,14 @@ void Mouth(ShapePainter& p, UiSprites::Expression e) {
 engine::Sprite Cached(const std::string& name, glm::u8vec4 color, const UiSprites::Expression* expression) {
     static std::map<std::string, engine::Sprite> made;
     if (auto found = made.find(name); found != made.end()) return found->second;
-    ShapePainter painter(kSize, kSize);
-    PaintDisc(painter, color);
-    if (expression) {
-        Eyes(painter, *expression);
-        Mouth(painter, *expression);
-    }
-    engine::Sprite sprite = painter.ToSprite(name);
+    const bool face = expression != nullptr;
+    const UiSprites::Expression e = face ? *expression : UiSprites::Expression::Smile;
+    engine::Sprite sprite = engine::PaintedSprite(name, kSize, kSize, [color, face, e](ShapePainter& painter) {
+        PaintDisc(painter, color);
+        if (!face) return;
+        Eyes(painter, e);
+        Mouth(painter, e);
+    });
     made.emplace(name, sprite);
     return sprite;
 }

@@ -44,6 +44,22 @@ Sprite ShapePainter::ToSprite(std::string name, glm::vec4 border, float pixelsPe
     return sprite;
 }
 
+Sprite PaintedSprite(std::string name, int width, int height, std::function<void(ShapePainter&)> paint,
+                     glm::vec4 border, float pixelsPerUnit) {
+    auto pixels = std::make_shared<Sprite::Pixels>();
+    pixels->width = width;
+    pixels->height = height;
+    pixels->painter = [width, height, paint = std::move(paint)](std::vector<std::uint8_t>& rgba) {
+        ShapePainter painter(width, height);
+        paint(painter);
+        rgba = painter.TakePixels();
+    };
+    Sprite sprite{std::move(name), std::move(pixels)};
+    sprite.border = border;
+    sprite.pixelsPerUnit = pixelsPerUnit;
+    return sprite;
+}
+
 namespace Shapes {
 
 float Circle(glm::vec2 p, glm::vec2 centre, float radius) { return glm::length(p - centre) - radius; }
@@ -122,22 +138,21 @@ Sprite RoundedBoxSprite(float radius, bool lip) {
     if (auto found = made.find({key, lip}); found != made.end()) return found->second;
     const int border = static_cast<int>(std::ceil(radius * kPixelsPerUnit)) + 2;
     const int size = border * 2 + 2;
-    ShapePainter painter(size, size);
     const float unit = 2.0f / static_cast<float>(size);  // shape units per sprite pixel
     const float r = radius * kPixelsPerUnit * unit;
     const float edge = 1.0f - unit;
-    painter.Fill([&](glm::vec2 p) { return Shapes::RoundedBox(p, {0, 0}, {edge, edge}, r); },
-                 lip ? glm::vec4(0.72f, 0.72f, 0.72f, 1.0f) : glm::vec4(1.0f));
-    if (lip) {
+    auto paint = [=](ShapePainter& painter) {
+        painter.Fill([&](glm::vec2 p) { return Shapes::RoundedBox(p, {0, 0}, {edge, edge}, r); },
+                     lip ? glm::vec4(0.72f, 0.72f, 0.72f, 1.0f) : glm::vec4(1.0f));
+        if (!lip) return;
         // The face sits a little higher than the shaded base: a raised, pressable look.
         const float rise = std::min(r * 0.45f, 6.0f * unit * kPixelsPerUnit);
-        painter.Fill([&](glm::vec2 p) {
-            return Shapes::RoundedBox(p, {0, rise * 0.5f}, {edge, edge - rise * 0.5f}, r);
-        }, glm::vec4(1.0f));
-    }
+        painter.Fill([&](glm::vec2 p) { return Shapes::RoundedBox(p, {0, rise * 0.5f}, {edge, edge - rise * 0.5f}, r); },
+                     glm::vec4(1.0f));
+    };
     const float b = static_cast<float>(border);
-    Sprite sprite = painter.ToSprite("roundedBox" + std::to_string(key) + (lip ? "lip" : ""), {b, b, b, b},
-                                     kPixelsPerUnit);
+    Sprite sprite = PaintedSprite("roundedBox" + std::to_string(key) + (lip ? "lip" : ""), size, size, paint,
+                                  {b, b, b, b}, kPixelsPerUnit);
     made.emplace(std::pair{key, lip}, sprite);
     return sprite;
 }

@@ -25,6 +25,9 @@ public:
     // The picture so far; `border` and `pixelsPerUnit` as a sliced image needs them.
     Sprite ToSprite(std::string name, glm::vec4 border = glm::vec4(0.0f), float pixelsPerUnit = 1.0f) const;
 
+    // Hands the painted pixels over (the painter is left empty).
+    std::vector<std::uint8_t> TakePixels() { return std::move(pixels_.rgba); }
+
     int width() const { return pixels_.width; }
     int height() const { return pixels_.height; }
 
@@ -51,6 +54,10 @@ float Heart(glm::vec2 p, glm::vec2 centre, float size);
 float Union(float a, float b);
 float Subtract(float a, float cut);
 }  // namespace Shapes
+
+// A sprite of width x height whose pixels `paint` makes on first use (when it is drawn).
+Sprite PaintedSprite(std::string name, int width, int height, std::function<void(ShapePainter&)> paint,
+                     glm::vec4 border = glm::vec4(0.0f), float pixelsPerUnit = 1.0f);
 
 // A white rounded box for sliced images: `radius` canvas units round, drawn at three sprite
 // pixels a unit. With `lip` the bottom edge is shaded, so a tinted box reads as a raised button.

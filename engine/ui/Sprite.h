@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <glm/vec4.hpp>
 #include <memory>
 #include <string>
@@ -13,7 +14,20 @@ struct Sprite {
     struct Pixels {
         int width = 0;
         int height = 0;
-        std::vector<std::uint8_t> rgba;  // width * height * 4 bytes, bottom row first
+        // width * height * 4 bytes, bottom row first. Generated pictures may leave it empty and
+        // give a painter instead: headless runs never pay for pictures nobody draws.
+        mutable std::vector<std::uint8_t> rgba;
+        mutable std::function<void(std::vector<std::uint8_t>&)> painter = nullptr;
+
+        // The pixels, painted first if they were left to the painter.
+        const std::vector<std::uint8_t>& Painted() const {
+            if (painter) {
+                auto paint = std::move(painter);
+                painter = nullptr;
+                paint(rgba);
+            }
+            return rgba;
+        }
     };
 
     std::string name;
