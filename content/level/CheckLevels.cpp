@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "content/SceneIndices.h"
+#include "content/level/SceneIndices.h"
 #include "content/level/LevelLoader.h"
 #include "content/level/LevelPaths.h"
 

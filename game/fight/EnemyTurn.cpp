@@ -2,7 +2,7 @@
 // attack and the blow landing on the player's fighter.
 #include <cstddef>
 
-#include "engine/core/Log.h"
+#include "engine/log/Log.h"
 #include "engine/core/Random.h"
 #include "game/fight/Enemy.h"
 #include "game/fight/Player.h"
