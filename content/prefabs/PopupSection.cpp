@@ -1,6 +1,7 @@
 #include <iterator>
 
 #include "content/prefabs/InterfaceSections.h"
+#include "content/prefabs/ShopPreviewPrefab.h"
 #include "content/prefabs/UiBindings.h"
 #include "engine/ui/WidgetBuilder.h"
 #include "engine/anim/Animator.h"
@@ -82,7 +83,7 @@ void BuildNoVideo(GameObject& canvas, InGameUI& ui) {
 }
 
 // The shop: its manager stays active so the character buttons reach it; its screen and the
-// two halves wait for the shop panels. The preview root stands off-stage.
+// two halves wait for the shop panels. The preview stage hangs before the camera.
 void BuildShop(GameObject& canvas, InGameUI& ui) {
     GameObject* holder = Node(canvas, "ShopManager", Fill());
     auto* manager = holder->AddComponent<ShopManager>();
@@ -95,15 +96,7 @@ void BuildShop(GameObject& canvas, InGameUI& ui) {
     manager->boy_bannerPanle->SetActive(false);
     shop->SetActive(false);
 
-    engine::Scene& scene = *canvas.scene();
-    GameObject* preview = scene.Create("shopData");
-    preview->transform.SetPosition({100.0f, 0.0f, 0.0f});
-    for (const char* side : {"girlPreview", "boyPreview"}) {
-        GameObject* half = preview->AddChild(side);
-        half->AddChild("model");
-        half->AddChild("stage")->SetActive(false);
-    }
-    ui.shopData = preview;
+    ui.shopData = BuildShopPreview(*canvas.scene());
 }
 
 }  // namespace
