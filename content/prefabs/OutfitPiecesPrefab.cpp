@@ -87,16 +87,27 @@ GameObject* HairTier(GameObject& head, const char* name, const std::array<Outfit
     return Container(head, name, looks, [](const auto& look) { return OutfitMeshes::Hair(look); });
 }
 
+GameObject* HeadOf(const CharacterModel& model) {
+    GameObject* head = model.object->Find("Head");
+    return head ? head : model.object;
+}
+
 }  // namespace
 
-OutfitPieces AddOutfitPieces(const CharacterModel& model, CharacterKind kind, FootLayout feet) {
+OutfitPieces AddHairStyles(const CharacterModel& model, CharacterKind kind) {
     const OutfitCatalog::GenderCatalog& catalog = OutfitCatalog::Of(kind);
     OutfitPieces pieces;
-    GameObject* head = model.object->Find("Head");
-    if (!head) head = model.object;
+    GameObject* head = HeadOf(model);
     pieces.hairCommon = HairTier(*head, "hair_common", catalog.hairCommon);
     pieces.hairCommon->child(0)->SetActive(true);
     pieces.hairEpic = HairTier(*head, "hair_epic", catalog.hairEpic);
+    return pieces;
+}
+
+OutfitPieces AddOutfitPieces(const CharacterModel& model, CharacterKind kind, FootLayout feet) {
+    const OutfitCatalog::GenderCatalog& catalog = OutfitCatalog::Of(kind);
+    OutfitPieces pieces = AddHairStyles(model, kind);
+    GameObject* head = HeadOf(model);
     pieces.hats = Container(*head, "hats", catalog.hats, [](const auto& look) { return OutfitMeshes::Hat(look); });
     pieces.glasses = Glasses(*head, catalog.glasses);
     pieces.rightShoes = AddFoot(*model.object, kind, feet, catalog, true, pieces);

@@ -32,6 +32,10 @@ struct OutfitPieces {
 // hang under its "Head" and its feet, so they follow the model wherever it goes.
 OutfitPieces AddOutfitPieces(const CharacterModel& model, CharacterKind kind, FootLayout feet);
 
+// Only the two hair tiers ("hair_common" with style 0 shown, "hair_epic"), for a figure that
+// wears nothing else; fills hairCommon and hairEpic.
+OutfitPieces AddHairStyles(const CharacterModel& model, CharacterKind kind);
+
 // Wires an applier's containers and skinned mesh to `pieces`.
 void WireApplier(OutfitApplier& applier, const CharacterModel& model, const OutfitPieces& pieces);
 

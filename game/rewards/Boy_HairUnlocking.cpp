@@ -1,0 +1,13 @@
+#include "game/rewards/Boy_HairUnlocking.h"
+
+#include "engine/core/SceneAccess.h"
+#include "game/outfit/Boy_Hair_showPlayersUI.h"
+
+const HairUnlockingBase::Keys& Boy_HairUnlocking::keys() const {
+    static const Keys keys{"Boy_randomUnlockedHair", "Boy_Hair_EpicUnLocked", "Boy_hairUnlock", "Boy"};
+    return keys;
+}
+
+HairPreviewBase* Boy_HairUnlocking::FindHairPreview() const {
+    return engine::FindObjectOfType<Boy_Hair_showPlayersUI>(true);
+}

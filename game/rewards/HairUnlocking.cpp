@@ -1,0 +1,11 @@
+#include "game/rewards/HairUnlocking.h"
+
+#include "engine/core/SceneAccess.h"
+#include "game/outfit/Hair_showPlayersUI.h"
+
+const HairUnlockingBase::Keys& HairUnlocking::keys() const {
+    static const Keys keys{"randomUnlockedHair", "Hair_EpicUnLocked", "Girl_hairUnlock", "Girl"};
+    return keys;
+}
+
+HairPreviewBase* HairUnlocking::FindHairPreview() const { return engine::FindObjectOfType<Hair_showPlayersUI>(true); }
