@@ -5,7 +5,6 @@
 #include "content/prefabs/UiBindings.h"
 #include "engine/ui/WidgetBuilder.h"
 #include "engine/anim/Animator.h"
-#include "game/shop/ShopManager.h"
 #include "game/ui/InGameUI.h"
 
 using engine::GameObject;
@@ -82,20 +81,8 @@ void BuildNoVideo(GameObject& canvas, InGameUI& ui) {
     ui.menuNoAds = message->AddComponent<engine::Animator>();
 }
 
-// The shop: its manager stays active so the character buttons reach it; its screen and the
-// two halves wait for the shop panels. The preview stage hangs before the camera.
+// The shop's preview stage hangs before the camera (the shop screen itself is the shop section's).
 void BuildShop(GameObject& canvas, InGameUI& ui) {
-    GameObject* holder = Node(canvas, "ShopManager", Fill());
-    auto* manager = holder->AddComponent<ShopManager>();
-    GameObject* shop = Panel(*holder, "shop", Fill(), Colors::dark, true);
-    manager->girl_ShopPanel = Node(*shop, "girl_ShopPanel", Fill());
-    manager->girl_bannerPanle = Node(*shop, "girl_bannerPanle", Band(0.8f, 0.9f));
-    manager->boy_ShopPanel = Node(*shop, "boy_ShopPanel", Fill());
-    manager->boy_bannerPanle = Node(*shop, "boy_bannerPanle", Band(0.8f, 0.9f));
-    manager->boy_ShopPanel->SetActive(false);
-    manager->boy_bannerPanle->SetActive(false);
-    shop->SetActive(false);
-
     ui.shopData = BuildShopPreview(*canvas.scene());
 }
 
