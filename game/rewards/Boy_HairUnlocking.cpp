@@ -1,6 +1,8 @@
 #include "game/rewards/Boy_HairUnlocking.h"
 
 #include "engine/core/SceneAccess.h"
+#include "game/shop/Boy_ShopManager.h"
+#include "game/shop/VideoTierPanel.h"
 #include "game/outfit/Boy_Hair_showPlayersUI.h"
 
 const HairUnlockingBase::Keys& Boy_HairUnlocking::keys() const {
@@ -10,4 +12,9 @@ const HairUnlockingBase::Keys& Boy_HairUnlocking::keys() const {
 
 HairPreviewBase* Boy_HairUnlocking::FindHairPreview() const {
     return engine::FindObjectOfType<Boy_Hair_showPlayersUI>(true);
+}
+
+ShopPanel* Boy_HairUnlocking::EpicHairPanel() const {
+    Boy_ShopManager* shop = Boy_ShopManager::instance.get();
+    return shop ? shop->hair_EpicShopePanel.get() : nullptr;
 }

@@ -6,4 +6,5 @@ class Boy_HairUnlocking : public HairUnlockingBase {
 protected:
     const Keys& keys() const override;
     HairPreviewBase* FindHairPreview() const override;
+    ShopPanel* EpicHairPanel() const override;
 };

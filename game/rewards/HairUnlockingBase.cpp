@@ -7,11 +7,17 @@
 #include "game/rewards/HairGiftFillBase.h"
 #include "game/services/admanager.h"
 #include "game/services/pluginScript.h"
+#include "game/shop/ShopPanel.h"
 #include "game/ui/InGameUI.h"
 
 void HairUnlockingBase::Start() {
     hair_ShowPlayersUI = FindHairPreview();
     if (admanager::Instance) admanager::Instance->RvImpressionEvent(keys().location);
+}
+
+const std::vector<engine::Sprite>* HairUnlockingBase::EpicIcons() const {
+    const ShopPanel* panel = EpicHairPanel();
+    return panel ? &panel->ImageIcons : nullptr;
 }
 
 void HairUnlockingBase::ActiveRandomItem(int ran) {
@@ -36,7 +42,7 @@ void HairUnlockingBase::OnClaimButtonPress() {
     claimCharacter = engine::Prefs::GetInt(keys().targetKey, 0);
     engine::Prefs::SetInt(keys().unlockPrefix + std::to_string(claimCharacter), claimCharacter);
     if (HairPreviewBase* preview = hair_ShowPlayersUI.get()) preview->SelectedCharacter(OutfitType::epic, claimCharacter);
-    if (selectInShop) selectInShop(claimCharacter);
+    if (ShopPanel* panel = EpicHairPanel()) panel->OnSelectPlayerButtonPress(claimCharacter);
     ShowNextButton();
     gameObject().SetActive(false);
     if (pluginScript::Instance)

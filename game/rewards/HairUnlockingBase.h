@@ -1,5 +1,4 @@
 #pragma once
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -10,6 +9,7 @@
 
 class HairGiftFillBase;
 class HairPreviewBase;
+class ShopPanel;
 
 // The panel a full hair gift meter opens: it offers the meter's target style for a rewarded
 // video; claiming unlocks and puts it on. The girl and boy panels differ only in what their thin
@@ -28,10 +28,6 @@ public:
     engine::Ref<engine::GameObject> claimButton;  // hidden until a video has been watched
     engine::Ref<HairPreviewBase> hair_ShowPlayersUI;
     engine::Ref<HairGiftFillBase> hairGiftFill;
-    // Marks the claimed style selected in the shop's epic hair panel, where the level has one.
-    std::function<void(int index)> selectInShop;
-    // The epic hair panel's icons, one per style (null while the level has no such panel).
-    std::function<const std::vector<engine::Sprite>*()> epicIcons;
 
     void Start() override;
 
@@ -41,11 +37,14 @@ public:
     void OnClaimButtonPress();
     void OnNothanksButtonPress();
 
-    const std::vector<engine::Sprite>* EpicIcons() const { return epicIcons ? epicIcons() : nullptr; }
+    // The shop's epic hair panel (the icons, one per style, and the selection), or null.
+    const ShopPanel* hair_EpicShopePanel() const { return EpicHairPanel(); }
+    const std::vector<engine::Sprite>* EpicIcons() const;
 
 protected:
     virtual const Keys& keys() const = 0;
     virtual HairPreviewBase* FindHairPreview() const = 0;
+    virtual ShopPanel* EpicHairPanel() const = 0;
 
 private:
     void ShowNextButton();
