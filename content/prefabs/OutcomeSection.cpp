@@ -1,9 +1,10 @@
 #include <string>
 
 #include "content/models/UiIcons.h"
+#include "content/prefabs/GiftSection.h"
 #include "content/prefabs/InterfaceSections.h"
 #include "content/prefabs/UiBindings.h"
-#include "engine/ui/CountUpText.h"
+#include "engine/anim/CountUpText.h"
 #include "engine/ui/WidgetBuilder.h"
 #include "game/ui/InGameUI.h"
 
@@ -43,12 +44,11 @@ void BalanceCountUp(GameObject& panel, int percentOfLevelReward) {
     };
 }
 
-// A hair gift meter on the win screen; the shop shows the one of the current character.
+// A hair gift meter on the win screen (its content is the hair gift's); the shop shows the one
+// of the current character.
 GameObject* HairMeter(GameObject& panel, const char* name, bool shown) {
-    GameObject* meter = Box(panel, name, At({0.5f, 0.5f}, {0, -40}, {360, 40}), Colors::dark, false, 20);
-    engine::Image* fill = Picture(*meter, "fill", At({0.5f, 0.5f}, {0, 0}, {348, 28}), Colors::pink);
-    fill->type = engine::Image::Type::Filled;
-    fill->SetFillAmount(0.0f);
+    GameObject* meter = Node(panel, name, At({0.5f, 0.5f}, {0, -50}, {360, 130}));
+    BuildHairGiftMeter(*meter, !shown);
     meter->SetActive(shown);
     return meter;
 }

@@ -101,7 +101,7 @@ const Screen kScreens[] = {
     {"run", 2, [](TestWorld& w) { Click(w, "StartGame"); w.Press(270, 600); w.StepSeconds(2.0f); }, nullptr},
     {"fight", 14, [](TestWorld& w) { w.StepSeconds(5.0f); }, nullptr},
     {"bonus fight", 6, [](TestWorld& w) { Click(w, "StartGame"); w.StepSeconds(5.0f); }, nullptr},
-    {"win", 2, [](TestWorld&) { InGameUI::instance->win(); }, "levelwinPanel"},
+    {"win", 2, [](TestWorld& w) { InGameUI::instance->win(); w.StepSeconds(4.0f); }, "levelwinPanel"},
     {"lose", 2, [](TestWorld&) { InGameUI::instance->lose(); }, "levelFailPanel"},
     {"fall", 2, [](TestWorld& w) { Show(w, "levelRunFailPanel"); }, "levelRunFailPanel"},
     {"girl's gift", 14, [](TestWorld& w) { Show(w, "bonusItemUnlockPanel"); }, "bonusItemUnlockPanel"},

@@ -1,4 +1,4 @@
-#include "engine/ui/CountUpText.h"
+#include "engine/anim/CountUpText.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "engine/ui/PopInAndHide.h"
+#include "engine/anim/PopInAndHide.h"
 
 #include <algorithm>
 
