@@ -96,6 +96,7 @@ std::string KindOf(const InGameUI& ui) {
 }  // namespace
 
 void Autoplay::BeforeFrame(engine::Engine& engine) {
+    if (CloseOverlay(engine)) return;
     InGameUI* ui = InGameUI::instance.get();
     if (!ui) return;  // splash and loading screens play themselves
     // A new interface means a new level, including a Retry of the same scene.
@@ -221,6 +222,18 @@ bool Autoplay::CheckOutcome(engine::Engine& engine, InGameUI& ui) {
     phaseFrame_ = engine.time().frameCount;
     onLevelDone_(pending_);
     return true;
+}
+
+bool Autoplay::CloseOverlay(engine::Engine& engine) {
+    // FindSystem, not GetSystem: looking must not create the UI system before a scene does.
+    const auto* events = engine.FindSystem<engine::EventSystem>();
+    if (!events) return false;
+    for (const char* close : {"CloseAd", "CloseScreen"}) {
+        if (!events->FindButton(close)) continue;
+        Click(engine, close);  // an ad that may not be closed yet leaves the button dead: wait
+        return true;
+    }
+    return false;
 }
 
 bool Autoplay::Click(engine::Engine& engine, const char* buttonName) {

@@ -35,6 +35,9 @@ private:
     void Steer(engine::Engine& engine, InGameUI& ui);
     void Fight(engine::Engine& engine);
     bool CheckOutcome(engine::Engine& engine, InGameUI& ui);
+    // The window draws the SDK's ads and screens over the game and they take every press, so
+    // the player closes them first. Whether one was in the way this frame.
+    bool CloseOverlay(engine::Engine& engine);
     bool Click(engine::Engine& engine, const char* buttonName);
     void Tap(engine::Engine& engine, glm::vec2 at);
     void HoldAt(engine::Engine& engine, glm::vec2 at);

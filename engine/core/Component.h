@@ -85,6 +85,7 @@ public:
 private:
     friend class GameObject;
     friend class Engine;
+    friend class Scheduler;
 
     template <typename C>
     static CallKey KeyOf(void (C::*method)()) {

@@ -30,6 +30,8 @@ class Transform;
 // those are watched, and only the ones that changed are re-read.
 class PhysicsWorld : public EngineSystem {
 public:
+    static constexpr SystemSlot kSlot = SystemSlot::Physics;
+
     PhysicsWorld();
     ~PhysicsWorld() override;
     PhysicsWorld(const PhysicsWorld&) = delete;

@@ -9,6 +9,7 @@
 #include "game/fight/BarMeterZone.h"
 #include "game/fight/Player.h"
 #include "game/run/Gamemanager.h"
+#include "game/shell/LevelLinks.h"
 #include "game/ui/InGameUI.h"
 
 namespace {
@@ -39,8 +40,8 @@ void BarMeter::Awake() {
 }
 
 void BarMeter::Start() {
-    UI = InGameUI::instance;
-    playerInstance = Player::instance;
+    UI = level::Interface();
+    playerInstance = level::Fighter();
     if (UI) barvalue = static_cast<float>(UI->barValue);
     if (engine::CameraBrain* brain = MainCameraDriver()) brain->defaultBlendTime = kFightBlendSeconds;
     pos1 = gameObject().child(0);
@@ -48,11 +49,11 @@ void BarMeter::Start() {
 }
 
 void BarMeter::OnEnable() {
-    if (!playerInstance) playerInstance = Player::instance;
+    if (!playerInstance) playerInstance = level::Fighter();
     if (playerInstance && playerInstance->isBonus) playerInstance->isReadyToTap = false;
     if (audio) audio->SetEnabled(true);
     // After the fight has ended the bar's parts stay hidden.
-    if (Gamemanager::Instance && Gamemanager::Instance->isGameOver) return;
+    if (const Gamemanager* manager = level::Manager(); manager && manager->isGameOver) return;
     engine::GameObject& bar = gameObject();
     for (std::size_t i = 0; i < bar.childCount(); ++i) bar.child(i)->SetActive(true);
 }
@@ -67,7 +68,7 @@ void BarMeter::Update() {
 
 void BarMeter::stopBar() {
     Player* player = playerInstance.get();
-    if (!player) player = Player::instance.get();
+    if (!player) player = level::Fighter();
     if (!player || player->isReadyToTap || !player->isplayerTurn) return;
     // Before Start has run the arrow is still child 0.
     engine::GameObject* arrow = pos1 ? pos1.get() : gameObject().child(0);

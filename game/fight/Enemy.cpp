@@ -12,6 +12,7 @@
 #include "game/run/Gamemanager.h"
 #include "game/shell/AudioManager.h"
 #include "game/shell/Charactermanager.h"
+#include "game/shell/LevelLinks.h"
 #include "game/shell/PrefKeys.h"
 #include "game/ui/InGameUI.h"
 
@@ -55,10 +56,10 @@ void Enemy::Start() {
 }
 
 void Enemy::GetInstance() {
-    UI = InGameUI::instance;
-    gM = Gamemanager::Instance;
-    pInstance = Player::instance;
-    aM = AudioManager::instance;
+    UI = level::Interface();
+    gM = level::Manager();
+    pInstance = level::Fighter();
+    aM = level::Sound();
     cM = Charactermanager::Instance;
 }
 
@@ -82,7 +83,7 @@ int Enemy::BonusHealthFor(int barValue) { return (barValue / 2) * 3; }
 
 void Enemy::ActiveSelectedCharacter() {
     if (isBonus) return;
-    if (!UI) UI = InGameUI::instance;
+    if (!UI) UI = level::Interface();
     const bool boy = UI && UI->genderPref == 1;
     engine::Animator* shown = boy ? malePlayer.get() : femaleplayer.get();
     engine::Animator* hidden = boy ? femaleplayer.get() : malePlayer.get();
@@ -95,7 +96,7 @@ void Enemy::ActiveSelectedCharacter() {
 }
 
 void Enemy::ChangeDress(const MaterialList& dress, int playerno) {
-    if (!UI) UI = InGameUI::instance;
+    if (!UI) UI = level::Interface();
     if (UI) {
         RemoveAt(UI->blackEnemyHeader, playerno);
         RemoveAt(UI->whiteEnemyHeader, playerno);
@@ -113,7 +114,7 @@ void Enemy::PutRandomDress(engine::SkinnedMesh& body, const MaterialList& dress)
 }
 
 void Enemy::ActiveTurn() {
-    Player* fighter = pInstance ? pInstance.get() : Player::instance.get();
+    Player* fighter = pInstance ? pInstance.get() : level::Fighter();
     if (fighter) fighter->ActiveTurn();
 }
 

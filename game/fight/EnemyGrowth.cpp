@@ -2,6 +2,7 @@
 // retried level keeps the same enemy.
 #include "engine/store/Prefs.h"
 #include "game/fight/Enemy.h"
+#include "game/shell/LevelLinks.h"
 #include "game/shell/PrefKeys.h"
 #include "game/ui/InGameUI.h"
 
@@ -13,7 +14,7 @@ constexpr int kStrengthStep = 5;
 }  // namespace
 
 void Enemy::IncreaseHealth() {
-    if (!UI) UI = InGameUI::instance;
+    if (!UI) UI = level::Interface();
     if (!UI) return;
     enemy_total_health = UI->enemyHealth + kHealthStep;
     engine::Prefs::SetInt(PrefKeys::extraenemyhealth, UI->enemyExtraHealth + kExtraHealthStep);

@@ -5,6 +5,7 @@
 #include "game/run/Gamemanager.h"
 #include "game/shell/AudioManager.h"
 #include "game/shell/Charactermanager.h"
+#include "game/shell/LevelLinks.h"
 #include "game/ui/InGameUI.h"
 
 namespace {
@@ -47,11 +48,11 @@ void Player::Start() {
 }
 
 void Player::GetInstance() {
-    UI = InGameUI::instance;
-    gM = Gamemanager::Instance;
-    aM = AudioManager::instance;
+    UI = level::Interface();
+    gM = level::Manager();
+    aM = level::Sound();
     cM = Charactermanager::Instance;
-    eInstance = Enemy::instance;
+    eInstance = level::Opponent();
 }
 
 void Player::GetValues() {
@@ -66,7 +67,7 @@ void Player::GetValues() {
 }
 
 void Player::ActiveSelectedCharacter() {
-    if (!UI) UI = InGameUI::instance;
+    if (!UI) UI = level::Interface();
     if (!UI) return;
     const bool boy = UI->genderPref == 1;
     engine::Animator* shown = boy ? malePlayer.get() : femaleplayer.get();

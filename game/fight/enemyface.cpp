@@ -5,6 +5,7 @@
 #include "engine/core/Random.h"
 #include "game/fight/Enemy.h"
 #include "game/shell/Charactermanager.h"
+#include "game/shell/LevelLinks.h"
 
 void enemyface::OnEnable() { StartRoutine(HeaderCameraDeactive()); }
 
@@ -21,7 +22,7 @@ void enemyface::Start() {
         return;
     }
     Charactermanager* characters = Charactermanager::Instance.get();
-    if (characters && !characters->isMale && Enemy::instance) Enemy::instance->ChangeDress(dress, 0);
+    if (Enemy* enemy = level::Opponent(); characters && !characters->isMale && enemy) enemy->ChangeDress(dress, 0);
 }
 
 void enemyface::ShowRandomHair() {

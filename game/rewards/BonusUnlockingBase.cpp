@@ -5,6 +5,7 @@
 #include "engine/ui/Button.h"
 #include "game/services/admanager.h"
 #include "game/services/pluginScript.h"
+#include "game/shell/LevelLinks.h"
 #include "game/ui/InGameUI.h"
 
 namespace {
@@ -87,7 +88,7 @@ void BonusUnlockingBase::OnNothanksButtonPress() {
 }
 
 void BonusUnlockingBase::ShowWinScreen() {
-    if (InGameUI* ui = InGameUI::instance.get())
+    if (InGameUI* ui = level::Interface())
         if (ui->levelwinPanel) ui->levelwinPanel->SetActive(true);
     gameObject().SetActive(false);
 }

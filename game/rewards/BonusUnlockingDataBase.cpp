@@ -1,9 +1,10 @@
 #include "game/rewards/BonusUnlockingDataBase.h"
 
+#include "game/shell/LevelLinks.h"
 #include "game/ui/InGameUI.h"
 
 void BonusUnlockingDataBase::ShowFigureOfCurrentGender() {
-    InGameUI* ui = InGameUI::instance.get();
+    InGameUI* ui = level::Interface();
     if (!ui) return;
     engine::GameObject& figure = gameObject();
     if (figure.childCount() < 2) return;

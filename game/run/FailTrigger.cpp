@@ -3,7 +3,7 @@
 #include "engine/camera/CameraBrain.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneAccess.h"
-#include "game/run/ObstacleRunner.h"
+#include "game/shell/LevelLinks.h"
 #include "game/run/Walking_Player.h"
 #include "game/ui/InGameUI.h"
 
@@ -19,13 +19,13 @@ engine::CameraBrain* MainCameraDriver() {
 }  // namespace
 
 void FailTrigger::OnTriggerEnter(engine::Collider& other) {
-    if (isFailed || !IsRunner(other)) return;
+    if (isFailed || !level::IsRunner(other)) return;
     // The view stays where it is while the runner drops out of it.
     if (engine::CameraBrain* brain = MainCameraDriver()) brain->SetEnabled(false);
-    Walking_Player* runner = RunnerOf(other);
-    if (!runner) runner = InterfaceRunner();
+    Walking_Player* runner = level::RunnerOf(other);
+    if (!runner) runner = level::Runner();
     if (runner && runner->SF) runner->SF->followSpeed = 0.0f;
-    if (InGameUI* ui = InGameUI::instance.get()) {
+    if (InGameUI* ui = level::Interface()) {
         if (ui->gamePlayPanel) ui->gamePlayPanel->SetActive(false);
         if (ui->levelRunFailPanel) ui->levelRunFailPanel->SetActive(true);
     }

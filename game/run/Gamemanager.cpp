@@ -8,6 +8,7 @@
 #include "game/run/Burger.h"
 #include "game/run/Cucumber.h"
 #include "game/shell/Charactermanager.h"
+#include "game/shell/LevelLinks.h"
 #include "game/ui/InGameUI.h"
 
 namespace {
@@ -28,8 +29,8 @@ engine::Ref<engine::ImpulseSource> ImpulseOn(const engine::Ref<engine::GameObjec
 void Gamemanager::Awake() { Instance = this; }
 
 void Gamemanager::Start() {
-    UI = InGameUI::instance;
-    Player* fighter = Player::instance.get();
+    UI = level::Interface();
+    Player* fighter = level::Fighter();
     const bool bonusFight = fighter && fighter->isBonus;
     if (!bonusFight) {
         burgerParnet = engine::FindObject("BurgerParent");

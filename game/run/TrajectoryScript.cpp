@@ -16,6 +16,7 @@
 #include "game/run/Gamemanager.h"
 #include "game/run/Walking_Player.h"
 #include "game/run/flyenemy.h"
+#include "game/shell/LevelLinks.h"
 #include "game/ui/InGameUI.h"
 
 namespace {
@@ -26,13 +27,8 @@ constexpr int kFinalPosePoint = 19;
 constexpr float kBarSlowMotion = 0.2f;
 constexpr float kKnockBackBlend = 1.2f;
 
-Walking_Player* InterfaceRunner() {
-    InGameUI* ui = InGameUI::instance.get();
-    return ui ? ui->walkingPlayer.get() : nullptr;
-}
-
 void ShakePlayerCamera() {
-    if (Gamemanager* manager = Gamemanager::Instance.get()) manager->Shake(true);
+    if (Gamemanager* manager = level::Manager()) manager->Shake(true);
 }
 }  // namespace
 
@@ -42,7 +38,7 @@ void TrajectoryScript::Awake() {
 }
 
 void TrajectoryScript::Start() {
-    UI = InGameUI::instance;
+    UI = level::Interface();
     height = trajectoryMaxHeight;
     TakeRunner();
 }
@@ -51,7 +47,7 @@ void TrajectoryScript::TakeRunner() {
     // The attack flight carries the level's runner unless the scene names another flier. The
     // interface may link its runner after this start, so this is asked again once live.
     if (objectToMove || isFly) return;
-    if (Walking_Player* runner = InterfaceRunner()) objectToMove = &runner->gameObject();
+    if (Walking_Player* runner = level::Runner()) objectToMove = &runner->gameObject();
 }
 
 void TrajectoryScript::Update() {
@@ -120,7 +116,7 @@ void TrajectoryScript::ReachPoint() {
     }
     if (count >= kFinalPosePoint && !hit) {
         hit = true;
-        if (Walking_Player* runner = InterfaceRunner(); runner && runner->anim) runner->anim->SetTrigger("buttfly");
+        if (Walking_Player* runner = level::Runner(); runner && runner->anim) runner->anim->SetTrigger("buttfly");
     }
     if (count == size) EndFlight();
 }
@@ -151,7 +147,7 @@ void TrajectoryScript::OnTriggerEnter(engine::Collider& other) {
     StartRoutine(EnableEnd());
 
     if (UI && UI->gamePlayPanel) UI->gamePlayPanel->SetActive(false);
-    Walking_Player* runner = InterfaceRunner();
+    Walking_Player* runner = level::Runner();
     if (!runner) runner = toucher.GetComponent<Walking_Player>();
     if (!runner) return;
     runner->stopmovementcontrol = true;
@@ -160,9 +156,9 @@ void TrajectoryScript::OnTriggerEnter(engine::Collider& other) {
 }
 
 engine::Routine TrajectoryScript::startBar() {
-    if (Walking_Player* runner = InterfaceRunner(); runner && runner->anim) runner->anim->SetTrigger("run");
+    if (Walking_Player* runner = level::Runner(); runner && runner->anim) runner->anim->SetTrigger("run");
     co_await engine::Wait(0.5f);
-    if (Walking_Player* runner = InterfaceRunner(); runner && runner->SF) runner->SF->followSpeed *= 0.5f;
+    if (Walking_Player* runner = level::Runner(); runner && runner->SF) runner->SF->followSpeed *= 0.5f;
     engine::Time::SetTimeScale(kBarSlowMotion);
     if (barCanvas) barCanvas->SetActive(true);
 }
@@ -180,7 +176,7 @@ engine::Routine TrajectoryScript::EnableEnd() {
 
 void TrajectoryScript::FinalHit() {
     engine::Time::SetTimeScale(1.0f);
-    if (Walking_Player* runner = InterfaceRunner()) runner->FlyAttack();
+    if (Walking_Player* runner = level::Runner()) runner->FlyAttack();
     // Off the track from here: the follower would pin the flier back onto the centre line.
     if (objectToMove) {
         if (auto* follower = objectToMove->GetComponent<engine::SplineFollower>()) follower->SetEnabled(false);

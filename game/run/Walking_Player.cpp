@@ -1,3 +1,4 @@
+// The runner's scene start, the held-finger run, steering and the small switches the track calls.
 #include "game/run/Walking_Player.h"
 
 #include <cmath>
@@ -8,6 +9,7 @@
 #include "game/run/Gamemanager.h"
 #include "game/shell/AudioManager.h"
 #include "game/shell/Charactermanager.h"
+#include "game/shell/LevelLinks.h"
 #include "game/ui/InGameUI.h"
 
 namespace {
@@ -35,9 +37,9 @@ float ShortestDelta(float from, float to) {
 }  // namespace
 
 void Walking_Player::Start() {
-    UI = InGameUI::instance;
-    gM = Gamemanager::Instance;
-    aM = AudioManager::instance;
+    UI = level::Interface();
+    gM = level::Manager();
+    aM = level::Sound();
     cM = Charactermanager::Instance;
     SF = GetComponent<engine::SplineFollower>();
     rb = GetComponent<engine::Rigidbody>();

@@ -2,19 +2,19 @@
 
 #include "engine/anim/Tweens.h"
 #include "engine/core/GameObject.h"
-#include "game/run/ObstacleRunner.h"
+#include "game/shell/LevelLinks.h"
 #include "game/run/Walking_Player.h"
 
 void action::Start() {
     // The track is built before the runner, so the level scene cannot wire these up front.
-    if (!player) player = InterfaceRunner();
+    if (!player) player = level::Runner();
     if (!cV && changeFOV && player && player->extraCam)
         cV = player->extraCam->GetComponent<engine::VirtualCamera>();
 }
 
 void action::OnTriggerEnter(engine::Collider& other) {
-    if (isDone || !IsRunner(other)) return;
-    if (!player) player = RunnerOf(other);
+    if (isDone || !level::IsRunner(other)) return;
+    if (!player) player = level::RunnerOf(other);
     DoAction();
 }
 
@@ -25,7 +25,7 @@ void action::DoAction() {
     switch (mode) {
         case Method::smalljump:
             if (runner) runner->StartRoutine(runner->SmallJump(upForce, delay));
-            PlaySound("smalljump");
+            level::PlaySound("smalljump");
             Invoke(&action::ActiveAnim, 0.2f);
             break;
         case Method::pole:
@@ -41,8 +41,8 @@ void action::DoAction() {
 void action::Pole(Walking_Player& runner) {
     if (runner.extraCam) runner.extraCam->SetActive(true);
     runner.PoleMethod(maxSpeed);
-    PlaySound("pole");
-    PlaySound("polewow");
+    level::PlaySound("pole");
+    level::PlaySound("polewow");
     if (changeFOV && fovSlider) engine::Tweens::SliderValue(*fovSlider, 70.0f, 2.0f).SetDelay(1.5f);
 }
 

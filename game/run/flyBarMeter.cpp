@@ -9,6 +9,7 @@
 #include "game/run/TrajectoryScript.h"
 #include "game/run/Walking_Player.h"
 #include "game/run/flyBarSwing.h"
+#include "game/shell/LevelLinks.h"
 #include "game/shell/PrefKeys.h"
 #include "game/ui/InGameUI.h"
 
@@ -74,7 +75,7 @@ engine::Routine flyBarMeter::Hit() {
     } else if (value <= kPoorHit) {
         if (badAudio) badAudio->SetEnabled(true);
     }
-    InGameUI* ui = InGameUI::instance.get();
+    InGameUI* ui = level::Interface();
     if (ui && ui->walkingPlayer) ui->walkingPlayer->FlyButtShake();
     stopBar = true;
     if (anim) anim->SetEnabled(false);
@@ -87,7 +88,7 @@ engine::Routine flyBarMeter::Hit() {
 }
 
 void flyBarMeter::SetValue(bool Auto) {
-    InGameUI* ui = InGameUI::instance.get();
+    InGameUI* ui = level::Interface();
     const int storedHealth = ui ? ui->playerPrefHealth : 0;
     totalhealth = static_cast<float>(storedHealth);
     if (static_cast<float>(storedHealth) >= static_cast<float>(barAddValue) * kHealthPerBonusStep) {

@@ -1,6 +1,7 @@
 #include "game/run/flyenemy.h"
 
 #include "game/run/TrajectoryScript.h"
+#include "game/shell/LevelLinks.h"
 #include "game/ui/InGameUI.h"
 
 void flyenemy::Start() {
@@ -39,5 +40,5 @@ void flyenemy::Dead() {
 }
 
 void flyenemy::CallWin() {
-    if (InGameUI* ui = InGameUI::instance.get()) ui->win();
+    if (InGameUI* ui = level::Interface()) ui->win();
 }

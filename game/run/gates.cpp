@@ -4,13 +4,11 @@
 #include "engine/physics/Collider.h"
 #include "game/run/Gamemanager.h"
 #include "game/run/Walking_Player.h"
-#include "game/ui/InGameUI.h"
+#include "game/shell/LevelLinks.h"
 
 namespace {
 // A gate is worth two pickups of its kind.
 constexpr float kGateFactor = 2.0f;
-
-Walking_Player* LevelRunner() { return InGameUI::instance ? InGameUI::instance->walkingPlayer.get() : nullptr; }
 }  // namespace
 
 void gates::Start() {
@@ -29,15 +27,15 @@ void gates::Start() {
 
 void gates::OnTriggerEnter(engine::Collider& other) {
     if (other.gameObject().tag != "WalkingPlayer") return;
-    Gamemanager* manager = Gamemanager::Instance.get();
+    Gamemanager* manager = level::Manager();
     switch (type) {
         case color::Green:
-            if (Walking_Player* runner = LevelRunner(); runner && manager)
+            if (Walking_Player* runner = level::Runner(); runner && manager)
                 runner->BendIncreament(manager->Burgervalue * kGateFactor);
             if (engine::Animator* own = objAnim.get()) own->SetEnabled(true);
             break;
         case color::Red:
-            if (Walking_Player* runner = LevelRunner(); runner && manager)
+            if (Walking_Player* runner = level::Runner(); runner && manager)
                 runner->BendDecreament(manager->cucumbervalue * kGateFactor);
             if (engine::Animator* own = objAnim.get()) own->SetEnabled(true);
             break;

@@ -1,10 +1,10 @@
 #include "game/run/glass.h"
 
 #include "engine/core/Time.h"
-#include "game/run/ObstacleRunner.h"
+#include "game/shell/LevelLinks.h"
 
 void glass::OnTriggerEnter(engine::Collider& other) {
-    if (!IsRunner(other)) return;
+    if (!level::IsRunner(other)) return;
     BreakGlass();
     StartRoutine(SlowMotion());
     if (glassbreak) glassbreak->Play();

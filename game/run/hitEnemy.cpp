@@ -1,9 +1,9 @@
 #include "game/run/hitEnemy.h"
 
-#include "game/run/ObstacleRunner.h"
+#include "game/shell/LevelLinks.h"
 
 void hitEnemy::OnTriggerEnter(engine::Collider& other) {
-    if (!IsRunner(other)) return;
+    if (!level::IsRunner(other)) return;
     StartRoutine(Flinch());
 }
 

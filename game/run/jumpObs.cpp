@@ -7,7 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneAccess.h"
 #include "engine/core/Time.h"
-#include "game/run/ObstacleRunner.h"
+#include "game/shell/LevelLinks.h"
 #include "game/run/UIEffects.h"
 #include "game/run/Walking_Player.h"
 #include "game/ui/InGameUI.h"
@@ -15,8 +15,8 @@
 void jumpObs::Start() { anim = GetComponent<engine::Animator>(); }
 
 void jumpObs::OnTriggerEnter(engine::Collider& other) {
-    if (isJumped || !IsRunner(other)) return;
-    Walking_Player* runner = RunnerOf(other);
+    if (isJumped || !level::IsRunner(other)) return;
+    Walking_Player* runner = level::RunnerOf(other);
     if (!runner) return;
     if (Type == action::BigJump)
         BigJump(*runner);
@@ -27,8 +27,8 @@ void jumpObs::OnTriggerEnter(engine::Collider& other) {
 void jumpObs::BigJump(Walking_Player& runner) {
     isJumped = true;
     runner.JumpMethod(anim.get());
-    PlaySound("bigjump");
-    PlaySound("ilikeit");
+    level::PlaySound("bigjump");
+    level::PlaySound("ilikeit");
     if (runner.extraCam) runner.extraCam->SetActive(true);
     DimLight();
 }
@@ -65,7 +65,7 @@ void jumpObs::Bounce(Walking_Player& runner) {
     if (isStart) engine::Time::SetTimeScale(1.2f);
     if (runner.anim) runner.anim->SetTrigger("rotate");
     engine::Log::Info("Bounce!");
-    PlaySound("smalljump");
-    InGameUI* ui = InGameUI::instance.get();
+    level::PlaySound("smalljump");
+    InGameUI* ui = level::Interface();
     if (ui && ui->uiFx) ui->uiFx->SmallJump();
 }

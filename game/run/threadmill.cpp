@@ -2,7 +2,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/ui/Slider.h"
-#include "game/run/ObstacleRunner.h"
+#include "game/shell/LevelLinks.h"
 #include "game/run/Walking_Player.h"
 #include "game/ui/InGameUI.h"
 
@@ -21,14 +21,14 @@ void threadmill::MoveMill() {
 }
 
 void threadmill::OnTriggerEnter(engine::Collider& other) {
-    if (!IsRunner(other)) return;
-    InGameUI* ui = InGameUI::instance.get();
+    if (!level::IsRunner(other)) return;
+    InGameUI* ui = level::Interface();
     if (ui && ui->healthShowSlider) reduceVal = ui->healthShowSlider->value();
 }
 
 void threadmill::OnTriggerStay(engine::Collider& other) {
-    if (!IsRunner(other)) return;
-    if (!player) player = InterfaceRunner();
+    if (!level::IsRunner(other)) return;
+    if (!player) player = level::Runner();
     Walking_Player* runner = player.get();
     if (!runner) return;
     reduceVal -= 15.0f * engine::Time::deltaTime();
@@ -43,18 +43,18 @@ void threadmill::Mount(Walking_Player& runner) {
         playerSpeed = runner.SF->followSpeed;
         runner.SF->followSpeed = 3.0f;
     }
-    PlaySound("threadmill");
-    PlaySound("threadmill1");
+    level::PlaySound("threadmill");
+    level::PlaySound("threadmill1");
 }
 
 void threadmill::OnTriggerExit(engine::Collider& other) {
     // Only the runner ends its visit: a burst wall piece tumbling off the belt must not restore
     // the speed mid-belt (the next step would then keep the belt's 3 as the speed to restore).
-    if (!entry || !IsRunner(other)) return;
+    if (!entry || !level::IsRunner(other)) return;
     entry = false;
     if (Walking_Player* runner = player.get()) {
         if (runner->anim) runner->anim->SetSpeed(1.0f);
         if (runner->SF) runner->SF->followSpeed = playerSpeed;
     }
-    PauseSound("threadmill");
+    level::PauseSound("threadmill");
 }

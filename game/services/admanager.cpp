@@ -8,6 +8,7 @@
 #include "engine/sdk/PublisherSdk.h"
 #include "engine/store/Prefs.h"
 #include "game/services/AnalyticsLogger.h"
+#include "game/shell/LevelLinks.h"
 #include "game/shell/PrefKeys.h"
 #include "game/ui/InGameUI.h"
 
@@ -25,7 +26,7 @@ void admanager::Awake() {
 
 void admanager::Start() {
     if (Instance.get() != this) return;
-    UI = InGameUI::instance;
+    UI = level::Interface();
 }
 
 void admanager::ShowInterstitialAds(const std::string& location) {
@@ -37,7 +38,7 @@ bool admanager::OnRewardButtonClicked(const std::string& location, RewardCallbac
 
     PublisherSdk* sdk = PublisherSdk::Current();
     if (!sdk || !sdk->IsRewardedVideoReady(location)) {
-        if (InGameUI* ui = InGameUI::instance.get()) ui->NoAdsMenu();
+        if (InGameUI* ui = level::Interface()) ui->NoAdsMenu();
         return false;
     }
 
@@ -71,7 +72,7 @@ void admanager::RvWatchedEvent(const std::string& location) {
 }
 
 void admanager::RefreshUI() {
-    if (!UI) UI = InGameUI::instance;
+    if (!UI) UI = level::Interface();
 }
 
 int admanager::LastMissionId() {

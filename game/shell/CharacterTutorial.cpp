@@ -3,6 +3,7 @@
 #include "engine/core/SceneAccess.h"
 #include "engine/store/Prefs.h"
 #include "game/shell/AudioManager.h"
+#include "game/shell/LevelLinks.h"
 #include "game/shell/PrefKeys.h"
 
 using namespace engine;
@@ -16,5 +17,5 @@ void CharacterTutorial::Start() {
 }
 
 void CharacterTutorial::ButtonSound() {
-    if (AudioManager::instance) AudioManager::instance->Play("generalbutton");
+    level::PlaySound("generalbutton");
 }

@@ -4,5 +4,4 @@ void ShopManager::Awake() {
     if (!instance) instance = this;
 }
 
-// Filled by the shop manager work.
 void ShopManager::ActiveShop() {}

@@ -3,8 +3,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 
-// Opens and closes the cosmetics shop. For now it registers itself and holds the two halves;
-// the shop manager work fills in the panels, the tabs and the impressions.
+// Opens and closes the cosmetics shop. It registers itself and holds the girl's and the boy's
+// halves; it has no panels, tabs or impressions of its own yet.
 class ShopManager : public engine::Component {
 public:
     static inline engine::Ref<ShopManager> instance;
@@ -15,6 +15,6 @@ public:
     engine::Ref<engine::GameObject> boy_bannerPanle;
 
     void Awake() override;
-    // Shows the half of the current character (filled by the shop manager work).
+    // The half of the current character; shows nothing yet.
     void ActiveShop();
 };

@@ -15,6 +15,7 @@
 #include "game/run/Cucumber.h"
 #include "game/run/Gamemanager.h"
 #include "game/services/admanager.h"
+#include "game/shell/LevelLinks.h"
 #include "game/shell/PrefKeys.h"
 #include "game/ui/InGameUI.h"
 #include "game/ui/StudioPage.h"
@@ -51,7 +52,7 @@ void RequestInterstitial(const std::string& location) {
 }
 
 bool IsFlyLevel(const InGameUI& ui) {
-    const Player* fighter = ui.PlayerInstance ? ui.PlayerInstance.get() : Player::instance.get();
+    const Player* fighter = ui.PlayerInstance ? ui.PlayerInstance.get() : level::Fighter();
     return fighter && fighter->isFlying;
 }
 

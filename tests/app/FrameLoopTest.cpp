@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "app/AdPresenter.h"
+#include "app/FrameLoop.h"
+#include "engine/core/Engine.h"
+#include "engine/store/SettingsStore.h"
+#include "tests/support/RunProgram.h"
+
+namespace {
+
+// Fixed frames like the headless front end; records what the loop asks of it, can pause or quit
+// on given frames, and can draw the SDK's ads over the game as the window does.
+class JournalFrontEnd : public HeadlessFrontEnd {
+public:
+    std::vector<std::string> journal;
+    std::vector<std::int64_t> pausedFrames;
+    std::int64_t quitAtFrame = -1;
+    bool showAds = false;
+
+    void EngineStarted(engine::Engine&) override { journal.push_back("started"); }
+    void Booted(engine::Engine& game, engine::LocalSdk& sdk) override {
+        journal.push_back("booted");
+        if (showAds) InstallAdPresenter(game, sdk);
+    }
+    FramePlan BeginFrame(engine::Engine&) override {
+        FramePlan plan;
+        plan.quit = frame_ == quitAtFrame;
+        plan.step = std::find(pausedFrames.begin(), pausedFrames.end(), frame_) == pausedFrames.end();
+        ++frame_;
+        return plan;
+    }
+    bool EndFrame(engine::Engine& game, const FrameCount& count, std::string*) override {
+        if (!showAds)
+            journal.push_back("frame " + std::to_string(count.index) + " stepped " + std::to_string(count.stepped) +
+                              (count.last ? " last" : "") + " engine " + std::to_string(game.time().frameCount));
+        return true;
+    }
+    void Finished() override { journal.push_back("finished"); }
+
+private:
+    std::int64_t frame_ = 0;
+};
+
+struct LoopRun {
+    int exitCode = -1;
+    std::string out;
+};
+
+LoopRun RunWith(Options o, JournalFrontEnd& frontEnd) {
+    const std::string dir = MakeTempFolder();
+    o.headless = true;
+    o.dataDir = dir;
+    std::string error;
+    std::unique_ptr<engine::SettingsStore> store = engine::SettingsStore::Open(dir, &error);
+    EXPECT_TRUE(store) << error;
+    std::ostringstream captured;
+    std::streambuf* old = std::cout.rdbuf(captured.rdbuf());
+    LoopRun run;
+    run.exitCode = RunFrames(o, frontEnd, InputPlayer({}), dir, std::move(store));
+    std::cout.rdbuf(old);
+    run.out = captured.str();
+    return run;
+}
+
+std::vector<nlohmann::json> LevelLines(const std::string& out) {
+    std::vector<nlohmann::json> levels;
+    std::istringstream lines(out);
+    for (std::string line; std::getline(lines, line);) {
+        const nlohmann::json j = nlohmann::json::parse(line, nullptr, false);
+        if (j.is_object() && j["type"] == "level") levels.push_back(j);
+    }
+    return levels;
+}
+
+}  // namespace
+
+TEST(FrameLoop, PausedFramesAreShownWithoutSteppingAndQuitEndsTheRun) {
+    Options o;
+    o.frames = 4;
+    JournalFrontEnd plain;
+    plain.pausedFrames = {1, 2};
+    ASSERT_EQ(RunWith(o, plain).exitCode, 0);
+    EXPECT_EQ(plain.journal, (std::vector<std::string>{"started", "booted", "frame 0 stepped 1 engine 1",
+                                                       "frame 1 stepped 1 engine 1", "frame 2 stepped 1 engine 1",
+                                                       "frame 3 stepped 2 last engine 2", "finished"}));
+
+    o.frames = 100;
+    JournalFrontEnd closed;
+    closed.quitAtFrame = 2;
+    ASSERT_EQ(RunWith(o, closed).exitCode, 0);
+    EXPECT_EQ(closed.journal, (std::vector<std::string>{"started", "booted", "frame 0 stepped 1 engine 1",
+                                                        "frame 1 stepped 2 engine 2", "finished"}));
+}
+
+// The window draws each level's interstitial over the outcome screen; the player closes it
+// before pressing on, and every level gets exactly one line.
+TEST(FrameLoop, AutoplayUnderTheAdOverlayPlaysEveryLevelOnce) {
+    Options o;
+    o.autoplay = true;
+    o.levels = 2;
+    o.seed = 3;
+    JournalFrontEnd windowLike;
+    windowLike.showAds = true;
+    const LoopRun run = RunWith(o, windowLike);
+    ASSERT_EQ(run.exitCode, 0) << run.out;
+    const std::vector<nlohmann::json> levels = LevelLines(run.out);
+    ASSERT_EQ(levels.size(), 2u) << run.out;
+    for (std::size_t i = 0; i < levels.size(); ++i) {
+        EXPECT_EQ(levels[i]["level"], i + 1) << run.out;
+        EXPECT_GT(levels[i]["frames"], 0) << run.out;
+    }
+}
