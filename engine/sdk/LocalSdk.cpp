@@ -60,10 +60,15 @@ void LocalSdk::EventLogged(const std::string& name, const AnalyticsParams& param
     SdkEvent event{SdkEventKind::Analytics, name, params, false};
     analyticsFile_.Append(SdkJson(event));
     analytics_.push_back(std::move(event));
+    if (analytics_.size() > kRecentEvents) analytics_.pop_front();
 }
 
 void LocalSdk::Advance(float realSeconds) {
     if (!overlay_) return;
+    if (overlay_->kind == AdKind::Rewarded && settings_.rewardedClosedEarly) {
+        FinishAd(false);
+        return;
+    }
     shownSeconds_ += realSeconds;
     overlay_->secondsLeft = std::max(0.0f, overlay_->secondsTotal - shownSeconds_);
     if (overlay_->kind == AdKind::Interstitial && shownSeconds_ >= settings_.interstitialClosableAfterSeconds)

@@ -1,11 +1,16 @@
 #pragma once
-#include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "game/shop/ShopManagerBase.h"
 
-// Opens and closes the cosmetics shop. It registers itself and holds the girl's and the boy's
-// halves; it has no panels, tabs or impressions of its own yet.
-class ShopManager : public engine::Component {
+class Charactermanager;
+class Enemy;
+class Player;
+
+// The girl's shop manager, which also opens and closes the whole shop for both characters: it
+// shows the half of the current character and, on closing, puts the chosen character into the
+// level at once.
+class ShopManager : public ShopManagerBase {
 public:
     static inline engine::Ref<ShopManager> instance;
 
@@ -14,7 +19,18 @@ public:
     engine::Ref<engine::GameObject> boy_ShopPanel;
     engine::Ref<engine::GameObject> boy_bannerPanle;
 
+    ShopManager() : ShopManagerBase(ShopSide::Girl()) {}
+
     void Awake() override;
-    // The half of the current character; shows nothing yet.
+    void Start() override;
+    void GetInstance();
+    // Shows the half, banner, preview and hair meter of the current character.
     void ActiveShop();
+    void OnShopButtonPress() override;
+    void OnShopCloseButtonPress();
+
+private:
+    engine::Ref<Charactermanager> cM;
+    engine::Ref<Player> pInstance;
+    engine::Ref<Enemy> eInstance;
 };

@@ -22,20 +22,21 @@ class Walking_Player;
 // A level as the game builds it, from the real prefabs, with the switches the tests turn.
 struct TestLevelSetup {
     LevelKind kind = LevelKind::normal;
-    std::optional<int> gender;  // stored "genders" (0 the girl, 1 the boy); unset: nothing stored
+    std::optional<int> gender{};  // stored "genders" (0 the girl, 1 the boy); unset: nothing stored
     // Written once before the first build; a reload of the scene keeps what play stored since.
-    std::vector<std::pair<std::string, int>> storedInts;
+    std::vector<std::pair<std::string, int>> storedInts{};
     // Placed on the track of a normal or fly level (which gets a short track to hold them).
-    std::vector<TrackItem> items;
+    std::vector<TrackItem> items{};
     float trackLength = 30.0f;
     bool withRunner = true;    // off: no runner and no run cameras (the character switch stays)
     bool withAudio = true;     // the persistent AudioManager
     bool withServices = true;  // the ad manager, the analytics bridge and the banner background
+    bool liveEnemy = true;     // off: the enemy is only a target (its component off after the first frame)
     // Runs at the end of every build of the scene, before anything in it wakes: a test's own
     // rearrangement of the real level.
-    std::function<void(engine::Scene&)> afterBuild;
+    std::function<void(engine::Scene&)> afterBuild{};
     // Runs once after the boot, before the first frame.
-    std::function<void()> beforeFirstFrame;
+    std::function<void()> beforeFirstFrame{};
 };
 
 // The description the setup stands for.
@@ -44,6 +45,19 @@ LevelDescription TestLevelDescription(const TestLevelSetup& setup);
 void BuildTestLevel(engine::Scene& scene, const TestLevelSetup& setup);
 // Every level index (2 to 30) holding this level, so Next and Retry load real indices.
 engine::BuildList TestLevelBuildList(const TestLevelSetup& setup);
+
+// The level's main pieces, taken through its links (after a boot, or again after a reload).
+struct LevelPieces {
+    InGameUI* ui = nullptr;
+    Gamemanager* manager = nullptr;
+    Player* fighter = nullptr;
+    Enemy* enemy = nullptr;
+
+    void TakeLevelPieces();
+};
+
+// The interface a level build just made (before it wakes); null when there is none.
+InGameUI* BuiltInterface(engine::Scene& scene);
 
 // A world of test levels booted into `scene`, its first frame run.
 std::unique_ptr<TestWorld> BootTestLevel(const TestLevelSetup& setup, int scene = 2);

@@ -101,3 +101,10 @@ bool PickupTestScene::SoundPlaying(std::string_view name) {
         if (s.name == name) return s.source && s.source->isPlaying();
     throw std::runtime_error("no sound " + std::string(name));
 }
+
+void ResetPickupChoice() {
+    Burger::isRandom = false;
+    Burger::randomItemNo = 0;
+    Cucumber::isThinRandom = false;
+    Cucumber::ThinrandomItemNo = 0;
+}
