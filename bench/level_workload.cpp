@@ -10,9 +10,9 @@
 
 #include "app/Autoplay.h"
 #include "app/GameSession.h"
-#include "content/SceneIndices.h"
+#include "content/level/SceneIndices.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Log.h"
+#include "engine/log/Log.h"
 #include "engine/sdk/LocalSdk.h"
 #include "engine/store/SettingsStore.h"
 

@@ -6,7 +6,7 @@
 #include "engine/audio/AudioListener.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
-#include "engine/store/Prefs.h"
+#include "engine/core/Prefs.h"
 #include "engine/ui/Slider.h"
 #include "game/run/Burger.h"
 #include "game/run/Cucumber.h"
