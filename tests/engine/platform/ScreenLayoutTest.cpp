@@ -1,5 +1,6 @@
-// Every screen a player meets, on the reference screen and on other windows: no two shown texts
-// or buttons cover each other, and none runs off the screen or out of its own box.
+// Every screen a player meets, measured with the window's font on the reference screen and on
+// other windows: no two shown texts or buttons cover each other, and none runs off the screen
+// or out of its own box.
 #include <gtest/gtest.h>
 
 #include <functional>
