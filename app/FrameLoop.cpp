@@ -35,7 +35,7 @@ int Fail(const std::string& message) {
 int RunFrames(const Options& o, FrontEnd& frontEnd, InputPlayer input, const std::filesystem::path& dataDir,
               std::unique_ptr<engine::SettingsStore> store) {
     // The SDK outlives the engine: components unsubscribe from it while the last scene is torn down.
-    engine::LocalSdk sdk(frontEnd.SdkSettings(), dataDir);
+    engine::LocalSdk sdk(WithSdkOptions(o, frontEnd.SdkSettings()), dataDir);
     engine::PublisherSdk::SetCurrent(&sdk);
     struct ForgetSdk {
         ~ForgetSdk() { engine::PublisherSdk::SetCurrent(nullptr); }

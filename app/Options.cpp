@@ -20,7 +20,7 @@ bool ParseNumber(const std::string& text, T minimum, T* out) {
 const char* UsageText() {
     return "usage: bellybash [--headless] [--data-dir DIR] [--seed N] [--frames N] [--levels N] [--scene N]\n"
            "                 [--autoplay] [--print-events] [--dump-store] [--dump-scene] [--check-levels [DIR]]\n"
-           "                 [--input FILE] [--screenshot FILE] [--help] [--version]\n"
+           "                 [--input FILE] [--screenshot FILE] [--sdk rewarded=ready|none|fail] [--help] [--version]\n"
            "\n"
            "  --headless        run without window or audio device, at a fixed 1/60 s per frame\n"
            "  --data-dir DIR    keep saved progress in DIR (default: $XDG_DATA_HOME/bellybash)\n"
@@ -34,6 +34,8 @@ const char* UsageText() {
            "  --dump-scene      after the last frame, print the active scene as JSON\n"
            "  --input FILE      replay a pointer script (F down X Y, F move X Y, F up, F button NAME)\n"
            "  --check-levels [DIR]  check the shipped level files, or those in DIR, and exit\n"
+           "  --sdk rewarded=ready|none|fail  rewarded videos: ready and watched to the end (default),\n"
+           "                    never ready, or ready but closed early\n"
            "  --help, --version\n";
 }
 
@@ -88,6 +90,12 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             if (!value(&o.inputFile) || o.inputFile.empty()) return fail("--input needs a pointer script file");
         } else if (a == "--screenshot") {
             if (!value(&o.screenshotFile) || o.screenshotFile.empty()) return fail("--screenshot needs a PNG file name");
+        } else if (a == "--sdk") {
+            const std::string prefix = "rewarded=";
+            if (!value(&v) || v.rfind(prefix, 0) != 0) return fail("--sdk needs rewarded=ready, rewarded=none or rewarded=fail");
+            o.sdkRewarded = v.substr(prefix.size());
+            if (o.sdkRewarded != "ready" && o.sdkRewarded != "none" && o.sdkRewarded != "fail")
+                return fail("--sdk rewarded= takes ready, none or fail, not '" + o.sdkRewarded + "'");
         } else if (a == "--help" || a == "-h") {
             o.help = true;
         } else if (a == "--version") {
@@ -97,4 +105,11 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
         }
     }
     return result;
+}
+
+engine::LocalSdkSettings WithSdkOptions(const Options& options, engine::LocalSdkSettings settings) {
+    if (options.sdkRewarded.empty()) return settings;
+    settings.rewardedReady = options.sdkRewarded != "none";
+    settings.rewardedClosedEarly = options.sdkRewarded == "fail";
+    return settings;
 }

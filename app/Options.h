@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/sdk/LocalSdkSettings.h"
+
 // The command line, parsed. Unset numbers are nullopt.
 struct Options {
     bool headless = false;
@@ -20,6 +22,8 @@ struct Options {
     std::string checkLevelsDir;
     std::string inputFile;
     std::string screenshotFile;
+    // --sdk rewarded=...: how the local SDK answers rewarded videos; empty: its default (ready).
+    std::string sdkRewarded;
     bool help = false;
     bool version = false;
 };
@@ -30,4 +34,6 @@ struct ParseResult {
 };
 
 ParseResult ParseOptions(const std::vector<std::string>& args);
+// `settings` with what the command line asks of the local SDK.
+engine::LocalSdkSettings WithSdkOptions(const Options& options, engine::LocalSdkSettings settings);
 const char* UsageText();

@@ -5,6 +5,7 @@
 
 #include "content/models/ModelMaterials.h"
 #include "content/prefabs/CameraPrefab.h"
+#include "content/prefabs/TrackItemPlaceholder.h"
 #include "engine/ui/WidgetBuilder.h"
 #include "engine/anim/Animator.h"
 #include "engine/camera/VirtualCamera.h"
@@ -36,10 +37,6 @@ constexpr int kBarCanvasOrder = 5;
 // The flight cameras win over the run's views (the intro camera is off by then).
 constexpr int kAttackCamPriority = CameraPriority::jump + 1;
 constexpr int kKnockBackCamPriority = CameraPriority::jump + 2;
-
-void HidePlaceholder(GameObject& object) {
-    if (auto* box = object.GetComponent<engine::MeshRenderer>()) box->SetEnabled(false);
-}
 
 engine::MeshRenderer* AddBox(GameObject& object, glm::vec3 size, std::shared_ptr<engine::Material> material) {
     auto* renderer = object.AddComponent<engine::MeshRenderer>();
@@ -121,7 +118,7 @@ void AddEnemyPart(GameObject& enemy, const char* name, glm::vec3 localCentre, gl
 }
 
 void BuildFlyEnemy(GameObject& object, const TrackItem& item) {
-    HidePlaceholder(object);
+    HideTrackItemPlaceholder(object);
     const auto skin = ModelMaterials::Plain("FlyEnemy", {0.85f, 0.35f, 0.3f, 1.0f});
     AddEnemyPart(object, "legs", {0.0f, 0.35f, 0.0f}, {0.6f, 0.7f, 0.45f}, skin);
     AddEnemyPart(object, "belly", {0.0f, 1.05f, 0.0f}, {0.9f, 0.7f, 0.6f}, skin);
@@ -166,7 +163,7 @@ glm::vec4 TileColour(int index, int count) {
 }
 
 void BuildFloorTiles(GameObject& object, const TrackItem& item) {
-    HidePlaceholder(object);
+    HideTrackItemPlaceholder(object);
     const float nearEdge = -item.size.z * 0.5f;
     GameObject* endPart = object.AddChild("endPart");
     endPart->transform.SetLocalPosition({0.0f, 0.0f, nearEdge});

@@ -2,6 +2,7 @@
 
 #include "content/prefabs/GiftSection.h"
 #include "content/prefabs/InterfaceSections.h"
+#include "content/prefabs/ShopSection.h"
 #include "content/prefabs/SharedClips.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/Canvas.h"
@@ -26,6 +27,7 @@ InGameUI* BuildLevelInterface(engine::Scene& scene, const InterfaceLinks& links)
     BuildFightSection(context);
     BuildOutcomeSection(context);
     BuildGiftSection(context);
+    BuildShopSection(context);
     BuildPopupSection(context);
     FillInterfaceContent(*ui);
     return ui;

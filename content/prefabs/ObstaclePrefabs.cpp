@@ -7,6 +7,7 @@
 #include "content/models/ObstacleMaterials.h"
 #include "content/models/ObstacleMeshes.h"
 #include "content/prefabs/SharedClips.h"
+#include "content/prefabs/TrackItemPlaceholder.h"
 #include "content/prefabs/TrackItemPrefabs.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
@@ -57,11 +58,6 @@ engine::BoxCollider* AddFloorTrigger(GameObject& object, const TrackItem& item) 
     return AddTrigger(object, {item.size.x, height, item.size.z}, {0.0f, height * 0.5f, 0.0f});
 }
 
-// The placeholder's box gives way to the item's own model.
-void HidePlaceholder(GameObject& object) {
-    if (auto* box = object.GetComponent<engine::MeshRenderer>()) box->SetEnabled(false);
-}
-
 engine::MeshRenderer* AddModel(GameObject& parent, const std::string& name, std::shared_ptr<const engine::Mesh> mesh,
                                std::shared_ptr<engine::Material> material, const glm::vec3& localPosition,
                                const glm::vec3& localScale = glm::vec3(1.0f)) {
@@ -75,7 +71,7 @@ engine::MeshRenderer* AddModel(GameObject& parent, const std::string& name, std:
 }
 
 void DressTreadmill(GameObject& object, const TrackItem& item) {
-    HidePlaceholder(object);
+    HideTrackItemPlaceholder(object);
     auto* mill = object.AddComponent<threadmill>();
     mill->scrollSpeed = item.treadmill.scrollSpeed;
     // The belt lies turned a quarter, so its texture's u (the offset's x) runs along the track.
@@ -88,7 +84,7 @@ void DressTreadmill(GameObject& object, const TrackItem& item) {
 }
 
 void DressJumpPad(GameObject& object, const TrackItem& item) {
-    HidePlaceholder(object);
+    HideTrackItemPlaceholder(object);
     AddModel(object, "ramp", ObstacleMeshes::Ramp(), ObstacleMaterials::Plain("Ramp"), glm::vec3(0.0f),
              {item.size.x, std::max(item.size.y, 0.3f) * 2.0f, item.size.z});
     // The pad's controller waits switched off; the jump switches it on.
@@ -98,7 +94,7 @@ void DressJumpPad(GameObject& object, const TrackItem& item) {
 }
 
 void DressBouncePad(GameObject& object, const TrackItem& item) {
-    HidePlaceholder(object);
+    HideTrackItemPlaceholder(object);
     AddModel(object, "spring", ObstacleMeshes::SpringPad(), ObstacleMaterials::Plain("SpringPad"), glm::vec3(0.0f),
              {item.size.x, std::max(item.size.y, 0.3f), item.size.z});
     object.AddComponent<engine::Animator>()->SetEnabled(false);
@@ -143,7 +139,7 @@ void DressActionBox(GameObject& object, const TrackItem& item) {
 }
 
 void DressFan(GameObject& object, const TrackItem& item) {
-    HidePlaceholder(object);
+    HideTrackItemPlaceholder(object);
     auto* fan = object.AddComponent<fanMove>();
     fan->Move = static_cast<fanMove::direction>(item.fan.Move);
     fan->power = item.fan.power;
@@ -156,7 +152,7 @@ void DressFan(GameObject& object, const TrackItem& item) {
 }
 
 void DressGlassWall(GameObject& object, const TrackItem& item) {
-    HidePlaceholder(object);
+    HideTrackItemPlaceholder(object);
     auto* wall = object.AddComponent<glass>();
     GameObject* panes = object.AddChild("glassObj");
     wall->glassObj = panes;
@@ -182,7 +178,7 @@ void DressGlassWall(GameObject& object, const TrackItem& item) {
 }
 
 void DressSpinner(GameObject& object, const TrackItem& item) {
-    HidePlaceholder(object);
+    HideTrackItemPlaceholder(object);
     object.AddComponent<rotate>()->rotSpeed = item.spinner.rotSpeed;
     // The platform is a child, so pickups riding the spinner are not scaled with it.
     const float thickness = std::max(item.size.y, 0.05f);
@@ -191,7 +187,7 @@ void DressSpinner(GameObject& object, const TrackItem& item) {
 }
 
 void DressWalker(GameObject& object, const TrackItem& item) {
-    HidePlaceholder(object);
+    HideTrackItemPlaceholder(object);
     AddModel(object, "body", ObstacleMeshes::Walker(), ObstacleMaterials::Plain("Walker"), glm::vec3(0.0f));
     // Its own straight track, beside it rather than below it (the walker moves, its track not).
     GameObject* container = object.parent() ? object.parent() : &object;
@@ -217,7 +213,7 @@ void DressWalker(GameObject& object, const TrackItem& item) {
 }
 
 void DressBreakableWall(GameObject& object, const TrackItem& item) {
-    HidePlaceholder(object);
+    HideTrackItemPlaceholder(object);
     const int columns = std::max(item.wall.columns, 1);
     const int rows = std::max(item.wall.rows, 1);
     const glm::vec3 piece{item.size.x / static_cast<float>(columns), item.size.y / static_cast<float>(rows), item.size.z};

@@ -7,6 +7,7 @@
 #include "content/level/TrackItemTypes.h"
 #include "content/models/ModelMaterials.h"
 #include "content/models/PickupMeshes.h"
+#include "content/prefabs/TrackItemPlaceholder.h"
 #include "content/prefabs/TrackItemPrefabs.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Scene.h"
@@ -83,11 +84,6 @@ void AddItemModels(GameObject& pickup, const TrackItem& item) {
     }
 }
 
-// The placeholder drew the pickup's default look on the object itself; the item models replace it.
-void HidePlaceholderShape(GameObject& object) {
-    if (auto* shape = object.GetComponent<engine::MeshRenderer>()) shape->SetEnabled(false);
-}
-
 void AddSphereTrigger(GameObject& object) {
     auto* trigger = object.AddComponent<engine::SphereCollider>();
     trigger->SetRadius(kPickupRadius);
@@ -124,7 +120,7 @@ void DressBurger(GameObject& object, const TrackItem& item) {
     if (burger->isTutorial) burger->tutAnim = BuildTutorialHint(object);
     if (burger->changeParent) object.AddComponent<PlatformLink>();
     AddSphereTrigger(object);
-    HidePlaceholderShape(object);
+    HideTrackItemPlaceholder(object);
     AddItemModels(object, item);
 }
 
@@ -138,7 +134,7 @@ void DressCucumber(GameObject& object, const TrackItem& item) {
         AddBoxTrigger(object, item.size);
     else
         AddSphereTrigger(object);
-    HidePlaceholderShape(object);
+    HideTrackItemPlaceholder(object);
     AddItemModels(object, item);
 }
 

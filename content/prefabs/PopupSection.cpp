@@ -4,7 +4,6 @@
 #include "content/prefabs/UiBindings.h"
 #include "engine/ui/WidgetBuilder.h"
 #include "engine/anim/Animator.h"
-#include "game/shop/ShopManager.h"
 #include "game/ui/InGameUI.h"
 
 using engine::GameObject;
@@ -81,20 +80,8 @@ void BuildNoVideo(GameObject& canvas, InGameUI& ui) {
     ui.menuNoAds = message->AddComponent<engine::Animator>();
 }
 
-// The shop: its manager stays active so the character buttons reach it; its screen and the
-// two halves wait for the shop panels. The preview root stands off-stage.
+// The shop's preview root stands off-stage (the shop screen itself is the shop section's).
 void BuildShop(GameObject& canvas, InGameUI& ui) {
-    GameObject* holder = Node(canvas, "ShopManager", Fill());
-    auto* manager = holder->AddComponent<ShopManager>();
-    GameObject* shop = Panel(*holder, "shop", Fill(), Colors::dark, true);
-    manager->girl_ShopPanel = Node(*shop, "girl_ShopPanel", Fill());
-    manager->girl_bannerPanle = Node(*shop, "girl_bannerPanle", Band(0.8f, 0.9f));
-    manager->boy_ShopPanel = Node(*shop, "boy_ShopPanel", Fill());
-    manager->boy_bannerPanle = Node(*shop, "boy_bannerPanle", Band(0.8f, 0.9f));
-    manager->boy_ShopPanel->SetActive(false);
-    manager->boy_bannerPanle->SetActive(false);
-    shop->SetActive(false);
-
     engine::Scene& scene = *canvas.scene();
     GameObject* preview = scene.Create("shopData");
     preview->transform.SetPosition({100.0f, 0.0f, 0.0f});

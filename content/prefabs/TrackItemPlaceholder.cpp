@@ -97,3 +97,7 @@ engine::GameObject* BuildTrackItemPlaceholder(engine::GameObject& container, con
     }
     return object;
 }
+
+void HideTrackItemPlaceholder(engine::GameObject& placed) {
+    if (auto* shape = placed.GetComponent<engine::MeshRenderer>()) shape->SetEnabled(false);
+}

@@ -23,3 +23,6 @@ std::string_view TrackItemTag(TrackItemType type);
 // type's shape (pickups) or a box of its size. Its behaviour is added by the item prefabs.
 engine::GameObject* BuildTrackItemPlaceholder(engine::GameObject& container, const TrackItem& item,
                                               TrackItemCounter& counter);
+
+// The placeholder's drawn shape gives way to the item's own models.
+void HideTrackItemPlaceholder(engine::GameObject& placed);

@@ -4,7 +4,7 @@
 
 // Gives a placed track item (already named, tagged, positioned and drawn by the placeholder
 // builder) the components and children its type needs. Pickups and gates live in
-// PickupPrefabs.cpp, obstacles in ObstaclePrefabs.cpp, the fly level's items with their work.
+// PickupPrefabs.cpp, obstacles in ObstaclePrefabs.cpp, the fly level's items in FlyPrefabs.cpp.
 void DressTrackItem(engine::GameObject& object, const TrackItem& item);
 
 // Burgers, cucumbers, cucumber walls, gates and the show window.

@@ -13,6 +13,8 @@ class ClipPlayer;
 // Update reads the pose of the previous frame and LateUpdate that of this one.
 class ClipPlayerSystem : public EngineSystem {
 public:
+    static constexpr SystemSlot kSlot = SystemSlot::ClipPlayers;
+
     void Add(ClipPlayer& player);
     void Remove(const ClipPlayer& player);
     void AfterRoutines(float deltaTime) override;

@@ -24,6 +24,8 @@ class Object;
 // table, so a frame costs one pass over plain records and allocates nothing.
 class TweenManager : public EngineSystem {
 public:
+    static constexpr SystemSlot kSlot = SystemSlot::Tweens;
+
     TweenManager();
     ~TweenManager() override;
 

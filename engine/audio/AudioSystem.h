@@ -18,6 +18,8 @@ class NullAudioBackend;
 // backend with SetBackend when one opens, and the new backend is told every voice's state.
 class AudioSystem : public EngineSystem {
 public:
+    static constexpr SystemSlot kSlot = SystemSlot::Audio;
+
     AudioSystem();
     ~AudioSystem() override;
 

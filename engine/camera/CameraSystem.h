@@ -19,6 +19,8 @@ class VirtualCamera;
 // searches the scene.
 class CameraSystem : public EngineSystem {
 public:
+    static constexpr SystemSlot kSlot = SystemSlot::Cameras;
+
     // The current engine's system, created on first use; nullptr when no engine runs.
     static CameraSystem* Current();
     // The current engine's system if it exists (never creates one).

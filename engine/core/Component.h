@@ -78,6 +78,7 @@ public:
 private:
     friend class GameObject;
     friend class Engine;
+    friend class Scheduler;
 
     template <typename C>
     static CallKey KeyOf(void (C::*method)()) {

@@ -33,10 +33,9 @@ Engine::~Engine() {
         UnloadActiveScene();
         while (!persistentScene_.roots_.empty()) DestroyObjectNow(persistentScene_.roots_.back().get());
     });
-    for (auto& r : routines_)
-        if (r.handle) r.handle.destroy();
-    routines_.clear();
-    systems_.clear();
+    scheduler_.Clear();
+    // Later slots first, the mirror of the order they run in.
+    for (auto it = systems_.rbegin(); it != systems_.rend(); ++it) it->reset();
     if (store_) Guarded("store commit", [&] { store_->CommitFrame(); });
     current_ = nullptr;
 }
@@ -59,9 +58,10 @@ bool Engine::Boot(int sceneIndex) {
 }
 
 void Engine::Step(float realDelta) {
-    // The fixed frame order the game relies on:
-    // input, starts, fixed steps (FixedUpdate, physics, triggers), UI events, Update, routines and delayed
-    // calls, tweens, LateUpdate, cameras, deferred destroys, scene change, store commit.
+    // The fixed frame order the game relies on: input, starts, fixed steps (FixedUpdate, then the
+    // physics slot and its triggers), starts of what those made, the BeforeUpdate slots (audio, UI
+    // events), Update, routines, delayed calls, the AfterRoutines slots (clip players, tweens),
+    // LateUpdate, the AfterLateUpdate slot (cameras), deferred destroys, scene change, store commit.
     ++time_.frameCount;
     time_.unscaledDeltaTime = realDelta;
     time_.deltaTime = realDelta * time_.timeScale;
@@ -72,13 +72,13 @@ void Engine::Step(float realDelta) {
     RunStarts();
     RunFixedSteps();
     RunStarts();
-    ForEachSystem("system", [&](EngineSystem& s) { s.BeforeUpdate(time_.deltaTime); });
+    ForEachSystem(SystemHook::BeforeUpdate, [&](EngineSystem& s) { s.BeforeUpdate(time_.deltaTime); });
     RunPhase(updaters_, [](Component* c) { c->Update(); });
-    RunRoutines();
-    RunDelayedCalls();
-    ForEachSystem("system", [&](EngineSystem& s) { s.AfterRoutines(time_.deltaTime); });
+    scheduler_.RunRoutines();
+    scheduler_.RunDelayedCalls();
+    ForEachSystem(SystemHook::AfterRoutines, [&](EngineSystem& s) { s.AfterRoutines(time_.deltaTime); });
     RunPhase(lateUpdaters_, [](Component* c) { c->LateUpdate(); });
-    ForEachSystem("system", [&](EngineSystem& s) { s.AfterLateUpdate(time_.deltaTime); });
+    ForEachSystem(SystemHook::AfterLateUpdate, [&](EngineSystem& s) { s.AfterLateUpdate(time_.deltaTime); });
     FlushDestroys();
     ApplySceneChange();
     if (listsDirty_) {
@@ -130,7 +130,7 @@ void Engine::RunFixedSteps() {
         }
         time_.inFixedStep = true;
         RunPhase(fixedUpdaters_, [](Component* c) { c->FixedUpdate(); });
-        ForEachSystem("physics step", [&](EngineSystem& s) { s.FixedStep(time_.fixedDeltaTime); });
+        ForEachSystem(SystemHook::FixedStep, [&](EngineSystem& s) { s.FixedStep(time_.fixedDeltaTime); });
         time_.inFixedStep = false;
     }
 }

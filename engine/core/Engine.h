@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -14,6 +15,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Scheduler.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/store/SettingsStore.h"
@@ -82,61 +84,55 @@ public:
     void Destroy(GameObject* object, float delay = 0.0f);
     void Destroy(Component* component);
 
-    // Systems, created on first use.
+    // Systems, created on first use and run in the order of their slots (see SystemSlot).
     template <typename T>
     T& GetSystem() {
-        for (auto& s : systems_)
-            if (auto* t = dynamic_cast<T*>(s.get())) return *t;
-        systems_.push_back(std::make_unique<T>());
-        return static_cast<T&>(*systems_.back());
+        const auto slot = static_cast<std::size_t>(T::kSlot);
+        std::unique_ptr<EngineSystem>& system = systems_[slot];
+        if (!system) {
+            system = std::make_unique<T>();
+            systemHooks_[slot] = HooksOf<T>();
+        }
+        return dynamic_cast<T&>(*system);  // another class in T's slot is a wiring mistake: throws
     }
     template <typename T>
     T* FindSystem() const {
-        for (auto& s : systems_)
-            if (auto* t = dynamic_cast<T*>(s.get())) return t;
-        return nullptr;
+        return dynamic_cast<T*>(systems_[static_cast<std::size_t>(T::kSlot)].get());
     }
+    // Called before each system hook runs: for tools and tests that record a frame.
+    std::function<void(SystemHook hook, SystemSlot slot)> onSystemHook;
 
     // Used by GameObject and Component.
     void OnComponentAttached(Component* component);
     void OnActiveInHierarchyChanged(GameObject& object, bool nowActive);
     void OnEnabledChanged(Component* component);
-    RoutineId StartRoutine(Component* owner, Routine routine);
-    void StopRoutine(Component* owner, RoutineId id);
-    void StopRoutinesOf(Component* owner);
+    RoutineId StartRoutine(Component* owner, Routine routine) { return scheduler_.StartRoutine(owner, std::move(routine)); }
+    void StopRoutine(Component* owner, RoutineId id) { scheduler_.StopRoutine(owner, id); }
+    void StopRoutinesOf(Component* owner) { scheduler_.StopRoutinesOf(owner); }
     void ScheduleCall(Component* owner, const Component::CallKey& key, std::function<void()> call, float delay,
-                      float repeatRate);
-    void CancelCalls(const Component* owner, const Component::CallKey* key);
-    bool HasCall(const Component* owner, const Component::CallKey& key) const;
+                      float repeatRate) {
+        scheduler_.ScheduleCall(owner, key, std::move(call), delay, repeatRate);
+    }
+    void CancelCalls(const Component* owner, const Component::CallKey* key) { scheduler_.CancelCalls(owner, key); }
+    bool HasCall(const Component* owner, const Component::CallKey& key) const { return scheduler_.HasCall(owner, key); }
 
-    std::size_t routineCount() const;
+    std::size_t routineCount() const { return scheduler_.routineCount(); }
 
 private:
-    struct RoutineEntry {
-        Routine::Handle handle;
-        Handle owner;
-        RoutineId id;
-        std::int64_t lastFrame;
-        bool stopped;
-        bool running;
-    };
-    struct DelayedCall {
-        Handle owner;
-        Component::CallKey key;
-        std::function<void()> call;
-        double due;
-        float repeatRate;
-        bool cancelled;
-    };
     struct DelayedDestroy {
         Handle object;
         double due;
     };
 
     template <typename Fn>
-    void ForEachSystem(const char* what, Fn&& fn) {
-        // By index: a hook may create a system on first use.
-        for (std::size_t i = 0; i < systems_.size(); ++i) Guarded(what, [&] { fn(*systems_[i]); });
+    void ForEachSystem(SystemHook hook, Fn&& fn) {
+        // By slot; a system a hook creates on first use runs in this pass if its slot is still ahead.
+        for (std::size_t i = 0; i < kSystemSlotCount; ++i) {
+            EngineSystem* system = systems_[i].get();
+            if (!system || !(systemHooks_[i] & static_cast<unsigned>(hook))) continue;
+            if (onSystemHook) onSystemHook(hook, static_cast<SystemSlot>(i));
+            Guarded(HookName(hook), [&] { fn(*system); });
+        }
     }
     void ActivateIfReady(Component* c);
     void Deactivate(Component* c);
@@ -144,14 +140,10 @@ private:
     void RunFixedSteps();
     template <typename Fn>
     void RunPhase(std::vector<Component*>& list, Fn&& call);
-    void RunRoutines();
-    void RunDelayedCalls();
     void FlushDestroys();
     void DestroyObjectNow(GameObject* object);
     void DestroyComponentNow(Component* component);
     void ForgetComponent(Component* component);
-    void ResumeRoutine(std::size_t index);
-    void FinishRoutine(std::size_t index);
     void ApplySceneChange();
     void SwitchToScene(const SceneEntry& entry);
     void UnloadActiveScene();
@@ -162,6 +154,7 @@ private:
     BuildList buildList_;
     std::unique_ptr<SettingsStore> store_;
     TimeState time_;
+    Scheduler scheduler_{time_};
     InputState input_;
     RandomState random_;
     ScreenState screen_;
@@ -179,10 +172,8 @@ private:
     bool listsDirty_ = false;
     std::vector<Handle> destroyQueue_;
     std::vector<DelayedDestroy> delayedDestroys_;
-    std::vector<RoutineEntry> routines_;
-    RoutineId nextRoutineId_ = 1;
-    std::vector<DelayedCall> calls_;
-    std::vector<std::unique_ptr<EngineSystem>> systems_;
+    std::array<std::unique_ptr<EngineSystem>, kSystemSlotCount> systems_;
+    std::array<unsigned, kSystemSlotCount> systemHooks_{};  // SystemHook bits each slot's system defines
 };
 
 }  // namespace engine

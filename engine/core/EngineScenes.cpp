@@ -75,7 +75,7 @@ void Engine::ApplySceneChange() {
 
 void Engine::UnloadActiveScene() {
     if (!activeScene_) return;
-    ForEachSystem("scene unload", [&](EngineSystem& s) { s.BeforeSceneUnload(); });
+    ForEachSystem(SystemHook::BeforeSceneUnload, [&](EngineSystem& s) { s.BeforeSceneUnload(); });
     while (!activeScene_->roots_.empty()) DestroyObjectNow(activeScene_->roots_.back().get());
     activeScene_.reset();
 }

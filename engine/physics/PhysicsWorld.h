@@ -30,6 +30,8 @@ class Transform;
 // checked for a changed transform stamp.
 class PhysicsWorld : public EngineSystem {
 public:
+    static constexpr SystemSlot kSlot = SystemSlot::Physics;
+
     PhysicsWorld();
     ~PhysicsWorld() override;
     PhysicsWorld(const PhysicsWorld&) = delete;

@@ -64,6 +64,10 @@ void LocalSdk::EventLogged(const std::string& name, const AnalyticsParams& param
 
 void LocalSdk::Advance(float realSeconds) {
     if (!overlay_) return;
+    if (overlay_->kind == AdKind::Rewarded && settings_.rewardedClosedEarly) {
+        FinishAd(false);
+        return;
+    }
     shownSeconds_ += realSeconds;
     overlay_->secondsLeft = std::max(0.0f, overlay_->secondsTotal - shownSeconds_);
     if (overlay_->kind == AdKind::Interstitial && shownSeconds_ >= settings_.interstitialClosableAfterSeconds)

@@ -11,6 +11,8 @@ struct LocalSdkSettings {
     float rewardedSeconds = 5.0f;
     bool interstitialsAvailable = true;
     bool rewardedReady = true;
+    // Every rewarded video is closed by the player before its end (and so fails).
+    bool rewardedClosedEarly = false;
     bool offerPrivacySettings = true;
     // Headless runs never start a browser; the page addresses are only logged.
     bool headless = false;

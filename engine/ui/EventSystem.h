@@ -27,6 +27,8 @@ class Image;
 // Buttons and images register themselves while enabled, so hit tests never walk the scene.
 class EventSystem : public EngineSystem {
 public:
+    static constexpr SystemSlot kSlot = SystemSlot::UiEvents;
+
     // The running engine's event system, created on first use.
     static EventSystem& Current();
 

@@ -23,6 +23,8 @@ class Player;
 // The opponent of the fight: its health and strength (which grow with every level reached by
 // Next), its turn (a blow drawn from the level band's table landing on the player's fighter),
 // and the lose ending. In a bonus fight it stands for the breakable object and never attacks.
+// Code by topic: Enemy.cpp (set-up), EnemyTurn.cpp (its turn and blow), EnemyGrowth.cpp (growth
+// between levels), EnemyEnding.cpp (the lose ending).
 class Enemy : public engine::Component {
 public:
     using MaterialList = std::vector<std::shared_ptr<engine::Material>>;

@@ -21,6 +21,8 @@ class InGameUI;
 // makes the opponent react and plays the win ending. On a bonus fight level it hits the
 // breakable object instead, three taps at most. On ordinary levels it stays hidden during the run
 // and starts its fight when the interface shows it.
+// Code by topic: Player.cpp (set-up), PlayerTurns.cpp (turn loop, tap), PlayerAttack.cpp (the
+// blow), PlayerEndings.cpp (win and bonus endings), PlayerRagdoll.cpp (hold and throw).
 class Player : public engine::Component {
 public:
     static inline engine::Ref<Player> instance;

@@ -1,10 +1,6 @@
 #include "game/run/Cucumber.h"
 
-#include "engine/physics/Collider.h"
-#include "game/outfit/walkPrefab.h"
-#include "game/run/PickupItems.h"
 #include "game/run/Walking_Player.h"
-#include "game/shell/AudioManager.h"
 #include "game/shell/LevelLinks.h"
 
 namespace {
@@ -12,39 +8,20 @@ namespace {
 constexpr float kWallFactor = 4.0f;
 }  // namespace
 
-void Cucumber::Start() {
-    itemNo = PickupItems::Choose(PickupItems::StoredItemNo(), isThinRandom, ThinrandomItemNo);
-    if (changeParent) Invoke(&Cucumber::ChangingParent, 1.0f);
-}
+void Cucumber::Start() { StartPickup(isThinRandom, ThinrandomItemNo); }
 
-void Cucumber::OnTriggerEnter(engine::Collider& other) {
-    if (other.gameObject().tag != "WalkingPlayer" || isEnd) return;
-    wP = level::Runner();
-    isEnd = true;
-    aM = level::Sound();
-    Walking_Player* runner = wP.get();
+void Cucumber::Take(Walking_Player* runner) {
     if (isWall) {
         increamentValue *= kWallFactor;
         if (runner) runner->BendDecreament(increamentValue);
-        if (AudioManager* sounds = aM.get()) sounds->Play("wall");
+        level::PlaySound("wall");
     } else {
-        if (runner) {
-            runner->BendDecreament(increamentValue);
-            if (walkPrefab* outfit = runner->walkplayer.get()) outfit->CollectEffect(false, itemNo);
-        }
-        PickupItems::ShrinkAndDestroy(gameObject());
-        if (AudioManager* sounds = aM.get()) sounds->Play("small");
+        if (runner) runner->BendDecreament(increamentValue);
+        CollectAndShrink(runner, false);
+        level::PlaySound("small");
     }
     if (!isTutorial) {
         isTutorial = true;
-        if (engine::Animator* hint = tutAnim.get()) hint->SetTrigger("burger");
+        PlayHint();
     }
-}
-
-void Cucumber::EnableObj() { PickupItems::SetItemShown(gameObject(), itemNo, true); }
-
-void Cucumber::DisableObj() { PickupItems::SetItemShown(gameObject(), itemNo, false); }
-
-void Cucumber::ChangingParent() {
-    if (engine::GameObject* platform = rotatingPlatform.get()) gameObject().SetParent(platform, true);
 }

@@ -1,3 +1,4 @@
+// The runner's scene start, the held-finger run, steering and the small switches the track calls.
 #include "game/run/Walking_Player.h"
 
 #include <cmath>

@@ -21,6 +21,9 @@ class InGameUI;
 // The runner: walks the track while the finger is held, steers with the drag, reacts to the
 // track's pads, poles, fans, blocks and walls, and hands its body value to the fight at the
 // finish line. Its body value lives in `slider`; its health value in `playersliderValue`.
+// Code by topic: Walking_Player.cpp (start, run, steering), Walking_PlayerBody.cpp (body and
+// health), Walking_PlayerContacts.cpp (walls, blocks, finish), Walking_PlayerJumps.cpp (jumps,
+// poles, fans); the body arithmetic is in RunnerBody.h.
 class Walking_Player : public engine::Component {
 public:
     static constexpr float sideLimit = 1.9f;  // the track's half width along world x

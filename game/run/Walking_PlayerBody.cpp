@@ -1,9 +1,10 @@
-#include <algorithm>
+// The runner's body: its health value, the display that shows it, the fat shape and the jiggles.
 #include <string>
 
 #include "engine/anim/Tweens.h"
 #include "engine/core/Log.h"
 #include "engine/ui/NumberText.h"
+#include "game/run/RunnerBody.h"
 #include "game/run/Walking_Player.h"
 #include "game/shell/Charactermanager.h"
 #include "game/shell/LevelLinks.h"
@@ -15,7 +16,6 @@ constexpr float kDefaultStoredHealth = 100.0f;  // "playerhealth" before any upg
 constexpr float kDisplaySeconds = 0.5f;
 constexpr float kJiggleSeconds = 1.0f;
 constexpr float kDeflateSeconds = 0.8f;
-constexpr float kBigBodyHealth = 200.0f;  // from here the jiggles swing wider
 constexpr float kShortJumpSeconds = 1.5f;
 constexpr float kLongJumpSeconds = 2.0f;
 constexpr float kShopJiggleDrop = 20.0f;
@@ -23,7 +23,6 @@ constexpr float kUpgradeRestValue = 20.0f;
 constexpr float kFlyWobbleRise = 60.0f;
 constexpr float kFlyWobbleSeconds = 0.03f;
 constexpr int kFlyWobblePlays = 4;
-constexpr float kBoyBlendCap = 100.0f;
 
 // Tweens `slider` back to its current value from `from`, with the elastic spring.
 void Jiggle(engine::Slider& slider, float from) {
@@ -59,11 +58,8 @@ void Walking_Player::CollectBlend() {
     if (!meshRenderer) return;
     const Charactermanager* characters = cM ? cM.get() : Charactermanager::Instance.get();
     const bool boy = characters && characters->isMale;
-    if (boy && MaxRemapValue >= kBoyBlendCap) MaxRemapValue = kBoyBlendCap;
-    // No stored health to scale by: a flat body rather than a division by zero.
-    float weight = remapHealth > 0.0f ? bodyValue() / remapHealth * MaxRemapValue : 0.0f;
-    if (boy) weight = std::min(weight, kBoyBlendCap);
-    meshRenderer->SetBlendShapeWeight(0, weight);
+    MaxRemapValue = RunnerBody::ShapeScale(MaxRemapValue, boy);
+    meshRenderer->SetBlendShapeWeight(0, RunnerBody::ShapeWeight(bodyValue(), remapHealth, MaxRemapValue, boy));
 }
 
 void Walking_Player::BendIncreament(float value) {
@@ -73,7 +69,7 @@ void Walking_Player::BendIncreament(float value) {
     playersliderValue = next;
     if (slider) slider->SetValue(next);
     if (playersliderValue >= stored) playersliderValue = stored;
-    if (slider) Jiggle(*slider, next - (stored < kBigBodyHealth ? 20.0f : 60.0f));
+    if (slider) Jiggle(*slider, RunnerBody::GrowJiggleStart(next, stored));
 }
 
 void Walking_Player::BendDecreament(float value) {
@@ -85,7 +81,7 @@ void Walking_Player::BendDecreament(float value) {
     if (playersliderValue <= 0.0f) playersliderValue = 0.0f;
     if (!slider) return;
     if (slider->value() > value) {
-        Jiggle(*slider, next + (stored < kBigBodyHealth ? 20.0f : 30.0f));
+        Jiggle(*slider, RunnerBody::ShrinkJiggleStart(next, stored));
     } else {
         // No more body than the step just taken: the runner deflates completely.
         engine::Tweens::SliderValue(*slider, 0.0f, kDeflateSeconds).SetEase(engine::Ease::OutElastic);

@@ -1,3 +1,4 @@
+// What the runner walks into: burst walls, blocks, the end of the run and the finish line.
 #include "engine/core/Log.h"
 #include "engine/physics/Collider.h"
 #include "game/fight/Player.h"

@@ -1,3 +1,4 @@
+// The runner's jumps, landings, poles and fans.
 #include <string>
 
 #include "engine/anim/Tweens.h"

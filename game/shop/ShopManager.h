@@ -1,11 +1,16 @@
 #pragma once
-#include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "game/shop/ShopManagerBase.h"
 
-// Opens and closes the cosmetics shop. For now it registers itself and holds the two halves;
-// the shop manager work fills in the panels, the tabs and the impressions.
-class ShopManager : public engine::Component {
+class Charactermanager;
+class Enemy;
+class Player;
+
+// The girl's shop manager, which also opens and closes the whole shop for both characters: it
+// shows the half of the current character and, on closing, puts the chosen character into the
+// level at once.
+class ShopManager : public ShopManagerBase {
 public:
     static inline engine::Ref<ShopManager> instance;
 
@@ -14,7 +19,18 @@ public:
     engine::Ref<engine::GameObject> boy_ShopPanel;
     engine::Ref<engine::GameObject> boy_bannerPanle;
 
+    ShopManager() : ShopManagerBase(ShopSide::Girl()) {}
+
     void Awake() override;
-    // Shows the half of the current character (filled by the shop manager work).
+    void Start() override;
+    void GetInstance();
+    // Shows the half, banner, preview and hair meter of the current character.
     void ActiveShop();
+    void OnShopButtonPress() override;
+    void OnShopCloseButtonPress();
+
+private:
+    engine::Ref<Charactermanager> cM;
+    engine::Ref<Player> pInstance;
+    engine::Ref<Enemy> eInstance;
 };

@@ -1,3 +1,4 @@
+// The interface's creation and scene start: stored values, links, the start screen and its frame update.
 #include "game/ui/InGameUI.h"
 
 #include "engine/core/SceneAccess.h"
@@ -7,6 +8,7 @@
 #include "engine/ui/NumberText.h"
 #include "game/fight/BarMeter.h"
 #include "game/fight/Enemy.h"
+#include "game/fight/FightHealth.h"
 #include "game/fight/Player.h"
 #include "game/run/Gamemanager.h"
 #include "game/run/Walking_Player.h"
@@ -20,8 +22,6 @@ using engine::Prefs;
 namespace {
 // Stored defaults only the interface reads.
 constexpr int kDefaultUpgradeLevel = 1;
-// The boy's fat shape reaches the girl's look with 35 less weight.
-constexpr float kBoyShapeOffset = 35.0f;
 }  // namespace
 
 void InGameUI::Awake() {
@@ -68,12 +68,9 @@ void InGameUI::TakeSingletons() {
 }
 
 void InGameUI::ComputeRemapValues() {
-    enemyMaxRemapValue = static_cast<float>(enemyHealth - enemyExtraHealth);
-    playerMaxRemapValue = static_cast<float>(playerPrefHealth - playerPrefExtraHealth);
-    if (BoyActive()) {
-        enemyMaxRemapValue -= kBoyShapeOffset;
-        playerMaxRemapValue -= kBoyShapeOffset;
-    }
+    const bool boy = BoyActive();
+    enemyMaxRemapValue = FightHealth::ShapeMaximum(enemyHealth, enemyExtraHealth, boy);
+    playerMaxRemapValue = FightHealth::ShapeMaximum(playerPrefHealth, playerPrefExtraHealth, boy);
 }
 
 void InGameUI::LayOutStartScreen() {

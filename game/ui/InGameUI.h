@@ -28,6 +28,9 @@ class Walking_Player;
 // The level's interface and its hub of stored values. It copies the stored progress at creation
 // (the other components read these fields, not the store), lays out the start screen at scene
 // start, and during the fight drives both health bars, their numbers and the body shapes.
+// Code by topic: InGameUI.cpp (creation, start screen), InGameUIControls.cpp (buttons),
+// InGameUIHealthBars.cpp (fight bars; arithmetic in game/fight/FightHealth.h), InGameUIOutcome.cpp
+// (win, loss, Next), InGameUIUpgrades.cpp, InGameUIAnalytics.cpp (mission events).
 class InGameUI : public engine::Component {
 public:
     static inline engine::Ref<InGameUI> instance;
@@ -193,7 +196,7 @@ public:
     void OnCharcterSlection(int character);
     void ActivegenderButton();
 
-    // Level outcome and progression (filled by the level outcome work).
+    // Level outcome and progression (InGameUIOutcome.cpp).
     void win();
     void lose();
     void OnNextButtonpress();
@@ -206,15 +209,15 @@ public:
     void RateUsButtonClick();
     void PP();
 
-    // Health and strength upgrades (filled by the upgrade work).
+    // Health and strength upgrades (InGameUIUpgrades.cpp).
     void IncreaseHealth();
     void IncreaseStrength();
     void RewardHealth(bool isSuccess);
     void RewardStrength(bool isSuccess);
     std::string GetLocation(const std::string& location) const;
 
-    // Mission analytics (InGameUIAnalytics.cpp). The stored start type says whether a level is
-    // new, retried or replayed. Normal levels: StartCondition at scene start; WinCondition /
+    // Mission analytics (InGameUIAnalytics.cpp). The stored start type (MissionStartTypes.h)
+    // says whether a level is new, retried or replayed. Normal levels: StartCondition at scene start; WinCondition /
     // FailCondition send the outcome event and then store the next start type and "played" = 0
     // themselves; SetCondition(0) on Next. Bonus fight levels: the EventBonus* twins, with
     // EventBonusSetCondition(true) on Next. The senders add "missionID" (stored
@@ -233,9 +236,6 @@ public:
     void BonusMissionStarted(const std::string& missionStartedType);
     void BonusMissionCompleted(const std::string& missionStartedType);
     void BonusMissionFailed(const std::string& missionStartedType);
-    // The start type a stored "condition" / "eventwinbonus" value stands for; empty: no event.
-    static std::string ConditionStartType(int condition);
-    static std::string BonusStartType(int eventwinbonus);
     bool IsBonusFightLevel() const;
 
     static float Remap(float value, float from1, float to1, float from2, float to2);
@@ -256,11 +256,11 @@ private:
     engine::Routine CuttingEmoji(engine::Sprite sprite, bool isPerfect);
 
     // Scene-start seams, in the order they run.
-    void LevelProgressupdate();  // the progress strip, filled by the level outcome work
-    void SetUpgradeHints();      // the fail-flag upgrade hints, filled by the upgrade work
-    void CheckUpgrade();         // the upgrade buttons' state, filled by the upgrade work
-    void SendMissionStarted();   // the mission-started event, filled by the analytics work
-    void RateUsMethod();         // the one-time rate-us offer, filled by the level outcome work
+    void LevelProgressupdate();  // the progress strip
+    void SetUpgradeHints();      // the fail-flag upgrade hints
+    void CheckUpgrade();         // the upgrade buttons' state
+    void SendMissionStarted();   // the mission-started event
+    void RateUsMethod();         // the one-time rate-us offer
     void SetItems();             // Next's step of the food models on the track
-    void SendShopButtonEvent();  // the shop-button event, filled by the analytics work
+    void SendShopButtonEvent();  // the shop-button event
 };

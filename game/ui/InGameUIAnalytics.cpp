@@ -4,6 +4,7 @@
 
 #include "engine/store/Prefs.h"
 #include "game/fight/Player.h"
+#include "game/services/MissionStartTypes.h"
 #include "game/services/pluginScript.h"
 #include "game/shell/LevelLinks.h"
 #include "game/shell/PrefKeys.h"
@@ -13,19 +14,6 @@ using engine::Prefs;
 
 namespace {
 
-// Values of "condition" (normal levels).
-constexpr int kConditionNew = 0;
-constexpr int kConditionRetry = 1;
-constexpr int kConditionReplay = 2;
-constexpr int kConditionMidRetry = 3;
-
-// Values of "eventwinbonus" (bonus fight levels). Retry and replay are swapped against
-// "condition", as saved games already hold them.
-constexpr int kBonusNew = 0;
-constexpr int kBonusAfterWin = 1;
-constexpr int kBonusAfterLoss = 2;
-constexpr int kBonusStarted = 3;
-
 constexpr const char* kLevelMission = "level";
 constexpr const char* kBonusMission = "bonus";
 
@@ -33,26 +21,6 @@ constexpr const char* kBonusMission = "bonus";
 int MissionId() { return Prefs::GetInt(PrefKeys::eventlevelnumber, 0) + 1; }
 
 }  // namespace
-
-std::string InGameUI::ConditionStartType(int condition) {
-    switch (condition) {
-        case kConditionNew: return "new";
-        case kConditionRetry: return "retry";
-        case kConditionReplay: return "replay";
-        case kConditionMidRetry: return "midretry";
-        default: return {};
-    }
-}
-
-std::string InGameUI::BonusStartType(int eventwinbonus) {
-    switch (eventwinbonus) {
-        case kBonusNew: return "new";
-        case kBonusAfterWin: return "replay";
-        case kBonusAfterLoss: return "retry";
-        case kBonusStarted: return "midlevelretry";
-        default: return "replay";
-    }
-}
 
 bool InGameUI::IsBonusFightLevel() const {
     // Before scene start the link is not taken yet; the level's fighter is the same one.
@@ -76,24 +44,24 @@ void InGameUI::SendShopButtonEvent() {
 
 void InGameUI::StartCondition() {
     if (Prefs::GetInt(PrefKeys::played, 0) == 1)
-        SetCondition(kConditionMidRetry);
+        SetCondition(MissionStart::conditionMidRetry);
     else
         Prefs::SetInt(PrefKeys::played, 1);
-    const std::string type = ConditionStartType(Prefs::GetInt(PrefKeys::condition, kConditionNew));
+    const std::string type = MissionStart::ConditionType(Prefs::GetInt(PrefKeys::condition, MissionStart::conditionNew));
     if (!type.empty()) MissionStarted(type);
 }
 
 void InGameUI::WinCondition() {
-    const std::string type = ConditionStartType(Prefs::GetInt(PrefKeys::condition, kConditionNew));
+    const std::string type = MissionStart::ConditionType(Prefs::GetInt(PrefKeys::condition, MissionStart::conditionNew));
     if (!type.empty()) MissionCompleted(type);
-    SetCondition(kConditionReplay);
+    SetCondition(MissionStart::conditionReplay);
     Prefs::SetInt(PrefKeys::played, 0);
 }
 
 void InGameUI::FailCondition() {
-    const std::string type = ConditionStartType(Prefs::GetInt(PrefKeys::condition, kConditionNew));
+    const std::string type = MissionStart::ConditionType(Prefs::GetInt(PrefKeys::condition, MissionStart::conditionNew));
     if (!type.empty()) MissionFailed(type);
-    SetCondition(kConditionRetry);
+    SetCondition(MissionStart::conditionRetry);
     Prefs::SetInt(PrefKeys::played, 0);
 }
 
@@ -102,23 +70,23 @@ void InGameUI::SetCondition(int val) { Prefs::SetInt(PrefKeys::condition, val); 
 // Bonus fight levels. The outcome events repeat the start's type: it is read only at the start.
 
 void InGameUI::EventBonusStartCondition() {
-    bonusNo = Prefs::GetInt(PrefKeys::eventwinbonus, kBonusNew);
-    BonusMissionStarted(BonusStartType(bonusNo));
-    Prefs::SetInt(PrefKeys::eventwinbonus, kBonusStarted);
+    bonusNo = Prefs::GetInt(PrefKeys::eventwinbonus, MissionStart::bonusNew);
+    BonusMissionStarted(MissionStart::BonusType(bonusNo));
+    Prefs::SetInt(PrefKeys::eventwinbonus, MissionStart::bonusStarted);
 }
 
 void InGameUI::EventBonusWinCondition() {
-    BonusMissionCompleted(BonusStartType(bonusNo));
+    BonusMissionCompleted(MissionStart::BonusType(bonusNo));
     EventBonusSetCondition(false);
 }
 
 void InGameUI::EventBonusFailCondition() {
-    BonusMissionFailed(BonusStartType(bonusNo));
-    Prefs::SetInt(PrefKeys::eventwinbonus, kBonusAfterLoss);
+    BonusMissionFailed(MissionStart::BonusType(bonusNo));
+    Prefs::SetInt(PrefKeys::eventwinbonus, MissionStart::bonusAfterLoss);
 }
 
 void InGameUI::EventBonusSetCondition(bool isNext) {
-    Prefs::SetInt(PrefKeys::eventwinbonus, isNext ? kBonusNew : kBonusAfterWin);
+    Prefs::SetInt(PrefKeys::eventwinbonus, isNext ? MissionStart::bonusNew : MissionStart::bonusAfterWin);
 }
 
 // Senders. Without the bridge the event is dropped rather than breaking the caller's step.

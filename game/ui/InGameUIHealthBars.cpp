@@ -1,22 +1,15 @@
 // The fight's health bars, their numbers and the body shapes that follow them.
-#include <algorithm>
-
 #include "engine/anim/Tweens.h"
 #include "engine/core/Input.h"
 #include "engine/ui/NumberText.h"
 #include "game/fight/Enemy.h"
+#include "game/fight/FightHealth.h"
 #include "game/fight/Player.h"
 #include "game/run/Gamemanager.h"
 #include "game/shell/LevelLinks.h"
 #include "game/ui/InGameUI.h"
 
 namespace {
-constexpr float kBoyShapeOffset = 35.0f;
-// The boy's fat shape breaks beyond this weight.
-constexpr float kBoyWeightCap = 70.0f;
-// Below this bar value the boy's fighter shows no fat at all.
-constexpr float kBoyFatThreshold = 65.0f;
-
 constexpr float kDummyBarSeconds = 1.0f;
 constexpr float kFinalBlowSeconds = 1.0f;
 constexpr float kPlayerBlowSeconds = 2.0f;
@@ -36,9 +29,6 @@ void DropBars(engine::Slider* mainBar, engine::Slider* dummyBar, float target, f
             .SetEase(engine::Ease::OutElastic)
             .SetLoops(1, engine::LoopType::Yoyo);
 }
-
-// Damage at or beyond what is left empties the bar.
-float TargetAfter(float current, float damage) { return damage < current ? current - damage : 0.0f; }
 }  // namespace
 
 void InGameUI::LoadEnemyHealth() {
@@ -83,14 +73,14 @@ void InGameUI::PlayerHealthDecreament(float value) {
     if (!player_slider) return;
     const float current = player_slider->value();
     const float mainSeconds = value < current ? kPlayerBlowSeconds : kFinalBlowSeconds;
-    DropBars(player_slider.get(), dummyPlayerSlider.get(), TargetAfter(current, value), mainSeconds);
+    DropBars(player_slider.get(), dummyPlayerSlider.get(), FightHealth::AfterBlow(current, value), mainSeconds);
     StartRoutine(spotLight());
 }
 
 void InGameUI::EnemyHealthDecreament(float value) {
     if (!enemy_slider) return;
     const float current = enemy_slider->value();
-    DropBars(enemy_slider.get(), dummyEnemySlider.get(), TargetAfter(current, value), kEnemyBlowSeconds);
+    DropBars(enemy_slider.get(), dummyEnemySlider.get(), FightHealth::AfterBlow(current, value), kEnemyBlowSeconds);
     StartRoutine(spotLight());
 }
 
@@ -103,9 +93,8 @@ engine::Routine InGameUI::spotLight() {
 
 void InGameUI::EnemyBlendFunction() {
     if (enemy_slider && enemyInstance && enemyInstance->blendshape && enemyHealth != 0) {
-        float weight = enemyMaxRemapValue * enemy_slider->value() / static_cast<float>(enemyHealth);
-        if (BoyActive()) weight = std::min(weight, kBoyWeightCap);
-        enemyInstance->blendshape->SetBlendShapeWeight(0, weight);
+        enemyInstance->blendshape->SetBlendShapeWeight(
+            0, FightHealth::EnemyShapeWeight(enemyMaxRemapValue, enemy_slider->value(), enemyHealth, BoyActive()));
     }
     if (enemy_health && dummyEnemySlider) enemy_health->text = engine::FloatText(dummyEnemySlider->value());
 }
@@ -113,29 +102,18 @@ void InGameUI::EnemyBlendFunction() {
 void InGameUI::PlayerBlendFunction() {
     if (player_health && dummyPlayerSlider) player_health->text = engine::FloatText(dummyPlayerSlider->value());
 
-    const float full = playerMaxRemapValue;
-    const bool boy = BoyActive();
-    const bool bonusFight = PlayerInstance && PlayerInstance->isBonus;
-    float weight = 0.0f;
-    bool haveWeight = true;
-    if (bonusFight) {
-        weight = boy ? std::min(full - kBoyShapeOffset, kBoyWeightCap) : full;
-    } else if (player_slider && healthShowSlider) {
-        const float bar = player_slider->value();
-        const float display = healthShowSlider->value();
-        const bool aboveFull = display > full;
-        const float scaled = display != 0.0f ? full * bar / display : 0.0f;
-        if (!boy)
-            weight = aboveFull ? scaled : bar;
-        else if (aboveFull)
-            weight = std::min(scaled, kBoyWeightCap);
-        else
-            weight = bar >= kBoyFatThreshold ? std::min(bar - kBoyShapeOffset, kBoyWeightCap) : 0.0f;
-    } else {
-        haveWeight = false;
+    FightHealth::FighterShape shape;
+    shape.shapeMaximum = playerMaxRemapValue;
+    shape.boy = BoyActive();
+    shape.bonusFight = PlayerInstance && PlayerInstance->isBonus;
+    // Outside bonus fights the weight needs both bars; without them the body keeps its shape.
+    const bool haveWeight = shape.bonusFight || (player_slider && healthShowSlider);
+    if (!shape.bonusFight && haveWeight) {
+        shape.bar = player_slider->value();
+        shape.runDisplay = healthShowSlider->value();
     }
     if (haveWeight && PlayerInstance && PlayerInstance->blendshape)
-        PlayerInstance->blendshape->SetBlendShapeWeight(0, weight);
+        PlayerInstance->blendshape->SetBlendShapeWeight(0, FightHealth::FighterShapeWeight(shape));
 
     if (engine::Input::GetMouseButtonDown(0) && help && help->activeSelf()) help->SetActive(false);
 }

@@ -79,26 +79,64 @@ void SendPowerUp(const std::string& type, int level) {
     if (pluginScript* analytics = pluginScript::Instance.get()) analytics->PowerUpClick(type, level);
 }
 
+// The two coin upgrades differ only in these: what one costs, where the price is kept and shown,
+// the video's location and what a purchase grants.
+struct CoinUpgrade {
+    int& price;
+    const char* priceKey;
+    const engine::Ref<engine::Text>& priceText;
+    const char* location;
+    void (InGameUI::*grant)(bool);
+};
+
+// Pays and grants the upgrade, or asks for the video that grants it when the purse is short.
+void Buy(InGameUI& ui, const CoinUpgrade& upgrade) {
+    if (ui.coins < upgrade.price) {
+        RequestUpgradeVideo(ui, ui.GetLocation(upgrade.location), upgrade.grant);
+        return;
+    }
+    ui.coins -= upgrade.price;
+    upgrade.price += kPriceStep;
+    Prefs::SetInt(upgrade.priceKey, upgrade.price);
+    SetText(upgrade.priceText, upgrade.price);
+    // The rest is what a watched video grants.
+    (ui.*upgrade.grant)(true);
+}
+
+// A grant needs a watched video; a skipped one grants nothing.
+bool Granted(bool isSuccess) {
+    if (!isSuccess) engine::Log::Info("Ad Not Completed!");
+    return isSuccess;
+}
+
+void StorePurse(InGameUI& ui) {
+    Prefs::SetInt(PrefKeys::coins, ui.coins);
+    SetText(ui.coinText, ui.coins);
+}
+
+// What every grant ends with once the buttons are updated: the runner's effect, the button's
+// pulse, the runner's shake, the report and the click.
+void CelebrateGrant(InGameUI& ui, const engine::Ref<engine::ParticleEffect>& effect,
+                    const engine::Ref<ObjectShake>& buttonShake, const char* type, int level) {
+    if (effect) effect->Play();
+    if (buttonShake) buttonShake->UpgradeScale();
+    if (ui.walkingPlayer) ui.walkingPlayer->ShopButtShake(kRunnerShake);
+    SendPowerUp(type, level);
+    if (ui.aManager) ui.aManager->Play("button");
+}
+
 }  // namespace
 
 void InGameUI::IncreaseHealth() {
-    if (coins < healthCoin) {
-        RequestUpgradeVideo(*this, GetLocation("healthButton"), &InGameUI::RewardHealth);
-        return;
-    }
-    coins -= healthCoin;
-    healthCoin += kPriceStep;
-    Prefs::SetInt(PrefKeys::healthcoin, healthCoin);
-    SetText(healthCoinText, healthCoin);
-    // The rest is what a watched video grants.
-    RewardHealth(true);
+    Buy(*this, {healthCoin, PrefKeys::healthcoin, healthCoinText, "healthButton", &InGameUI::RewardHealth});
+}
+
+void InGameUI::IncreaseStrength() {
+    Buy(*this, {StrengthCoin, PrefKeys::strengthcoin, strengthCoinText, "strengthButton", &InGameUI::RewardStrength});
 }
 
 void InGameUI::RewardHealth(bool isSuccess) {
-    if (!isSuccess) {
-        engine::Log::Info("Ad Not Completed!");
-        return;
-    }
+    if (!Granted(isSuccess)) return;
     healthLvl += 1;
     Prefs::SetInt(PrefKeys::healthlevel, healthLvl);
     playerPrefHealth += kHealthStep;
@@ -111,50 +149,23 @@ void InGameUI::RewardHealth(bool isSuccess) {
     if (walkingPlayer && walkingPlayer->slider) walkingPlayer->slider->SetMaxValue(maximum);
     if (healthShowSlider) healthShowSlider->SetMaxValue(maximum);
 
-    Prefs::SetInt(PrefKeys::coins, coins);
-    SetText(coinText, coins);
+    StorePurse(*this);
     CheckUpgrade();
-    if (walkingPlayer && walkingPlayer->healthEffect) walkingPlayer->healthEffect->Play();
-    if (healthShake) healthShake->UpgradeScale();
-    if (walkingPlayer) walkingPlayer->ShopButtShake(kRunnerShake);
-    SendPowerUp("health", healthLvl);
-    if (aManager) aManager->Play("button");
-}
-
-void InGameUI::IncreaseStrength() {
-    if (coins < StrengthCoin) {
-        RequestUpgradeVideo(*this, GetLocation("strengthButton"), &InGameUI::RewardStrength);
-        return;
-    }
-    coins -= StrengthCoin;
-    StrengthCoin += kPriceStep;
-    Prefs::SetInt(PrefKeys::strengthcoin, StrengthCoin);
-    SetText(strengthCoinText, StrengthCoin);
-    // The rest is what a watched video grants.
-    RewardStrength(true);
+    CelebrateGrant(*this, walkingPlayer ? walkingPlayer->healthEffect : nullptr, healthShake, "health", healthLvl);
 }
 
 void InGameUI::RewardStrength(bool isSuccess) {
-    if (!isSuccess) {
-        engine::Log::Info("Ad Not Completed!");
-        return;
-    }
+    if (!Granted(isSuccess)) return;
     barValue += kStrengthStep;
     Prefs::SetInt(PrefKeys::barvalue, barValue);
     SetText(totalStrengthText, barValue);
-    Prefs::SetInt(PrefKeys::coins, coins);
-    SetText(coinText, coins);
+    StorePurse(*this);
     if (barinstance) barinstance->barvalue = static_cast<float>(barValue);
 
     CheckUpgrade();
-    if (walkingPlayer && walkingPlayer->strengthEffect) walkingPlayer->strengthEffect->Play();
-    if (strengthShake) strengthShake->UpgradeScale();
-    if (walkingPlayer) walkingPlayer->ShopButtShake(kRunnerShake);
-
     strengthLvl += 1;
     Prefs::SetInt(PrefKeys::strengthlevel, strengthLvl);
-    SendPowerUp("power", strengthLvl);
-    if (aManager) aManager->Play("button");
+    CelebrateGrant(*this, walkingPlayer ? walkingPlayer->strengthEffect : nullptr, strengthShake, "power", strengthLvl);
 }
 
 void InGameUI::SetUpgradeHints() {

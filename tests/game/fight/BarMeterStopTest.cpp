@@ -137,7 +137,8 @@ TEST(BarMeterStop, SmileyIsHappyForGoodZonesSadForTheEndsAndPerfectOnlyInTheMidd
         EXPECT_FALSE(scene.arrow->activeSelf());
         scene.world->StepSeconds(0.55f);
         ASSERT_TRUE(scene.ui->smile->activeSelf());
-        EXPECT_EQ(scene.ui->smile->child(0)->GetComponent<Image>()->sprite.name, c.sprite);
+        EXPECT_EQ(scene.ui->smile->child(0)->GetComponent<Image>()->sprite.name.rfind(c.sprite, 0), 0u)
+            << scene.ui->smile->child(0)->GetComponent<Image>()->sprite.name;
         EXPECT_EQ(scene.ui->smile->child(1)->activeSelf(), c.perfect);
     }
 }

@@ -16,10 +16,10 @@ struct BarTestSetup {
     bool bonusFight = false;
 };
 
-// The shipped timing bar with the interface it talks to: the enemy's health bars and number,
-// the reaction bubble with one happy and one sad sprite, the stop sound on the interface's
-// object, a level manager and a fighter (hidden, as until the fight). The bar sits under a plain
-// holder rather than the fighter, so the fighter's own turn logic leaves it alone.
+// The timing bar in a level as the game builds it, with the interface it talks to (the enemy's
+// health bars and number, the reaction bubble, the stop sound on the interface's object), the
+// level manager and the fighter (hidden, as until the fight). The bar sits under a holder of its
+// own rather than the fighter, so the fighter's own turn logic leaves it alone.
 struct BarTestScene {
     std::unique_ptr<TestWorld> world;
     InGameUI* ui = nullptr;
@@ -38,8 +38,8 @@ struct BarTestScene {
     void GiveTurn() const;
 };
 
-// The sprite names the fixture gives the interface's smiley lists.
-inline constexpr const char* happySpriteName = "happy";
-inline constexpr const char* sadSpriteName = "sad";
-// The enemy's health in the fixture, on its number and both of its bars.
+// How the names of the interface's happy and sad reaction sprites begin.
+inline constexpr const char* happySpriteName = "happySmile";
+inline constexpr const char* sadSpriteName = "sadSmile";
+// The enemy's health in the level (the stored default), on its number and both of its bars.
 inline constexpr float fixtureEnemyHealth = 100.0f;

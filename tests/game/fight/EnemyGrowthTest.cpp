@@ -74,7 +74,7 @@ TEST(EnemyGrowth, EachNextLevelMeetsAStrongerEnemy) {
         EXPECT_EQ(enemy->reduceHealth, 35 + 5 * (n - 1));
         enemy->IncreaseHealth();
         enemy->IncreaseStrength();
-        SceneManager::LoadScene(0);
+        SceneManager::LoadScene(level.world->engine().activeSceneIndex());
         level.world->Step(2);
     }
 }
@@ -88,7 +88,7 @@ TEST(EnemyGrowth, RetryAfterALossKeepsTheSameEnemy) {
     level.world->StepSeconds(6.0f);
     ASSERT_TRUE(level.manager->isGameOver);
 
-    SceneManager::LoadScene(0);
+    SceneManager::LoadScene(level.world->engine().activeSceneIndex());
     level.world->Step(2);
     EXPECT_EQ(Prefs::GetInt(PrefKeys::enemyhealth, 0), 160);
     EXPECT_EQ(Prefs::GetInt(PrefKeys::enemystrength, 0), 55);

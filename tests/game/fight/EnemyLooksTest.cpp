@@ -79,18 +79,18 @@ TEST(EnemyLooks, ChangeDressDropsThePortraitOfBothHeaderLists) {
     EnemyTestLevel level = EnemyTestLevel::Build();
     // The girl's face set-up already took portrait 0 at scene start.
     ASSERT_EQ(level.ui->blackEnemyHeader.size(), static_cast<std::size_t>(kHeaderPortraits - 1));
-    EXPECT_EQ(level.ui->blackEnemyHeader[0].name, "black1");
-    EXPECT_EQ(level.ui->whiteEnemyHeader[0].name, "white1");
+    EXPECT_EQ(level.ui->blackEnemyHeader[0].name, "blackEnemyHeader1");
+    EXPECT_EQ(level.ui->whiteEnemyHeader[0].name, "whiteEnemyHeader1");
 
     level.enemy->ChangeDress(EnemyLooks::DressChoices(true), 1);
-    ASSERT_EQ(level.ui->blackEnemyHeader.size(), 1u);
-    EXPECT_EQ(level.ui->blackEnemyHeader[0].name, "black1");
-    EXPECT_EQ(level.ui->whiteEnemyHeader[0].name, "white1");
+    ASSERT_EQ(level.ui->blackEnemyHeader.size(), static_cast<std::size_t>(kHeaderPortraits - 2));
+    EXPECT_EQ(level.ui->blackEnemyHeader[0].name, "blackEnemyHeader1");
+    EXPECT_EQ(level.ui->whiteEnemyHeader[0].name, "whiteEnemyHeader1");
 
     // An index past the lists removes nothing; a list without a second dress changes nothing.
     const std::string before = DressOf(*level.enemy->blendshape);
-    level.enemy->ChangeDress({std::make_shared<Material>("only")}, 5);
-    EXPECT_EQ(level.ui->blackEnemyHeader.size(), 1u);
+    level.enemy->ChangeDress({std::make_shared<Material>("only")}, kHeaderPortraits);
+    EXPECT_EQ(level.ui->blackEnemyHeader.size(), static_cast<std::size_t>(kHeaderPortraits - 2));
     EXPECT_EQ(DressOf(*level.enemy->blendshape), before);
 }
 

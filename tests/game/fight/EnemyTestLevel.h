@@ -13,6 +13,7 @@
 #include "game/run/Gamemanager.h"
 #include "game/shell/Charactermanager.h"
 #include "game/ui/InGameUI.h"
+#include "game/shell/LevelLinks.h"
 #include "tests/support/TestWorld.h"
 
 // Settings of the small fight level the enemy tests play in.
@@ -22,11 +23,8 @@ struct EnemyLevelSetup {
     bool withAudioManager = true;
 };
 
-// What the enemy meets in a fight level, cut down: the interface with its four fight bars and
-// the enemy header portraits, the level manager with its ending cameras and final sound, a
-// dormant fighter (normal levels keep it hidden until the fight starts, so its turn loop never
-// runs on its own here), the character switch, the audio manager, and the enemy as the level
-// prefab builds it.
+// The enemy's level as the game builds it (an ordinary level, or a bonus fight): the fighter
+// stays hidden until the fight, so its turn loop never runs on its own here.
 struct EnemyLevelParts {
     InGameUI* ui = nullptr;
     Gamemanager* manager = nullptr;
@@ -39,8 +37,8 @@ struct EnemyLevelParts {
 };
 
 // The level booted with its first frame run. The fighter gets the links its scene start would
-// take. Reloading scene 0 rebuilds the level from the store (the pointers here then belong to
-// the old scene; use the singletons).
+// take. Reloading the scene rebuilds the level from the store (the pointers here then belong to
+// the old scene; use the level's links).
 struct EnemyTestLevel : EnemyLevelParts {
     std::unique_ptr<TestWorld> world;
 
@@ -50,4 +48,5 @@ struct EnemyTestLevel : EnemyLevelParts {
     void GiveEnemyTheTurn();
 };
 
-inline constexpr int kHeaderPortraits = 3;
+// Opponent portraits in each of the interface's header lists.
+inline constexpr int kHeaderPortraits = 6;

@@ -8,11 +8,10 @@ using namespace engine;
 
 namespace {
 
-int ChoicesShown(const InGameUI& ui, const PlayerFightScene& level) {
+int ChoicesShown(const PlayerFightScene& level) {
     int shown = 0;
-    for (const char* name : {"Choice1", "Choice2", "Choice3"})
-        if (level.world->Find(name)->activeSelf()) ++shown;
-    (void)ui;
+    for (const GameObject* marker : level.rewardMarkers)
+        if (marker->activeSelf()) ++shown;
     return shown;
 }
 
@@ -47,7 +46,7 @@ TEST(PlayerBonus, TwoSurvivingHitsGoOnAndTheThirdFails) {
         ASSERT_TRUE(run.Blow(10.0f));
         EXPECT_EQ(fighter.bonusHitCount, hit);
         EXPECT_EQ(level.crateAnimator->log().Count(AnimatorLogKind::Trigger, "hit"), hit);
-        EXPECT_EQ(ChoicesShown(*level.ui, level), hit) << "each hit reveals a reward marker";
+        EXPECT_EQ(ChoicesShown(level), hit) << "each hit reveals a reward marker";
         EXPECT_TRUE(fighter.isplayerTurn) << "the turn stays with the player";
         EXPECT_FALSE(level.ui->levelFailPanel->activeSelf());
     }
@@ -81,7 +80,7 @@ TEST(PlayerBonus, BreakingTheObjectWinsInSlowMotion) {
     run.Steps(1.25f);
     EXPECT_TRUE(fighter.isBonusWin);
     EXPECT_EQ(fighter.bonusHitCount, 1) << "the breaking blow is no hit";
-    EXPECT_EQ(ChoicesShown(*level.ui, level), 2);
+    EXPECT_EQ(ChoicesShown(level), 2);
     EXPECT_FLOAT_EQ(Time::timeScale(), 0.2f);
     EXPECT_FALSE(level.crateLook->enabled()) << "the intact look goes";
     for (std::size_t i = 0; i < level.crate->childCount(); ++i) {
@@ -119,7 +118,7 @@ TEST(PlayerBonus, SecondBreakReportIsIgnored) {
     level.BeginFight();
     level.fighter->BonusEndMethod();
     level.fighter->BonusEndMethod();
-    EXPECT_EQ(ChoicesShown(*level.ui, level), 1);
+    EXPECT_EQ(ChoicesShown(level), 1);
     level.world->StepSeconds(1.5f + 0.55f);
     EXPECT_TRUE(level.manager->endCam->activeSelf());
     EXPECT_EQ(level.shownModel().log().Count(AnimatorLogKind::Trigger, "dance"), 1) << "one ending only";

@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <vector>
 
 #include "engine/anim/Animator.h"
 #include "engine/camera/CameraBrain.h"
@@ -14,7 +15,7 @@
 #include "game/ui/InGameUI.h"
 #include "tests/support/TestWorld.h"
 
-// Settings of a hand-built fight for the fighter tests.
+// Settings of the fight the fighter tests play.
 struct PlayerFightSetup {
     int gender = 0;
     bool bonusFight = false;
@@ -23,10 +24,10 @@ struct PlayerFightSetup {
     bool withAudioManager = true;
 };
 
-// A small fight: the interface's bars and fail screen, the level manager with its cameras, a
-// fighter with both models, the hit effect and two hit sources, a bar object (arrow and number,
-// without the bar's own behaviour, so the tests deal the blows), an enemy with a breakable crate,
-// the character switch and the sound player.
+// A fight in a level as the game builds it (without the run): the interface, the level manager
+// with its cameras, the fighter with both models and its hit effect, the bar object (arrow and
+// number, without the bar's own stop, so the tests deal the blows), the enemy with its breakable
+// crate, the character switch and the sound player.
 struct PlayerFightScene {
     std::unique_ptr<TestWorld> world;
     InGameUI* ui = nullptr;
@@ -44,6 +45,8 @@ struct PlayerFightScene {
     engine::MeshRenderer* crateLook = nullptr;
     engine::GameObject* arena = nullptr;
     engine::CameraBrain* brain = nullptr;
+    // The bonus fight's reward markers, in the order the hits reveal them.
+    std::vector<engine::GameObject*> rewardMarkers;
 
     // Boots the level and runs its first frame; on an ordinary level the fighter is then hidden.
     static PlayerFightScene Build(const PlayerFightSetup& setup = {});

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/store/Prefs.h"
+#include "game/services/MissionStartTypes.h"
 #include "game/shell/PrefKeys.h"
 #include "game/ui/InGameUI.h"
 #include "tests/game/services/ServicesTestScene.h"
@@ -145,8 +146,8 @@ TEST(MissionStartType, StoredValuesNameTheirStartTypes) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stored);
-        EXPECT_EQ(InGameUI::ConditionStartType(c.stored), c.condition);
-        EXPECT_EQ(InGameUI::BonusStartType(c.stored), c.eventwinbonus);
+        EXPECT_EQ(MissionStart::ConditionType(c.stored), c.condition);
+        EXPECT_EQ(MissionStart::BonusType(c.stored), c.eventwinbonus);
     }
 }
 

@@ -101,12 +101,14 @@ TEST(InGameUIBlend, NumbersShowTheDummyBarsAsPlainFloats) {
 
 TEST(InGameUIBlend, NothingIsShapedDuringTheRun) {
     LevelUiScene level = LevelUiScene::Build();
+    const std::string shownBefore = level.ui->player_health->text;
     level.ui->player_slider->SetValue(50.0f);
     level.ui->enemy_slider->SetValue(50.0f);
+    level.ui->dummyPlayerSlider->SetValue(50.0f);
     level.world->Step();
     EXPECT_FLOAT_EQ(level.fighterBody->GetBlendShapeWeight(0), 0.0f);
     EXPECT_FLOAT_EQ(level.enemyBody->GetBlendShapeWeight(0), 0.0f);
-    EXPECT_EQ(level.ui->player_health->text, "");
+    EXPECT_EQ(level.ui->player_health->text, shownBefore);
 }
 
 TEST(InGameUIBlend, FirstLevelHintStaysUntilTheFirstTapOfTheFight) {

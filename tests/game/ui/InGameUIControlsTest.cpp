@@ -128,11 +128,15 @@ TEST(InGameUIControls, BonusRewardsAreRevealedOneByOne) {
     LevelUiScene level = LevelUiScene::Build();
     InGameUI& ui = *level.ui;
     std::vector<Ref<GameObject>> choices = ui.bonusChoice;
-    ui.AddChoice();
-    EXPECT_TRUE(choices[0]->activeSelf());
-    EXPECT_FALSE(choices[1]->activeSelf());
-    ui.AddChoice();
-    EXPECT_TRUE(choices[1]->activeSelf());
+    ASSERT_GE(choices.size(), 2u);
+    for (std::size_t i = 0; i < choices.size(); ++i) {
+        SCOPED_TRACE(i);
+        ui.AddChoice();
+        EXPECT_TRUE(choices[i]->activeSelf());
+        if (i + 1 < choices.size()) {
+            EXPECT_FALSE(choices[i + 1]->activeSelf());
+        }
+    }
     EXPECT_TRUE(ui.bonusChoice.empty());
     ui.AddChoice();  // nothing left to reveal
     EXPECT_TRUE(ui.bonusChoice.empty());
@@ -167,6 +171,7 @@ TEST(InGameUIControls, MiswiredCharacterButtonChangesNothing) {
 
 TEST(InGameUIControls, EnemySkinIsAnIndexIntoTheSkins) {
     LevelUiScene level = LevelUiScene::Build();
+    level.ui->enemySkins.clear();
     EXPECT_EQ(level.ui->EnemySkinMethod(), 0) << "no skins: index 0";
     level.ui->enemySkins.resize(3);
     for (int i = 0; i < 50; ++i) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 
 #include "engine/core/Screen.h"
@@ -25,7 +27,8 @@ TEST(InGameUIStart, EmptyStoreShowsTheFirstLevelDefaults) {
     EXPECT_FLOAT_EQ(ui.ReducedEHealth, 100.0f);
     EXPECT_TRUE(ui.help->activeSelf()) << "the first level keeps its hint";
     EXPECT_EQ(Screen::sleepTimeout(), SleepTimeout::NeverSleep);
-    EXPECT_TRUE(ui.CharNam->text == "Mia" || ui.CharNam->text == "Zoe");
+    EXPECT_NE(std::find(ui.Names.begin(), ui.Names.end(), ui.CharNam->text), ui.Names.end())
+        << "one of the names: " << ui.CharNam->text;
 }
 
 TEST(InGameUIStart, StoredProgressIsCopiedAtCreation) {

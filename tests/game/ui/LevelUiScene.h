@@ -15,16 +15,16 @@
 #include "game/ui/InGameUI.h"
 #include "tests/support/TestWorld.h"
 
-// Settings of a hand-built level for the interface tests.
+// Settings of the level the interface tests play.
 struct LevelUiSetup {
     std::vector<std::pair<std::string, int>> storedInts;  // written before anything is created
     bool onlyFighting = false;
     bool bonusFight = false;
 };
 
-// A small level: the interface with its bars, texts and screens, the level manager, a fighter,
-// an enemy and a runner whose character switch reads the stored gender. The interface is created
-// first, so its scene start runs before the fighter's.
+// A level as the game builds it, with the fight already on: the interface with its bars, texts
+// and screens, the level manager, the fighter (shown from the start), the enemy and the runner
+// whose character switch reads the stored gender.
 struct LevelUiScene {
     std::unique_ptr<TestWorld> world;
     InGameUI* ui = nullptr;
@@ -42,6 +42,6 @@ struct LevelUiScene {
     static LevelUiScene Build(const LevelUiSetup& setup = {});
 };
 
-// Lowest value of the fight bars in the test level: below zero, so a spring that overshoots
-// past empty shows instead of being clamped away.
+// Lowest value of the fight bars in these levels: below zero, so a spring that overshoots past
+// empty shows instead of being clamped away.
 inline constexpr float kFightBarMinimum = -50.0f;

@@ -45,8 +45,8 @@ TEST(OutcomeStrip, FirstLaunchShowsLevelsOneToSixOnPlaceOne) {
     EXPECT_EQ(Number(ui, 0), "1");
     EXPECT_EQ(Number(ui, 5), "6");
     EXPECT_TRUE(Current(ui, 0));
-    EXPECT_EQ(ui.stage1->sprite, OutcomeTestLevel::StagePicture(0));
-    EXPECT_EQ(ui.stage2->sprite, OutcomeTestLevel::StagePicture(1));
+    EXPECT_EQ(ui.stage1->sprite.name, OutcomeTestLevel::StagePictureName(0));
+    EXPECT_EQ(ui.stage2->sprite.name, OutcomeTestLevel::StagePictureName(1));
     EXPECT_EQ(level.StoredInt(PrefKeys::progressImg, -1), 0);
 }
 
@@ -89,8 +89,8 @@ TEST(OutcomeStrip, NextMovesAlongAndWrapsAfterTheSixthPlace) {
         InGameUI& next = level.ui();
         EXPECT_TRUE(Current(next, c.nextProgress - 1));
         EXPECT_EQ(Number(next, 0), std::to_string(c.nextSequence));
-        EXPECT_EQ(next.stage1->sprite, OutcomeTestLevel::StagePicture(c.nextImage));
-        EXPECT_EQ(next.stage2->sprite, OutcomeTestLevel::StagePicture(c.nextImage + 1));
+        EXPECT_EQ(next.stage1->sprite.name, OutcomeTestLevel::StagePictureName(c.nextImage));
+        EXPECT_EQ(next.stage2->sprite.name, OutcomeTestLevel::StagePictureName(c.nextImage + 1));
     }
 }
 

@@ -4,7 +4,6 @@
 #include <utility>
 #include <vector>
 
-#include "engine/ui/Sprite.h"
 #include "game/fight/Enemy.h"
 #include "game/fight/Player.h"
 #include "game/ui/InGameUI.h"
@@ -20,10 +19,10 @@ struct OutcomeLevelKind {
 inline constexpr int kOutcomeStripPlaces = 6;
 inline constexpr int kOutcomeStagePictures = 5;
 
-// A small level with what the outcome touches: the interface with its header, outcome panels,
-// reward texts, progress strip, stage pictures, rate-us panel and settings popups, the level
-// manager, a fighter and an enemy, and the ad and analytics services. Every build index from 2
-// to 30 holds this same level, so Next and Retry load real indices.
+// A level as the game builds it, of one kind, with what the outcome touches: the interface with
+// its header, outcome panels, reward texts, progress strip, stage pictures, rate-us panel and
+// settings popups, the level manager, the fighter, the enemy, and the ad and analytics services.
+// Every build index from 2 to 30 holds this same level, so Next and Retry load real indices.
 class OutcomeTestLevel {
 public:
     explicit OutcomeTestLevel(OutcomeLevelKind kind = {});
@@ -40,8 +39,8 @@ public:
     int activeScene();
     int StoredInt(const std::string& key, int defaultValue = 0);
 
-    // The stage picture a level shows for progress image `index`.
-    static engine::Sprite StagePicture(int index);
+    // The name of the stage picture a level shows for progress image `index`.
+    static std::string StagePictureName(int index);
 
 private:
     std::unique_ptr<TestWorld> world_;

@@ -1,119 +1,88 @@
 #include "tests/game/ui/UpgradeTestScene.h"
 
-#include "engine/anim/Animator.h"
-#include "engine/core/Scene.h"
-#include "engine/audio/AudioClipGenerator.h"
-#include "engine/audio/AudioListener.h"
+#include <string>
+
+#include "engine/core/SceneAccess.h"
 #include "engine/store/Prefs.h"
 #include "engine/ui/Text.h"
 #include "game/fight/Player.h"
-#include "game/services/admanager.h"
-#include "game/services/pluginScript.h"
+#include "game/shell/LevelLinks.h"
+#include "tests/support/TestLevel.h"
 
 using namespace engine;
 
 namespace {
 
-GameObject* Child(Scene& s, GameObject* parent, std::string name, bool active = true) {
-    GameObject* object = s.Create(std::move(name), parent);
-    object->SetActive(active);
-    return object;
+// Scene 3 is the level whose start screen holds the level-2 hint shown.
+constexpr int kHintScene = 3;
+
+GameObject* Mark(GameObject& button, const std::string& name) { return button.AddChild(name); }
+
+// The level's button keeps its looks, value display and hint; its on and off lists get marks of
+// their own (the content shares the two looks between them), so each step of the button code
+// can be seen apart. The value display starts hidden, so the level start's showing it is seen.
+void SplitLists(GameObject& button, const std::string& kind, const Ref<Text>& total,
+                std::vector<Ref<GameObject>>& objOn, std::vector<Ref<GameObject>>& objOff) {
+    if (total)
+        if (GameObject* display = total->gameObject().parent()) display->SetActive(false);
+    const Ref<GameObject> hint = objOn.size() > 2 ? objOn[2] : Ref<GameObject>();
+    objOn = {Mark(button, kind + "On0"), Mark(button, kind + "On1"), hint};
+    objOff = {Mark(button, kind + "Off0"), Mark(button, kind + "Off1")};
 }
 
-Text* AddText(Scene& s, GameObject* parent, std::string name) {
-    return s.Create(std::move(name), parent)->AddComponent<Text>();
+void SplitButtonLists(Scene& scene) {
+    GameObject* canvas = scene.FindByName("Canvas");
+    InGameUI* ui = canvas ? canvas->GetComponent<InGameUI>() : nullptr;
+    if (!ui || !ui->healthShake || !ui->strengthShake) return;
+    SplitLists(ui->healthShake->gameObject(), "health", ui->totalHealthText, ui->healthObjOn, ui->healthObjOff);
+    SplitLists(ui->strengthShake->gameObject(), "strength", ui->totalStrengthText, ui->strengthObjOn,
+               ui->strengthObjOff);
 }
 
-// upgrades/<kind>Upgrade/<button>/{value/total, upgradeObj, adsObj, on0, on1, off0, off1} and
-// the hint beside the button, as the level content lays a button out.
-UpgradeButton BuildButton(Scene& s, GameObject* upgrades, const std::string& kind, engine::Ref<engine::Text>& total,
-                          engine::Ref<ObjectShake>& shake) {
+std::vector<GameObject*> Objects(const std::vector<Ref<GameObject>>& refs) {
+    std::vector<GameObject*> objects;
+    for (const auto& ref : refs) objects.push_back(ref.get());
+    return objects;
+}
+
+UpgradeButton ButtonOf(const Ref<ObjectShake>& shake, const Ref<Text>& total, const Ref<GameObject>& upgradeObj,
+                       const Ref<GameObject>& adsObj, const std::vector<Ref<GameObject>>& objOn,
+                       const std::vector<Ref<GameObject>>& objOff) {
     UpgradeButton b;
-    GameObject* group = Child(s, upgrades, kind + "Upgrade");
-    b.button = Child(s, group, kind + "Button");
-    shake = b.button->AddComponent<ObjectShake>();
-    shake->increamentScale = 1.2f;
-    shake->scaleTime = 0.1f;
-    b.valueDisplay = Child(s, b.button, kind + "Value", false);
-    total = AddText(s, b.valueDisplay, kind + "Total");
-    b.upgradeObj = Child(s, b.button, kind + "UpgradeObj", false);
-    b.adsObj = Child(s, b.button, kind + "AdsObj", false);
-    b.objOn = {Child(s, b.button, kind + "On0"), Child(s, b.button, kind + "On1"),
-               Child(s, group, kind + "Hint", false)};
-    b.objOff = {Child(s, b.button, kind + "Off0"), Child(s, b.button, kind + "Off1")};
+    b.button = &shake->gameObject();
+    b.valueDisplay = total->gameObject().parent();
+    b.upgradeObj = upgradeObj.get();
+    b.adsObj = adsObj.get();
+    b.objOn = Objects(objOn);
+    b.objOff = Objects(objOff);
     return b;
-}
-
-std::vector<engine::Ref<GameObject>> Refs(const std::vector<GameObject*>& objects) {
-    return {objects.begin(), objects.end()};
-}
-
-void BuildInterface(Scene& s, UpgradeScene& out) {
-    GameObject* canvas = s.Create("Canvas");
-    InGameUI* ui = s.Create("InGameUI", canvas)->AddComponent<InGameUI>();
-    ui->coinText = AddText(s, canvas, "Coins");
-    ui->healthShowSlider = s.Create("HealthShow", canvas)->AddComponent<Slider>();
-    ui->healthShowSlider->SetMaxValue(100);
-
-    GameObject* popup = Child(s, canvas, "NoAdsPopup", false);
-    ui->menuNoAds = Child(s, popup, "NoAdsMenu")->AddComponent<Animator>();
-    out.noAdsPopup = popup;
-
-    GameObject* upgrades = Child(s, canvas, "upgrades");
-    out.health = BuildButton(s, upgrades, "health", ui->totalHealthText, ui->healthShake);
-    out.strength = BuildButton(s, upgrades, "strength", ui->totalStrengthText, ui->strengthShake);
-    out.levelTwoHint = Child(s, upgrades, "upgradeHint");
-
-    ui->healthCoinText = AddText(s, out.health.upgradeObj, "healthCoinText");
-    ui->healthUpgradeObj = out.health.upgradeObj;
-    ui->healthAdsObj = out.health.adsObj;
-    ui->healthObjOn = Refs(out.health.objOn);
-    ui->healthObjOff = Refs(out.health.objOff);
-    ui->strengthCoinText = AddText(s, out.strength.upgradeObj, "strengthCoinText");
-    ui->strengthUpgradeObj = out.strength.upgradeObj;
-    ui->strengthAdsObj = out.strength.adsObj;
-    ui->strengthObjOn = Refs(out.strength.objOn);
-    ui->strengthObjOff = Refs(out.strength.objOff);
-    out.ui = ui;
-}
-
-void BuildLevel(Scene& s, const UpgradeSetup& setup, UpgradeScene& out) {
-    GameObject* runnerObject = s.Create("Runner");
-    out.runner = runnerObject->AddComponent<Walking_Player>();
-    out.bodySlider = s.Create("BodySlider", runnerObject)->AddComponent<Slider>();
-    out.runner->slider = out.bodySlider;
-    out.healthEffect = s.Create("HealthEffect", runnerObject)->AddComponent<ParticleEffect>();
-    out.strengthEffect = s.Create("StrengthEffect", runnerObject)->AddComponent<ParticleEffect>();
-    out.runner->healthEffect = out.healthEffect;
-    out.runner->strengthEffect = out.strengthEffect;
-
-    out.bar = s.Create("BarMeter")->AddComponent<BarMeter>();
-    s.Create("Fighter")->AddComponent<Player>()->isBonus = setup.bonusFight;
-
-    s.Create("Main Camera")->AddComponent<AudioListener>();
-    Sound button;
-    button.name = "button";
-    button.clip = AudioClipGenerator::Tone("button", 440.0f, 2.0f);
-    s.Create("AudioManager")->AddComponent<AudioManager>()->sounds = {button};
-
-    if (setup.withServices) {
-        GameObject* services = s.Create("Services");
-        services->AddComponent<admanager>();
-        services->AddComponent<pluginScript>();
-    }
 }
 
 }  // namespace
 
 UpgradeScene UpgradeScene::Build(const UpgradeSetup& setup) {
-    UpgradeScene level;
     InGameUI::isFail = setup.failFlag;
-    level.world = TestWorld::WithScene([&](Scene& s) {
-        for (const auto& [key, value] : setup.storedInts) Prefs::SetInt(key, value);
-        BuildInterface(s, level);
-        BuildLevel(s, setup, level);
-    });
-    level.world->Step();
+    TestLevelSetup kit;
+    kit.kind = setup.bonusFight ? LevelKind::bonus : LevelKind::normal;
+    kit.storedInts = setup.storedInts;
+    kit.withServices = setup.withServices;
+    kit.afterBuild = SplitButtonLists;
+    UpgradeScene level;
+    level.world = BootTestLevel(kit, kHintScene);
+    InGameUI* ui = level::Interface();
+    level.ui = ui;
+    level.runner = FindObjectOfType<Walking_Player>();
+    level.bodySlider = level.runner->slider.get();
+    level.healthEffect = level.runner->healthEffect.get();
+    level.strengthEffect = level.runner->strengthEffect.get();
+    level.bar = BarMeter::instance.get();
+    level.health = ButtonOf(ui->healthShake, ui->totalHealthText, ui->healthUpgradeObj, ui->healthAdsObj,
+                            ui->healthObjOn, ui->healthObjOff);
+    level.strength = ButtonOf(ui->strengthShake, ui->totalStrengthText, ui->strengthUpgradeObj, ui->strengthAdsObj,
+                              ui->strengthObjOn, ui->strengthObjOff);
+    GameObject* upgrades = level.strength.button->parent() ? level.strength.button->parent()->parent() : nullptr;
+    level.levelTwoHint = upgrades ? upgrades->child(2) : nullptr;
+    level.noAdsPopup = ui->menuNoAds ? ui->menuNoAds->gameObject().parent() : nullptr;
     return level;
 }
 

@@ -14,7 +14,7 @@
 #include "game/ui/ObjectShake.h"
 #include "tests/support/TestWorld.h"
 
-// Settings of a hand-built start screen for the upgrade tests.
+// Settings of the level start the upgrade tests play.
 struct UpgradeSetup {
     std::vector<std::pair<std::string, int>> storedInts{};  // written before anything is created
     bool bonusFight = false;
@@ -22,8 +22,8 @@ struct UpgradeSetup {
     bool withServices = true;   // the ad manager and the analytics bridge
 };
 
-// One upgrade button's widgets. The on/off lists hold objects of their own, so each step of the
-// button code can be seen apart.
+// One upgrade button's widgets. The on/off lists hold marks of their own (the content shares the
+// two looks between them), so each step of the button code can be seen apart.
 struct UpgradeButton {
     engine::GameObject* button = nullptr;  // carries the pulse
     engine::GameObject* valueDisplay = nullptr;
@@ -34,9 +34,10 @@ struct UpgradeButton {
     engine::GameObject* hint() const { return objOn[2]; }
 };
 
-// A level start screen: the interface with both upgrade buttons and the level-2 hint, a runner
-// with its body slider and upgrade effects, the timing bar, a fighter for the level kind, the
-// audio manager with a "button" sound, and (by default) the ad manager and analytics bridge.
+// The start screen of a level as the game builds it (the one whose level-2 hint is shown): the
+// interface with both upgrade buttons, the runner with its body slider and upgrade effects, the
+// timing bar, the fighter of the level kind, the audio manager and (by default) the ad manager
+// and analytics bridge.
 struct UpgradeScene {
     std::unique_ptr<TestWorld> world;
     InGameUI* ui = nullptr;

@@ -1,4 +1,4 @@
-#include "engine/core/Engine.h"
+#include "engine/core/Scheduler.h"
 #include "engine/core/EngineInternal.h"
 
 #include <algorithm>
@@ -13,12 +13,19 @@ namespace engine {
 using internal::kTimeEpsilon;
 using internal::ResolveComponent;
 
-// ---- Routines and delayed calls ----------------------------------------------------------------
+Scheduler::~Scheduler() { Clear(); }
 
-RoutineId Engine::StartRoutine(Component* owner, Routine routine) {
+void Scheduler::Clear() {
+    for (auto& r : routines_)
+        if (r.handle) r.handle.destroy();
+    routines_.clear();
+    calls_.clear();
+}
+
+RoutineId Scheduler::StartRoutine(Component* owner, Routine routine) {
     Routine::Handle h = routine.Release();
     if (!h) return 0;
-    if (!owner->owner_->activeInHierarchy_ || owner->destroyQueued_) {
+    if (!owner->gameObject().activeInHierarchy() || owner->destroyQueued_) {
         Log::Warning("StartRoutine: '" + owner->gameObject().name + "' is inactive; the routine does not run");
         h.destroy();
         return 0;
@@ -30,7 +37,7 @@ RoutineId Engine::StartRoutine(Component* owner, Routine routine) {
     return id;
 }
 
-void Engine::ResumeRoutine(std::size_t index) {
+void Scheduler::ResumeRoutine(std::size_t index) {
     Routine::Handle h = routines_[index].handle;
     routines_[index].running = true;
     routines_[index].lastFrame = time_.frameCount;
@@ -51,7 +58,7 @@ void Engine::ResumeRoutine(std::size_t index) {
     if (h.done() || entry.stopped) FinishRoutine(index);
 }
 
-void Engine::FinishRoutine(std::size_t index) {
+void Scheduler::FinishRoutine(std::size_t index) {
     RoutineEntry& entry = routines_[index];
     entry.stopped = true;
     if (!entry.handle) return;
@@ -60,7 +67,7 @@ void Engine::FinishRoutine(std::size_t index) {
     if (Component* owner = ResolveComponent(entry.owner)) --owner->routineCount_;
 }
 
-void Engine::StopRoutine(Component* owner, RoutineId id) {
+void Scheduler::StopRoutine(Component* owner, RoutineId id) {
     for (std::size_t i = 0; i < routines_.size(); ++i) {
         RoutineEntry& r = routines_[i];
         if (r.id != id || !(r.owner == owner->handle()) || r.stopped) continue;
@@ -70,7 +77,7 @@ void Engine::StopRoutine(Component* owner, RoutineId id) {
     }
 }
 
-void Engine::StopRoutinesOf(Component* owner) {
+void Scheduler::StopRoutinesOf(Component* owner) {
     if (owner->routineCount_ <= 0) return;
     const Handle h = owner->handle();
     for (std::size_t i = 0; i < routines_.size(); ++i) {
@@ -81,11 +88,11 @@ void Engine::StopRoutinesOf(Component* owner) {
     }
 }
 
-std::size_t Engine::routineCount() const {
+std::size_t Scheduler::routineCount() const {
     return static_cast<std::size_t>(std::count_if(routines_.begin(), routines_.end(), [](const RoutineEntry& r) { return !r.stopped; }));
 }
 
-void Engine::RunRoutines() {
+void Scheduler::RunRoutines() {
     const std::size_t n = routines_.size();
     for (std::size_t i = 0; i < n; ++i) {
         RoutineEntry& r = routines_[i];
@@ -110,23 +117,23 @@ void Engine::RunRoutines() {
     std::erase_if(routines_, [](const RoutineEntry& r) { return r.stopped && !r.running; });
 }
 
-void Engine::ScheduleCall(Component* owner, const Component::CallKey& key, std::function<void()> call, float delay,
+void Scheduler::ScheduleCall(Component* owner, const Component::CallKey& key, std::function<void()> call, float delay,
                           float repeatRate) {
     calls_.push_back({owner->handle(), key, std::move(call), time_.time + std::max(delay, 0.0f),
                       std::max(repeatRate, 0.0f), false});
 }
 
-void Engine::CancelCalls(const Component* owner, const Component::CallKey* key) {
+void Scheduler::CancelCalls(const Component* owner, const Component::CallKey* key) {
     for (DelayedCall& d : calls_)
         if (d.owner == owner->handle() && (!key || d.key == *key)) d.cancelled = true;
 }
 
-bool Engine::HasCall(const Component* owner, const Component::CallKey& key) const {
+bool Scheduler::HasCall(const Component* owner, const Component::CallKey& key) const {
     return std::any_of(calls_.begin(), calls_.end(),
                        [&](const DelayedCall& d) { return !d.cancelled && d.owner == owner->handle() && d.key == key; });
 }
 
-void Engine::RunDelayedCalls() {
+void Scheduler::RunDelayedCalls() {
     if (calls_.empty()) return;
     const std::size_t n = calls_.size();
     for (std::size_t i = 0; i < n; ++i) {
