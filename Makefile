@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc)
 
 
-.PHONY: all build debug asan play test test-asan bench bench-all deps format clean
+.PHONY: all build debug asan play test test-asan bench bench-all soak fuzz deps format clean
 
 all: build
 
@@ -43,6 +43,16 @@ bench: deps build
 # Every benchmark program, the micro benchmarks included.
 bench-all: deps build
 	@for b in build/release/bench/*; do if [ -x "$$b" ] && [ -f "$$b" ]; then echo "== $$b"; "$$b" || exit 1; fi; done
+
+# 1,000 autoplayed levels in one process: one JSON line with the peak memory after 50, 500 and
+# 1,000 levels; fails on a stall or on more than 1 MB of growth after level 50.
+soak: deps build
+	bash scripts/soak.sh build/release/bellybash
+
+# The level-file and input-script fuzz targets, FUZZ_SECONDS (default 60) each, under clang's libFuzzer.
+fuzz:
+	@bash scripts/install-deps.sh fuzz
+	bash scripts/fuzz.sh
 
 format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i

@@ -2,6 +2,8 @@
 
 #include <iostream>
 
+#include "engine/core/Engine.h"
+
 AutoplayRun::AutoplayRun(const Options& o) : levels_(o.levels) {
     if (!o.autoplay) return;
     player_.emplace([this](const LevelResult& result) {
@@ -10,7 +12,26 @@ AutoplayRun::AutoplayRun(const Options& o) : levels_(o.levels) {
     });
 }
 
+void AutoplayRun::BeforeFrame(engine::Engine& engine) {
+    if (!player_) return;
+    player_->BeforeFrame(engine);
+    const int progress = levelsDone_ + player_->levelsMovedOn();
+    if (progress != progressSeen_) {
+        progressSeen_ = progress;
+        framesWithoutProgress_ = 0;
+    } else {
+        ++framesWithoutProgress_;
+    }
+    stalledScene_ = engine.activeSceneIndex();
+}
+
 bool AutoplayRun::Done() const {
     // The last level's Next or Retry must have been pressed and handled too.
     return player_ && levels_ && levelsDone_ >= *levels_ && player_->levelsMovedOn() >= *levels_;
+}
+
+std::optional<std::string> AutoplayRun::Stalled() const {
+    if (framesWithoutProgress_ < kFramesPerLevel) return std::nullopt;
+    return "autoplay made no progress for " + std::to_string(kFramesPerLevel) + " frames in scene " +
+           std::to_string(stalledScene_) + " after " + std::to_string(levelsDone_) + " finished level(s)";
 }

@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "app/AutoplayRun.h"
+#include "app/ErrorLine.h"
 #include "app/GameSession.h"
 #include "app/SceneDump.h"
 #include "engine/core/Engine.h"
@@ -12,10 +13,6 @@
 #include "engine/store/SettingsStore.h"
 
 namespace {
-
-// An autoplay run of N levels without a frame limit gets a generous one, so a level that
-// cannot be finished ends the run with an error instead of spinning for ever.
-constexpr std::int64_t kAutoplayFramesPerLevel = 30000;
 
 void PrintDumps(const Options& o, engine::Engine& game) {
     if (o.dumpScene) std::cout << DumpSceneJson(game) << "\n";
@@ -27,10 +24,7 @@ void PrintDumps(const Options& o, engine::Engine& game) {
 
 }  // namespace
 
-int Fail(const std::string& message) {
-    std::cerr << "bellybash: " << message << "\n";
-    return 2;
-}
+int Fail(const std::string& message) { return FailWithLine(message); }
 
 int RunFrames(const Options& o, FrontEnd& frontEnd, InputPlayer input, const std::filesystem::path& dataDir,
               std::unique_ptr<engine::SettingsStore> store) {
@@ -50,8 +44,9 @@ int RunFrames(const Options& o, FrontEnd& frontEnd, InputPlayer input, const std
     frontEnd.Booted(game, sdk);
 
     AutoplayRun autoplay(o);
-    const bool levelBudget = o.autoplay && o.levels && !o.frames;
-    const std::int64_t frames = levelBudget ? *o.levels * kAutoplayFramesPerLevel : o.frames.value_or(-1);
+    // A level the built-in player cannot finish ends the run with an error within one level's
+    // frame budget instead of spinning for ever.
+    const std::int64_t frames = o.frames.value_or(-1);
     std::int64_t stepped = 0;
     for (std::int64_t f = 0; frames < 0 || f < frames; ++f) {
         const FramePlan plan = frontEnd.BeginFrame(game);
@@ -59,6 +54,7 @@ int RunFrames(const Options& o, FrontEnd& frontEnd, InputPlayer input, const std
         if (plan.step) {
             if (!input.Apply(game, stepped + 1, &error)) return Fail(error);
             autoplay.BeforeFrame(game);
+            if (std::optional<std::string> stall = autoplay.Stalled()) return Fail(*stall);
             sdk.Tick(plan.seconds);
             game.Step(plan.seconds);
             ++stepped;
@@ -68,9 +64,6 @@ int RunFrames(const Options& o, FrontEnd& frontEnd, InputPlayer input, const std
     }
     frontEnd.Finished();
 
-    if (levelBudget && autoplay.levelsDone() < *o.levels)
-        return Fail("autoplay finished " + std::to_string(autoplay.levelsDone()) + " of " + std::to_string(*o.levels) +
-                    " levels within " + std::to_string(frames) + " frames");
     PrintDumps(o, game);
     return 0;
 }

@@ -6,6 +6,7 @@
 #include "app/DataDirectory.h"
 #include "app/FrameLoop.h"
 #include "app/InputPlayer.h"
+#include "app/InstanceLock.h"
 #include "app/WindowedFrontEnd.h"
 #include "content/level/CheckLevels.h"
 #include "content/level/LevelPaths.h"
@@ -43,6 +44,9 @@ int RunGame(const Options& o) {
 
     std::filesystem::path dataDir = o.dataDir.empty() ? DefaultDataDirectory(&error) : std::filesystem::path(o.dataDir);
     if (dataDir.empty()) return Fail(error);
+    // Held until the game is gone, the store's last save included.
+    std::unique_ptr<InstanceLock> instanceLock = InstanceLock::Acquire(dataDir, &error);
+    if (!instanceLock) return Fail(error);
     std::unique_ptr<engine::SettingsStore> store = engine::SettingsStore::Open(dataDir, &error);
     if (!store) return Fail(error);
 

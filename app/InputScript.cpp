@@ -1,16 +1,29 @@
 #include "app/InputScript.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
-#include <fstream>
+#include <cmath>
+#include <cstring>
 #include <sstream>
 
 namespace {
 
+// A pixel coordinate: a finite number ("nan" and "inf" parse, but point nowhere).
 bool ParseFloat(const std::string& word, float* out) {
     const char* end = word.data() + word.size();
     auto [ptr, ec] = std::from_chars(word.data(), end, *out);
-    return ec == std::errc() && ptr == end;
+    return ec == std::errc() && ptr == end && std::isfinite(*out);
+}
+
+// Shown in a message: at most a few dozen characters of whatever the script held.
+std::string Shown(const std::string& word) {
+    constexpr std::size_t kShownCharacters = 40;
+    return word.size() <= kShownCharacters ? word : word.substr(0, kShownCharacters) + "...";
 }
 
 bool ParseFrame(const std::string& word, std::int64_t* out) {
@@ -29,30 +42,34 @@ bool ParseInputScript(const std::string& text, const std::string& fileName, Inpu
         *error = fileName + ":" + std::to_string(number) + ": " + why;
         return false;
     };
+    if (text.size() > kMaxInputScriptBytes)
+        return fail("the script is longer than " + std::to_string(kMaxInputScriptBytes) + " bytes");
     while (std::getline(lines, line)) {
         ++number;
+        if (line.size() > kMaxInputScriptLine)
+            return fail("the line is longer than " + std::to_string(kMaxInputScriptLine) + " characters");
         if (const std::size_t hash = line.find('#'); hash != std::string::npos) line.erase(hash);
         std::istringstream words(line);
         std::string frameWord, verb;
         if (!(words >> frameWord)) continue;
         InputCommand c;
         c.line = number;
-        if (!ParseFrame(frameWord, &c.frame)) return fail("'" + frameWord + "' is not a frame number (1 or more)");
+        if (!ParseFrame(frameWord, &c.frame)) return fail("'" + Shown(frameWord) + "' is not a frame number (1 or more)");
         if (!(words >> verb)) return fail("a command (down, move, up or button) must follow the frame number");
         std::string x, y, extra;
         if (verb == "down" || verb == "move") {
             c.kind = verb == "down" ? InputCommand::Kind::Down : InputCommand::Kind::Move;
             if (!(words >> x >> y) || !ParseFloat(x, &c.position.x) || !ParseFloat(y, &c.position.y))
-                return fail("'" + verb + "' needs two pixel coordinates X Y");
+                return fail("'" + Shown(verb) + "' needs two pixel coordinates X Y");
         } else if (verb == "up") {
             c.kind = InputCommand::Kind::Up;
         } else if (verb == "button") {
             c.kind = InputCommand::Kind::Button;
             if (!(words >> c.button)) return fail("'button' needs the name of a button");
         } else {
-            return fail("unknown command '" + verb + "' (use down, move, up or button)");
+            return fail("unknown command '" + Shown(verb) + "' (use down, move, up or button)");
         }
-        if (words >> extra) return fail("unexpected '" + extra + "' at the end of the line");
+        if (words >> extra) return fail("unexpected '" + Shown(extra) + "' at the end of the line");
         script->commands.push_back(std::move(c));
     }
     std::stable_sort(script->commands.begin(), script->commands.end(),
@@ -61,12 +78,34 @@ bool ParseInputScript(const std::string& text, const std::string& fileName, Inpu
 }
 
 bool LoadInputScript(const std::string& path, InputScript* script, std::string* error) {
-    std::ifstream file(path);
-    if (!file) {
-        *error = "cannot read the input script " + path;
+    // Non-blocking, so a FIFO with no writer cannot hold the start; reads stop past the cap, so
+    // /dev/zero or a huge file cannot fill memory.
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0) {
+        *error = "cannot read the input script " + path + ": " + std::strerror(errno);
         return false;
     }
-    std::ostringstream text;
-    text << file.rdbuf();
-    return ParseInputScript(text.str(), path, script, error);
+    struct stat info {};
+    if (fstat(fd, &info) != 0 || S_ISDIR(info.st_mode)) {
+        close(fd);
+        *error = "the input script " + path + " is a directory, not a file";
+        return false;
+    }
+    fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    std::string text;
+    char buffer[8192];
+    while (text.size() <= kMaxInputScriptBytes) {
+        const ssize_t n = read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            const int why = errno;
+            close(fd);
+            *error = "cannot read the input script " + path + ": " + std::strerror(why);
+            return false;
+        }
+        if (n == 0) break;
+        text.append(buffer, static_cast<std::size_t>(n));
+    }
+    close(fd);
+    return ParseInputScript(text, path, script, error);
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -21,6 +22,10 @@ struct InputCommand {
 struct InputScript {
     std::vector<InputCommand> commands;  // in frame order, file order within a frame
 };
+
+// Far beyond any hand-written or recorded script; a file past them is refused with one line.
+inline constexpr std::size_t kMaxInputScriptBytes = 16u << 20;
+inline constexpr std::size_t kMaxInputScriptLine = 1024;
 
 // Parses a script; on a fault returns false with one message naming the file and line.
 bool ParseInputScript(const std::string& text, const std::string& fileName, InputScript* script, std::string* error);

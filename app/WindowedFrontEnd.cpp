@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "app/AdPresenter.h"
+#include "app/ErrorLine.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/OpenAlAudioBackend.h"
@@ -135,7 +136,7 @@ void WindowedFrontEnd::SaveRequestedScreenshot(std::int64_t stepped) {
     if (engine::SaveScreenshot(path, size.x, size.y, &error))
         std::cerr << "bellybash: saved " << path << "\n";
     else
-        std::cerr << "bellybash: " << error << "\n";
+        FailWithLine(error);
 }
 
 void WindowedFrontEnd::WaitForNextFrame() {

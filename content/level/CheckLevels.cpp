@@ -8,6 +8,7 @@
 #include "content/SceneIndices.h"
 #include "content/level/LevelLoader.h"
 #include "content/level/LevelPaths.h"
+#include "engine/core/Log.h"
 
 namespace {
 // The scene index of a file named NN.json, or -1 for any other name.
@@ -53,10 +54,10 @@ int CheckLevels(const std::filesystem::path& dir, bool requireAll, std::ostream&
     int bad = 0;
     for (const auto& [index, path] : found) {
         const auto result = LoadLevelFile(path);
-        if (!result.ok()) ++bad, err << result.error << "\n";
+        if (!result.ok()) ++bad, err << engine::EscapeControlCharacters(result.error) << "\n";
     }
     for (const auto& path : outOfRange)
-        ++bad, err << path.string() << ": no level scene has this index (level files are 02.json to 30.json)\n";
+        ++bad, err << engine::EscapeControlCharacters(path.string()) << ": no level scene has this index (level files are 02.json to 30.json)\n";
 
     std::string missing;
     int missingCount = 0;

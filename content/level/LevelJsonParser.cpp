@@ -86,6 +86,9 @@ std::string WithoutExceptionTag(const std::string& what) {
 }  // namespace
 
 nlohmann::json ParseLevelJson(const std::string& text, const std::string& file) {
+    // The JSON reader takes a NUL byte for the end of the text and would ignore what follows it.
+    if (const std::size_t nul = text.find('\0'); nul != std::string::npos)
+        throw LevelFileError(file + ": holds a NUL byte at byte " + std::to_string(nul) + "; a level file is text");
     RepeatedKeyFinder finder;
     nlohmann::json root;
     try {

@@ -9,7 +9,6 @@ namespace {
 using namespace LevelRules;
 using T = TrackItemType;
 
-const NumberRange kAboveZero{0.0, 1e6, true};
 const NumberRange kAnyX{-maxFailZoneSideReach, maxFailZoneSideReach};
 const NumberRange kTrackZ{0.0, maxTrackLength};
 

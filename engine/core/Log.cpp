@@ -34,11 +34,34 @@ const char* LogLevelName(LogLevel level) {
     return "?";
 }
 
+std::string EscapeControlCharacters(std::string_view text) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string out;
+    out.reserve(text.size());
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte >= 0x20 && byte != 0x7f) {
+            out += c;
+        } else if (c == '\n') {
+            out += "\\n";
+        } else if (c == '\t') {
+            out += "\\t";
+        } else if (c == '\r') {
+            out += "\\r";
+        } else {
+            out += "\\x";
+            out += kHex[byte >> 4];
+            out += kHex[byte & 0xf];
+        }
+    }
+    return out;
+}
+
 void Log::Write(LogLevel level, std::string_view message) {
     LogState& state = State();
     if (static_cast<int>(level) >= state.consoleLevel) {
-        std::fprintf(stderr, "bellybash: %s: %.*s\n", LogLevelName(level), static_cast<int>(message.size()),
-                     message.data());
+        const std::string line = EscapeControlCharacters(message);
+        std::fprintf(stderr, "bellybash: %s: %s\n", LogLevelName(level), line.c_str());
     }
     if (state.sinks.empty()) return;
     LogEntry entry{level, std::string(message)};

@@ -51,4 +51,8 @@ private:
 
 const char* LogLevelName(LogLevel level);
 
+// The text with control characters (and DEL) written as \n, \t, \r or \xNN, so a line built
+// from bad input stays one line and cannot drive the terminal.
+std::string EscapeControlCharacters(std::string_view text);
+
 }  // namespace engine

@@ -60,6 +60,7 @@ void LocalSdk::EventLogged(const std::string& name, const AnalyticsParams& param
     SdkEvent event{SdkEventKind::Analytics, name, params, false};
     analyticsFile_.Append(SdkJson(event));
     analytics_.push_back(std::move(event));
+    if (analytics_.size() > kRecentEvents) analytics_.pop_front();
 }
 
 void LocalSdk::Advance(float realSeconds) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <deque>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -36,7 +37,10 @@ public:
     // The player's close button: ends the ad if it may be closed now. Returns whether it closed.
     bool CloseAd();
 
-    const std::vector<SdkEvent>& analyticsEvents() const { return analytics_; }
+    // The latest analytics events, oldest first; the analytics file keeps them all. Memory holds
+    // only the last kRecentEvents, so a session of any length stays the same size.
+    static constexpr std::size_t kRecentEvents = 64;
+    const std::deque<SdkEvent>& analyticsEvents() const { return analytics_; }
     const AnalyticsFile& analyticsFile() const { return analyticsFile_; }
     // Names of the screens shown so far, in order: "privacySettings", "privacyPolicy",
     // "termsOfUse", "rateUsPopup", "rateUsButton".
@@ -65,7 +69,7 @@ private:
     LocalSdkSettings settings_;
     std::unique_ptr<UrlOpener> opener_;
     AnalyticsFile analyticsFile_;
-    std::vector<SdkEvent> analytics_;
+    std::deque<SdkEvent> analytics_;
     std::vector<std::string> shownScreens_;
     std::optional<AdDisplay> overlay_;
     float shownSeconds_ = 0.0f;

@@ -2,10 +2,15 @@
 
 #include <sqlite3.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
-#include <fstream>
+#include <optional>
 #include <string_view>
 
+#include "engine/store/DataFolder.h"
 #include "engine/store/StoredValueCodec.h"
 
 namespace engine {
@@ -34,15 +39,41 @@ struct ExpectedColumn {
 constexpr ExpectedColumn kColumns[] = {{"key", "TEXT", true}, {"kind", "TEXT", false}, {"value", "", false}};
 
 // A file that is neither empty nor starts like an SQLite database is refused before SQLite opens it,
-// so neither it nor its -wal and -shm files are touched before they are moved aside.
+// so neither it nor its -wal and -shm files are touched before they are moved aside. Opened without
+// blocking: a FIFO or device in the file's place must never stall the game.
 bool LooksLikeDatabase(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return true;  // missing, or not a regular file: let SQLite report it
+    const int fd = open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) return true;  // missing or unreadable: let SQLite report it
+    struct stat info {};
     char header[sizeof kHeader - 1] = {};
-    in.read(header, sizeof header);
-    if (in.gcount() == 0) return true;
-    return in.gcount() == static_cast<std::streamsize>(sizeof header) &&
+    ssize_t got = 0;
+    if (fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
+        while (got < static_cast<ssize_t>(sizeof header)) {
+            const ssize_t n = read(fd, header + got, sizeof header - static_cast<std::size_t>(got));
+            if (n <= 0) break;
+            got += n;
+        }
+    }
+    close(fd);
+    if (got == 0) return true;
+    return got == static_cast<ssize_t>(sizeof header) &&
            std::string_view(header, sizeof header) == std::string_view(kHeader, sizeof header);
+}
+
+// The database and its log files must be plain files; anything else in their place is damage.
+std::optional<std::string> NonRegularFile(const std::filesystem::path& file) {
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+        const std::filesystem::path path = file.string() + suffix;
+        if (std::optional<std::string> kind = NonRegularKind(path))
+            return (*suffix ? path.filename().string() + " is " : "it is ") + *kind + ", not a regular file";
+    }
+    return std::nullopt;
+}
+
+// Damage SQLite itself finds; anything else (read-only, no space, I/O) says nothing about the file.
+bool IsDamage(int rc) {
+    const int primary = rc & 0xff;
+    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
 }
 
 bool IsLocked(int rc) {
@@ -70,15 +101,20 @@ std::string PrefsDatabase::LastError() const {
 bool PrefsDatabase::Fail(int rc, PrefsOpenFailure* failure) const {
     failure->reason = db_ ? LastError() : sqlite3_errstr(rc);
     failure->locked = IsLocked(rc);
+    failure->damaged = IsDamage(rc);
+    return false;
+}
+
+bool PrefsDatabase::Damaged(PrefsOpenFailure* failure, std::string reason) {
+    failure->reason = std::move(reason);
+    failure->damaged = true;
     return false;
 }
 
 bool PrefsDatabase::Prepare(const std::filesystem::path& file, PrefsContents* contents,
                             PrefsOpenFailure* failure) {
-    if (!LooksLikeDatabase(file)) {
-        failure->reason = "it is not an SQLite database";
-        return false;
-    }
+    if (std::optional<std::string> odd = NonRegularFile(file)) return Damaged(failure, *odd);
+    if (!LooksLikeDatabase(file)) return Damaged(failure, "it is not an SQLite database");
     sqlite3* raw = nullptr;
     int rc = sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     db_.reset(raw);
@@ -90,6 +126,12 @@ bool PrefsDatabase::Prepare(const std::filesystem::path& file, PrefsContents* co
         return false;
     }
     sqlite3_busy_timeout(db_.get(), kOpenBusyTimeoutMs);
+    // Our writes always bind a valid kind, and a row of a kind we do not know is skipped on
+    // reading: such a row must not make the integrity check condemn the whole file.
+    SqliteStatement skipChecks;
+    if ((rc = skipChecks.Prepare(db_.get(), "PRAGMA ignore_check_constraints=ON")) != SQLITE_OK ||
+        (rc = skipChecks.Run()) != SQLITE_DONE)
+        return Fail(rc, failure);
     // Read-only checks first: a damaged file is moved aside as it was found.
     if (!CheckIntegrity(failure) || !CheckOrCreateSchema(failure)) return false;
 
@@ -118,8 +160,7 @@ bool PrefsDatabase::CheckIntegrity(PrefsOpenFailure* failure) {
     if (verdict != "ok") {
         // The report spans lines; the log wants one.
         std::replace(verdict.begin(), verdict.end(), '\n', ' ');
-        failure->reason = "integrity check failed: " + verdict;
-        return false;
+        return Damaged(failure, "integrity check failed: " + verdict);
     }
     return true;
 }
@@ -151,19 +192,16 @@ bool PrefsDatabase::CheckOrCreateSchema(PrefsOpenFailure* failure) {
         ++count;
     }
     if (rc != SQLITE_DONE) return Fail(rc, failure);
-    if (!matches || count != std::size(kColumns)) {
-        failure->reason = count == 0 ? "it has no prefs table" : "its prefs table has another layout";
-        return false;
-    }
+    if (!matches || count != std::size(kColumns))
+        return Damaged(failure, count == 0 ? "it has no prefs table" : "its prefs table has another layout");
     return true;
 }
 
 bool PrefsDatabase::PrepareStatements(PrefsOpenFailure* failure) {
     // The kind CHECK stays in the table for other writers; ours always binds a valid kind, and
-    // compiling the check into the upsert costs an ephemeral b-tree per row (about half a commit).
-    SqliteStatement skipChecks;
-    int rc = skipChecks.Prepare(db_.get(), "PRAGMA ignore_check_constraints=ON");
-    if (rc != SQLITE_OK || (rc = skipChecks.Run()) != SQLITE_DONE) return Fail(rc, failure);
+    // compiling the check into the upsert costs an ephemeral b-tree per row (about half a commit),
+    // so the checks stay off as Prepare left them.
+    int rc = SQLITE_OK;
     const std::pair<SqliteStatement*, std::string_view> statements[] = {
         {&upsert_, kUpsert},
         {&begin_, "BEGIN"},

@@ -9,10 +9,12 @@
 
 namespace engine {
 
-// Why opening failed: `locked` means another process holds the file, so it must not be treated as damaged.
+// Why opening failed. Only a `damaged` file may be moved aside: one that is `locked` by another
+// process, read-only or on a failing disk is healthy and must be left as it is.
 struct PrefsOpenFailure {
     std::string reason;
     bool locked = false;
+    bool damaged = false;
 };
 
 // What an open read from the file: the usable rows, and the keys of rows whose value did not fit their kind.
@@ -50,6 +52,7 @@ private:
     bool PrepareStatements(PrefsOpenFailure* failure);
     bool LoadRows(PrefsContents* contents, PrefsOpenFailure* failure);
     bool Fail(int rc, PrefsOpenFailure* failure) const;
+    static bool Damaged(PrefsOpenFailure* failure, std::string reason);
     bool WriteRows(const KeySet& keys, const PrefsMap& values, std::string* error);
     std::string LastError() const;
 

@@ -28,7 +28,7 @@ std::string Quoted(const fs::path& path) {
 void WarnAboutSkippedRows(const fs::path& file, const std::vector<std::string>& keys) {
     if (keys.empty()) return;
     std::string message = "Settings database " + Quoted(file) + ": skipped " + std::to_string(keys.size()) +
-                          " row(s) whose value does not fit their kind:";
+                          " row(s) of an unknown kind or whose value does not fit their kind:";
     for (std::size_t i = 0; i < keys.size() && i < kSkippedKeysNamed; ++i)
         message += (i == 0 ? " " : ", ") + QuotedForLog(keys[i]);
     if (keys.size() > kSkippedKeysNamed) message += " and " + std::to_string(keys.size() - kSkippedKeysNamed) + " more";
@@ -52,6 +52,13 @@ std::unique_ptr<SettingsStore> SettingsStore::Open(const fs::path& dataDir, std:
     if (!PrepareDataFolder(dataDir, error)) return nullptr;
 
     const fs::path file = dataDir / kDatabaseName;
+    // Logs without their database would be replayed into, or deleted by, a fresh one: keep them.
+    if (std::optional<fs::path> logs = MoveOrphanLogsAside(file, error)) {
+        Log::Warning("Settings database log files were found without " + Quoted(file) + "; moved them to " +
+                     Quoted(*logs) + " and started with an empty store.");
+    } else if (!error->empty()) {
+        return nullptr;
+    }
     std::error_code ec;
     const bool existed = fs::symlink_status(file, ec).type() != fs::file_type::not_found;
     PrefsContents contents;
@@ -60,6 +67,12 @@ std::unique_ptr<SettingsStore> SettingsStore::Open(const fs::path& dataDir, std:
     if (!database && failure.locked) {
         // Held by another process is not damage: leave the file alone.
         *error = "The settings database " + Quoted(file) + " is in use by another process (" + failure.reason + ").";
+        return nullptr;
+    }
+    if (!database && existed && !failure.damaged) {
+        // A healthy file that cannot be written (read-only, a full or failing disk) is kept as it is.
+        *error = "Progress cannot be saved: the settings database " + Quoted(file) + " cannot be used (" +
+                 failure.reason + ").";
         return nullptr;
     }
     if (!database && existed) {

@@ -17,9 +17,11 @@ class SettingsStore {
 public:
     // A store kept only in memory (tests): same behaviour, no file.
     static std::unique_ptr<SettingsStore> InMemory();
-    // Opens or creates <dataDir>/progress.db. A database that cannot be used is moved aside (one
-    // warning names both paths) and the store starts empty. Returns nullptr with *error set only
-    // when the folder itself is unusable.
+    // Opens or creates <dataDir>/progress.db. A damaged database (or anything but a regular file in
+    // its place) is moved aside (one warning names both paths) and the store starts empty; log files
+    // without their database are kept aside too. Returns nullptr with *error set when the folder is
+    // unusable, or the database is healthy but cannot be used now (held by another process,
+    // read-only, a failing disk): such a file is never moved.
     static std::unique_ptr<SettingsStore> Open(const std::filesystem::path& dataDir, std::string* error);
     ~SettingsStore();  // commits pending writes durably
     SettingsStore(const SettingsStore&) = delete;

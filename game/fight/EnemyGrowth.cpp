@@ -1,5 +1,6 @@
 // The enemy's growth between levels. Only the next-level button calls these, so a lost or
 // retried level keeps the same enemy.
+#include "engine/core/SaturatingInt.h"
 #include "engine/store/Prefs.h"
 #include "game/fight/Enemy.h"
 #include "game/shell/LevelLinks.h"
@@ -16,13 +17,13 @@ constexpr int kStrengthStep = 5;
 void Enemy::IncreaseHealth() {
     if (!UI) UI = level::Interface();
     if (!UI) return;
-    enemy_total_health = UI->enemyHealth + kHealthStep;
-    engine::Prefs::SetInt(PrefKeys::extraenemyhealth, UI->enemyExtraHealth + kExtraHealthStep);
+    enemy_total_health = engine::SaturatingAdd(UI->enemyHealth, kHealthStep);
+    engine::Prefs::SetInt(PrefKeys::extraenemyhealth, engine::SaturatingAdd(UI->enemyExtraHealth, kExtraHealthStep));
     engine::Prefs::SetInt(PrefKeys::enemyhealth, enemy_total_health);
     UI->ReducedEHealth = static_cast<float>(enemy_total_health);
 }
 
 void Enemy::IncreaseStrength() {
-    reduceHealth += kStrengthStep;
+    reduceHealth = engine::SaturatingAdd(reduceHealth, kStrengthStep);
     engine::Prefs::SetInt(PrefKeys::enemystrength, reduceHealth);
 }

@@ -1,6 +1,7 @@
 // The enemy's turn: the guard that starts it, the blow drawn from the level band's table, the
 // attack and the blow landing on the player's fighter.
 #include <cstddef>
+#include <cstdint>
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -19,7 +20,9 @@ constexpr float kFinalBlowExtraDrop = 40.0f;
 constexpr int kBoyAttackVariants = 9;
 
 // A share of the strength in whole points, as the blow tables count it.
-float Percent(int strength, int percent) { return static_cast<float>(strength * percent / 100); }
+float Percent(int strength, int percent) {
+    return static_cast<float>(std::int64_t{strength} * percent / 100);  // 64 bits: any stored strength
+}
 
 bool GirlShown(const InGameUI* ui) { return ui && ui->genderPref == 0; }
 

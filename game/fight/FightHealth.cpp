@@ -1,13 +1,15 @@
 #include "game/fight/FightHealth.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace FightHealth {
 
 float AfterBlow(float current, float damage) { return damage < current ? current - damage : 0.0f; }
 
 float ShapeMaximum(int storedHealth, int storedExtra, bool boy) {
-    const auto maximum = static_cast<float>(storedHealth - storedExtra);
+    // In 64 bits: stored extremes must not overflow the difference.
+    const auto maximum = static_cast<float>(std::int64_t{storedHealth} - storedExtra);
     return boy ? maximum - boyShapeOffset : maximum;
 }
 

@@ -50,6 +50,7 @@ public:
     bool stopmovementcontrol = false;
     bool startedMove = false;
     bool isPole = false;
+    bool inBounceChain = false;  // between a bounce chain's first and last pad
 
     // --- Body size and health ---
     // The active character's body (blend shape 0 is the fat shape), written by ChangeChar.

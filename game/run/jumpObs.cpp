@@ -51,11 +51,15 @@ void jumpObs::ReverseLight() {
 void jumpObs::Bounce(Walking_Player& runner) {
     runner.stopmovementcontrol = true;
     runner.StartMovement();
+    if (isStart) runner.inBounceChain = true;
     if (isEnd) {
         engine::Time::SetTimeScale(1.0f);
-        // The runner's landing check gives control back at the next ground contact.
-        runner.isJump = true;
+        runner.inBounceChain = false;
     }
+    // The runner's landing check gives control back at the next ground contact. A chain entered
+    // past its first pad (a long jump landing inside it) may never reach its last pad, and its
+    // landing's delayed stop would leave the runner standing without control for ever.
+    if (isEnd || !runner.inBounceChain) runner.isJump = true;
     isJumped = true;
     if (anim) anim->SetEnabled(true);
     if (runner.rb) {

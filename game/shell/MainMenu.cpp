@@ -17,8 +17,19 @@ void MainMenu::Start() {
 
 void MainMenu::LoadLevel(int levelName) { StartRoutine(LoadSceneAsync(levelName)); }
 
+namespace {
+// Level scenes are build indices 2 to 30; the boot scenes below them would load this one again.
+constexpr int kLastLevelScene = 30;
+bool IsLevelScene(int index) { return index >= PrefDefaults::looplevels && index <= kLastLevelScene; }
+}  // namespace
+
 Routine MainMenu::LoadSceneAsync(int levelName) {
     co_await Wait(waitBeforeLoad);
+    if (!IsLevelScene(levelName)) {
+        Log::Error("stored level scene " + std::to_string(levelName) + " is not a level scene; opening scene " +
+                   std::to_string(PrefDefaults::looplevels));
+        levelName = PrefDefaults::looplevels;
+    }
     auto load = SceneManager::LoadSceneAsync(levelName);
     if (load->failed) {
         // A damaged save must not strand the player on the loading screen: open the first level.

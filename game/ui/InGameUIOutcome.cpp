@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/anim/Animator.h"
+#include "engine/core/SaturatingInt.h"
 #include "engine/core/SceneManager.h"
 #include "engine/sdk/PublisherSdk.h"
 #include "engine/store/Prefs.h"
@@ -76,10 +77,10 @@ void ShowSprite(engine::Image* image, const std::vector<engine::Sprite>& sprites
 }  // namespace
 
 void InGameUI::win() {
-    const int reward = levelPrefNo * kCoinsPerLevel;
+    const int reward = engine::SaturatingMul(levelPrefNo, kCoinsPerLevel);
     // The in-memory balance takes the reward too: anything that spends coins before the next
     // level would otherwise write the old balance back over it.
-    coins += reward;
+    coins = engine::SaturatingAdd(coins, reward);
     Prefs::SetInt(PrefKeys::coins, coins);
     if (WincoinText) WincoinText->text = engine::IntText(reward);
 
@@ -102,9 +103,9 @@ void InGameUI::win() {
 }
 
 void InGameUI::lose() {
-    const int reward = levelPrefNo * kCoinsPerLevel / 2;
+    const int reward = engine::SaturatingMul(levelPrefNo, kCoinsPerLevel) / 2;
     if (FailcoinText) FailcoinText->text = engine::IntText(reward);
-    coins += reward;  // see win()
+    coins = engine::SaturatingAdd(coins, reward);  // see win()
     Prefs::SetInt(PrefKeys::coins, coins);
 
     if (header) header->SetActive(false);
@@ -126,18 +127,19 @@ void InGameUI::OnNextButtonpress() {
         gM->enemyScript->IncreaseStrength();
     }
 
-    Prefs::SetInt(PrefKeys::levelnumber, levelPrefNo + 1);
-    Prefs::SetInt(PrefKeys::eventlevelnumber, Prefs::GetInt(PrefKeys::eventlevelnumber, 0) + 1);
+    Prefs::SetInt(PrefKeys::levelnumber, engine::SaturatingAdd(levelPrefNo, 1));
+    Prefs::SetInt(PrefKeys::eventlevelnumber, engine::SaturatingAdd(Prefs::GetInt(PrefKeys::eventlevelnumber, 0), 1));
     SetItems();
 
     // A damaged count past the last place wraps too, so the strip always has a current place.
     if (progressNumber >= kStripPlaces) {
-        Prefs::SetInt(PrefKeys::levelsequenceNumber, Prefs::GetInt(PrefKeys::levelsequenceNumber, 1) + kStripPlaces);
+        Prefs::SetInt(PrefKeys::levelsequenceNumber,
+                      engine::SaturatingAdd(Prefs::GetInt(PrefKeys::levelsequenceNumber, 1), kStripPlaces));
         progressImgPref = progressImgPref >= kLastStageImage ? 0 : progressImgPref + 1;
         Prefs::SetInt(PrefKeys::ProgressNumber, 1);
         Prefs::SetInt(PrefKeys::progressImg, progressImgPref);
     } else {
-        Prefs::SetInt(PrefKeys::ProgressNumber, Prefs::GetInt(PrefKeys::ProgressNumber, 1) + 1);
+        Prefs::SetInt(PrefKeys::ProgressNumber, engine::SaturatingAdd(Prefs::GetInt(PrefKeys::ProgressNumber, 1), 1));
     }
 
     if (IsBonusFightLevel())
@@ -160,7 +162,7 @@ void InGameUI::SetItems() {
         Prefs::SetInt(PrefKeys::itemno, itemno <= kLastItemStep ? itemno + 1 : kLastItem);
         Prefs::SetInt(PrefKeys::itemcount, 0);
     } else {
-        Prefs::SetInt(PrefKeys::itemcount, itemcount + 1);
+        Prefs::SetInt(PrefKeys::itemcount, engine::SaturatingAdd(itemcount, 1));
     }
     // The next level draws its burger and cucumber models again.
     Burger::isRandom = false;
@@ -178,7 +180,7 @@ void InGameUI::LevelProgressupdate() {
             if (!place) continue;
             if (engine::GameObject* number = place->child(2))
                 if (auto* text = number->GetComponent<engine::Text>())
-                    text->text = engine::IntText(levelsequenceNumber + static_cast<int>(i));
+                    text->text = engine::IntText(engine::SaturatingAdd(levelsequenceNumber, static_cast<int>(i)));
         }
         // Places up to the current one are done; a count beyond the strip marks what exists.
         for (int i = 0; i < progressNumber && static_cast<std::size_t>(i) < strip.childCount(); ++i)
@@ -191,7 +193,7 @@ void InGameUI::LevelProgressupdate() {
     }
 
     ShowSprite(stage1.get(), levelprogresSprites, progressImgPref);
-    ShowSprite(stage2.get(), levelprogresSprites, progressImgPref + 1);
+    ShowSprite(stage2.get(), levelprogresSprites, engine::SaturatingAdd(progressImgPref, 1));
     Prefs::SetInt(PrefKeys::progressImg, progressImgPref);
 }
 

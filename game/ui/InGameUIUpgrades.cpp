@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/core/SaturatingInt.h"
 #include "engine/store/Prefs.h"
 #include "engine/ui/NumberText.h"
 #include "game/fight/BarMeter.h"
@@ -95,8 +96,8 @@ void Buy(InGameUI& ui, const CoinUpgrade& upgrade) {
         RequestUpgradeVideo(ui, ui.GetLocation(upgrade.location), upgrade.grant);
         return;
     }
-    ui.coins -= upgrade.price;
-    upgrade.price += kPriceStep;
+    ui.coins = engine::SaturatingSub(ui.coins, upgrade.price);
+    upgrade.price = engine::SaturatingAdd(upgrade.price, kPriceStep);
     Prefs::SetInt(upgrade.priceKey, upgrade.price);
     SetText(upgrade.priceText, upgrade.price);
     // The rest is what a watched video grants.
@@ -137,10 +138,10 @@ void InGameUI::IncreaseStrength() {
 
 void InGameUI::RewardHealth(bool isSuccess) {
     if (!Granted(isSuccess)) return;
-    healthLvl += 1;
+    healthLvl = engine::SaturatingAdd(healthLvl, 1);
     Prefs::SetInt(PrefKeys::healthlevel, healthLvl);
-    playerPrefHealth += kHealthStep;
-    playerPrefExtraHealth += kExtraHealthStep;
+    playerPrefHealth = engine::SaturatingAdd(playerPrefHealth, kHealthStep);
+    playerPrefExtraHealth = engine::SaturatingAdd(playerPrefExtraHealth, kExtraHealthStep);
     Prefs::SetInt(PrefKeys::extraplayerhealth, playerPrefExtraHealth);
     Prefs::SetInt(PrefKeys::playerhealth, playerPrefHealth);
     SetText(totalHealthText, playerPrefHealth);
@@ -156,14 +157,14 @@ void InGameUI::RewardHealth(bool isSuccess) {
 
 void InGameUI::RewardStrength(bool isSuccess) {
     if (!Granted(isSuccess)) return;
-    barValue += kStrengthStep;
+    barValue = engine::SaturatingAdd(barValue, kStrengthStep);
     Prefs::SetInt(PrefKeys::barvalue, barValue);
     SetText(totalStrengthText, barValue);
     StorePurse(*this);
     if (barinstance) barinstance->barvalue = static_cast<float>(barValue);
 
     CheckUpgrade();
-    strengthLvl += 1;
+    strengthLvl = engine::SaturatingAdd(strengthLvl, 1);
     Prefs::SetInt(PrefKeys::strengthlevel, strengthLvl);
     CelebrateGrant(*this, walkingPlayer ? walkingPlayer->strengthEffect : nullptr, strengthShake, "power", strengthLvl);
 }

@@ -333,3 +333,15 @@ TEST(LevelValidation, ARepeatedKeyInsideAReplacedListIsStillReported) {
     EXPECT_EQ(result.error,
               "levels/test.json: item 0: field \"z\" is given twice in one object; only one value can hold");
 }
+
+// The JSON reader stops at a NUL byte: whatever follows one, even a broken rest, must not pass.
+TEST(LevelValidation, ANulByteIsRefusedWherever) {
+    const std::string good = BaseLevel().dump();
+    ASSERT_TRUE(ParseLevelText(good, kFile).ok()) << ParseLevelText(good, kFile).error;
+    for (const std::string& text : {good + std::string(1, '\0') + "garbage", good + std::string(1, '\0'),
+                                    good.substr(0, 10) + std::string(1, '\0') + good.substr(10)}) {
+        const auto result = ParseLevelText(text, kFile);
+        ASSERT_FALSE(result.ok());
+        EXPECT_NE(result.error.find("holds a NUL byte at byte "), std::string::npos) << result.error;
+    }
+}

@@ -33,6 +33,18 @@ T& Required(T* piece, const char* what) {
 
 }  // namespace
 
+void LevelPieces::TakeLevelPieces() {
+    ui = level::Interface();
+    manager = level::Manager();
+    fighter = level::Fighter();
+    enemy = level::Opponent();
+}
+
+InGameUI* BuiltInterface(engine::Scene& scene) {
+    engine::GameObject* canvas = scene.FindByName("Canvas");
+    return canvas ? canvas->GetComponent<InGameUI>() : nullptr;
+}
+
 LevelDescription TestLevelDescription(const TestLevelSetup& setup) {
     LevelDescription level;
     level.file = "test level";
@@ -78,6 +90,8 @@ std::unique_ptr<TestWorld> BootTestLevel(const TestLevelSetup& setup, int scene)
     world->Boot(scene);
     if (setup.beforeFirstFrame) setup.beforeFirstFrame();
     world->Step();
+    if (!setup.liveEnemy)
+        if (Enemy* enemy = level::Opponent()) enemy->SetEnabled(false);
     return world;
 }
 

@@ -31,6 +31,7 @@ struct TestLevelSetup {
     bool withRunner = true;    // off: no runner and no run cameras (the character switch stays)
     bool withAudio = true;     // the persistent AudioManager
     bool withServices = true;  // the ad manager, the analytics bridge and the banner background
+    bool liveEnemy = true;     // off: the enemy is only a target (its component off after the first frame)
     // Runs at the end of every build of the scene, before anything in it wakes: a test's own
     // rearrangement of the real level.
     std::function<void(engine::Scene&)> afterBuild;
@@ -44,6 +45,19 @@ LevelDescription TestLevelDescription(const TestLevelSetup& setup);
 void BuildTestLevel(engine::Scene& scene, const TestLevelSetup& setup);
 // Every level index (2 to 30) holding this level, so Next and Retry load real indices.
 engine::BuildList TestLevelBuildList(const TestLevelSetup& setup);
+
+// The level's main pieces, taken through its links (after a boot, or again after a reload).
+struct LevelPieces {
+    InGameUI* ui = nullptr;
+    Gamemanager* manager = nullptr;
+    Player* fighter = nullptr;
+    Enemy* enemy = nullptr;
+
+    void TakeLevelPieces();
+};
+
+// The interface a level build just made (before it wakes); null when there is none.
+InGameUI* BuiltInterface(engine::Scene& scene);
 
 // A world of test levels booted into `scene`, its first frame run.
 std::unique_ptr<TestWorld> BootTestLevel(const TestLevelSetup& setup, int scene = 2);

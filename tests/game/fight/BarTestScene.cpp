@@ -18,9 +18,7 @@ BarTestScene BarTestScene::Build(const BarTestSetup& setup) {
     };
     BarTestScene scene;
     scene.world = BootTestLevel(kit);
-    scene.ui = level::Interface();
-    scene.manager = level::Manager();
-    scene.fighter = level::Fighter();
+    scene.TakeLevelPieces();
     scene.bar = BarMeter::instance.get();
     scene.arrow = scene.bar->gameObject().child(0);
     scene.stopSound = scene.ui->GetComponent<engine::AudioSource>();

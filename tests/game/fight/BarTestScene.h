@@ -8,7 +8,7 @@
 #include "game/fight/Player.h"
 #include "game/run/Gamemanager.h"
 #include "game/ui/InGameUI.h"
-#include "tests/support/TestWorld.h"
+#include "tests/support/TestLevel.h"
 
 struct BarTestSetup {
     float strength = 35.0f;  // stored as the player's strength before the interface reads it
@@ -20,11 +20,8 @@ struct BarTestSetup {
 // health bars and number, the reaction bubble, the stop sound on the interface's object), the
 // level manager and the fighter (hidden, as until the fight). The bar sits under a holder of its
 // own rather than the fighter, so the fighter's own turn logic leaves it alone.
-struct BarTestScene {
+struct BarTestScene : LevelPieces {
     std::unique_ptr<TestWorld> world;
-    InGameUI* ui = nullptr;
-    Gamemanager* manager = nullptr;
-    Player* fighter = nullptr;
     BarMeter* bar = nullptr;
     engine::GameObject* arrow = nullptr;
     engine::AudioSource* stopSound = nullptr;

@@ -11,10 +11,7 @@ EnemyTestLevel EnemyTestLevel::Build(const EnemyLevelSetup& setup) {
     kit.withAudio = setup.withAudioManager;
     EnemyTestLevel level;
     level.world = BootTestLevel(kit);
-    level.ui = level::Interface();
-    level.manager = level::Manager();
-    level.fighter = level::Fighter();
-    level.enemy = level::Opponent();
+    level.TakeLevelPieces();
     level.fighterAnim = level.fighter->anim.get();
     level.barMeter = level.fighter->barMeter.get();
     level.brain = engine::FindObjectOfType<engine::CameraBrain>(true);

@@ -14,7 +14,7 @@
 #include "game/shell/Charactermanager.h"
 #include "game/ui/InGameUI.h"
 #include "game/shell/LevelLinks.h"
-#include "tests/support/TestWorld.h"
+#include "tests/support/TestLevel.h"
 
 // Settings of the small fight level the enemy tests play in.
 struct EnemyLevelSetup {
@@ -25,11 +25,7 @@ struct EnemyLevelSetup {
 
 // The enemy's level as the game builds it (an ordinary level, or a bonus fight): the fighter
 // stays hidden until the fight, so its turn loop never runs on its own here.
-struct EnemyLevelParts {
-    InGameUI* ui = nullptr;
-    Gamemanager* manager = nullptr;
-    Player* fighter = nullptr;
-    Enemy* enemy = nullptr;
+struct EnemyLevelParts : LevelPieces {
     engine::Animator* fighterAnim = nullptr;
     engine::GameObject* barMeter = nullptr;
     engine::CameraBrain* brain = nullptr;

@@ -19,6 +19,7 @@ PlayerFightScene PlayerFightScene::Build(const PlayerFightSetup& setup) {
     kit.gender = setup.gender;
     kit.withRunner = false;
     kit.withAudio = setup.withAudioManager;
+    kit.liveEnemy = setup.enemyActs;
     // The tests deal the blows themselves: the bar keeps its object, arrow and number but not
     // its own stop.
     kit.afterBuild = [](Scene& scene) {
@@ -27,10 +28,7 @@ PlayerFightScene PlayerFightScene::Build(const PlayerFightSetup& setup) {
     };
     PlayerFightScene scene;
     scene.world = BootTestLevel(kit);
-    scene.ui = level::Interface();
-    scene.manager = level::Manager();
-    scene.fighter = level::Fighter();
-    scene.enemy = level::Opponent();
+    scene.TakeLevelPieces();
     scene.audio = level::Sound();
     scene.girl = scene.fighter->femaleplayer.get();
     scene.boy = scene.fighter->malePlayer.get();
@@ -43,7 +41,6 @@ PlayerFightScene PlayerFightScene::Build(const PlayerFightSetup& setup) {
     scene.crateLook = scene.enemy->bonusMesh.get();
     scene.brain = FindObjectOfType<CameraBrain>(true);
     for (const auto& marker : scene.ui->bonusChoice) scene.rewardMarkers.push_back(marker.get());
-    if (!setup.enemyActs) scene.enemy->SetEnabled(false);
     return scene;
 }
 void PlayerFightScene::BeginFight() {

@@ -13,7 +13,7 @@
 #include "game/shell/AudioManager.h"
 #include "game/shell/Charactermanager.h"
 #include "game/ui/InGameUI.h"
-#include "tests/support/TestWorld.h"
+#include "tests/support/TestLevel.h"
 
 // Settings of the fight the fighter tests play.
 struct PlayerFightSetup {
@@ -28,12 +28,8 @@ struct PlayerFightSetup {
 // with its cameras, the fighter with both models and its hit effect, the bar object (arrow and
 // number, without the bar's own stop, so the tests deal the blows), the enemy with its breakable
 // crate, the character switch and the sound player.
-struct PlayerFightScene {
+struct PlayerFightScene : LevelPieces {
     std::unique_ptr<TestWorld> world;
-    InGameUI* ui = nullptr;
-    Gamemanager* manager = nullptr;
-    Player* fighter = nullptr;
-    Enemy* enemy = nullptr;
     AudioManager* audio = nullptr;
     engine::Animator* girl = nullptr;
     engine::Animator* boy = nullptr;

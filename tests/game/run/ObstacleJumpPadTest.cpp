@@ -72,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(Kinds, ObstacleFiredPad, testing::Values(TrackItemType:
                          });
 
 TEST(ObstacleBouncePad, ABounceHopsTheRunnerWithoutFingerControl) {
-    TrackItem pad = Pad(TrackItemType::bouncePad, 10.0f);
+    TrackItem pad = Pad(TrackItemType::bouncePad, 10.0f, true, false);
     pad.jump.jumpForce = 6.0f;
     auto s = ObstacleScene::Build({pad});
     s.MoveRunner({0.0f, 0.0f, 10.0f});
@@ -112,4 +112,15 @@ TEST(ObstacleBouncePad, AChainWithoutAnEndPadKeepsTheQuickTime) {
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.2f);
     EXPECT_FALSE(s.runner->isJump);
     EXPECT_TRUE(s.runner->stopmovementcontrol);
+}
+
+// A long jump may land inside a chain, past its first pad: the pads it still touches hand
+// control back at the next landing, so the runner never stands without control.
+TEST(ObstacleBouncePad, AChainEnteredPastItsFirstPadHandsControlBack) {
+    auto s = ObstacleScene::Build({Pad(TrackItemType::bouncePad, 10.0f, true, false),
+                                   Pad(TrackItemType::bouncePad, 14.0f)});
+    s.MoveRunner({0.0f, 0.0f, 14.0f});
+    EXPECT_TRUE(s.runner->stopmovementcontrol);
+    EXPECT_TRUE(s.runner->isJump);
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f) << "the quick time starts only at the first pad";
 }

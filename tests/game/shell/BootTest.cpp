@@ -41,12 +41,15 @@ TEST(Boot, StoredLevelSceneIsOpened) {
     }
 }
 
+// Past the build list, or a boot scene that would load the loading screen again for ever.
 TEST(Boot, DamagedStoredSceneFallsBackToTheFirstLevel) {
-    TestWorld w;
-    w.store().SetInt(PrefKeys::looplevels, 99);
-    EXPECT_EQ(BootToLevel(w), 2);
-    EXPECT_TRUE(w.log().Contains("stored level scene 99 does not exist"));
-    EXPECT_EQ(w.store().GetInt(PrefKeys::looplevels, 0), 99) << "the stored value is left as it was";
+    for (int stored : {99, 31, 0, 1, -7}) {
+        TestWorld w;
+        w.store().SetInt(PrefKeys::looplevels, stored);
+        EXPECT_EQ(BootToLevel(w), 2) << stored;
+        EXPECT_EQ(w.log().Count("stored level scene " + std::to_string(stored) + " is not a level scene"), 1);
+        EXPECT_EQ(w.store().GetInt(PrefKeys::looplevels, 0), stored) << "the stored value is left as it was";
+    }
 }
 
 TEST(Boot, LoadingBarNeverMovesBackAndShowsFullNearTheEnd) {

@@ -11,8 +11,7 @@ constexpr float kFullRunDisplay = 100.0f;
 // The fight bars reach below zero, so a spring that overshoots past empty shows instead of
 // being clamped away; the run's display stands full, as a runner bringing a full body leaves it.
 void PrepareFightBars(engine::Scene& scene) {
-    engine::GameObject* canvas = scene.FindByName("Canvas");
-    InGameUI* ui = canvas ? canvas->GetComponent<InGameUI>() : nullptr;
+    InGameUI* ui = BuiltInterface(scene);
     if (!ui) return;
     for (engine::Slider* bar : {ui->player_slider.get(), ui->enemy_slider.get(), ui->dummyPlayerSlider.get(),
                                 ui->dummyEnemySlider.get()})
@@ -37,10 +36,7 @@ LevelUiScene LevelUiScene::Build(const LevelUiSetup& setup) {
     };
     LevelUiScene level;
     level.world = BootTestLevel(kit);
-    level.ui = level::Interface();
-    level.manager = level::Manager();
-    level.fighter = level::Fighter();
-    level.enemy = level::Opponent();
+    level.TakeLevelPieces();
     level.runner = engine::FindObjectOfType<Walking_Player>();
     level.characters = Charactermanager::Instance.get();
     level.fighterBody = level.fighter->blendshape.get();

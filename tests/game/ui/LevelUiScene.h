@@ -13,7 +13,7 @@
 #include "game/run/Walking_Player.h"
 #include "game/shell/Charactermanager.h"
 #include "game/ui/InGameUI.h"
-#include "tests/support/TestWorld.h"
+#include "tests/support/TestLevel.h"
 
 // Settings of the level the interface tests play.
 struct LevelUiSetup {
@@ -25,12 +25,8 @@ struct LevelUiSetup {
 // A level as the game builds it, with the fight already on: the interface with its bars, texts
 // and screens, the level manager, the fighter (shown from the start), the enemy and the runner
 // whose character switch reads the stored gender.
-struct LevelUiScene {
+struct LevelUiScene : LevelPieces {
     std::unique_ptr<TestWorld> world;
-    InGameUI* ui = nullptr;
-    Gamemanager* manager = nullptr;
-    Player* fighter = nullptr;
-    Enemy* enemy = nullptr;
     Walking_Player* runner = nullptr;
     Charactermanager* characters = nullptr;
     engine::SkinnedMesh* fighterBody = nullptr;

@@ -31,8 +31,7 @@ void SplitLists(GameObject& button, const std::string& kind, const Ref<Text>& to
 }
 
 void SplitButtonLists(Scene& scene) {
-    GameObject* canvas = scene.FindByName("Canvas");
-    InGameUI* ui = canvas ? canvas->GetComponent<InGameUI>() : nullptr;
+    InGameUI* ui = BuiltInterface(scene);
     if (!ui || !ui->healthShake || !ui->strengthShake) return;
     SplitLists(ui->healthShake->gameObject(), "health", ui->totalHealthText, ui->healthObjOn, ui->healthObjOff);
     SplitLists(ui->strengthShake->gameObject(), "strength", ui->totalStrengthText, ui->strengthObjOn,

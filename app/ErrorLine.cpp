@@ -1,0 +1,10 @@
+#include "app/ErrorLine.h"
+
+#include <iostream>
+
+#include "engine/core/Log.h"
+
+int FailWithLine(std::string_view message) {
+    std::cerr << "bellybash: " << engine::EscapeControlCharacters(message) << "\n";
+    return 2;
+}
