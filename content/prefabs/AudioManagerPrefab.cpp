@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
-#include "content/SoundNames.h"
 #include "content/prefabs/SharedClips.h"
+#include "content/prefabs/SoundNames.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "game/shell/AudioManager.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "content/SoundNames.h"
+#include "content/prefabs/SoundNames.h"
 #include "content/prefabs/SharedClips.h"
 #include "content/sounds/SoundDesign.h"
 #include "tests/support/ClipAnalysis.h"
