@@ -6,9 +6,9 @@
 #include <memory>
 
 #include "content/GameBuildList.h"
-#include "content/SceneIndices.h"
+#include "content/level/SceneIndices.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Log.h"
+#include "engine/log/Log.h"
 #include "engine/sdk/RecordingSdk.h"
 #include "engine/store/SettingsStore.h"
 
