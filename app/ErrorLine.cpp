@@ -2,7 +2,7 @@
 
 #include <iostream>
 
-#include "engine/core/Log.h"
+#include "engine/log/Log.h"
 
 int FailWithLine(std::string_view message) {
     std::cerr << "bellybash: " << engine::EscapeControlCharacters(message) << "\n";

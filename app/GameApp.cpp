@@ -12,15 +12,6 @@
 #include "content/level/LevelPaths.h"
 #include "engine/store/SettingsStore.h"
 
-namespace {
-
-const char* UnavailableOption(const Options& o) {
-    if (o.levels && !o.autoplay) return "--levels without --autoplay";
-    return nullptr;
-}
-
-}  // namespace
-
 int RunGame(const Options& o) {
     if (o.help) {
         std::cout << UsageText();
@@ -35,7 +26,7 @@ int RunGame(const Options& o) {
         return CheckLevels(dir, std::cout, std::cerr);
     }
     if (o.headless && !o.screenshotFile.empty()) return Fail("--screenshot needs the window; run without --headless");
-    if (const char* option = UnavailableOption(o)) return Fail(std::string(option) + " is not available in this build yet");
+    if (o.levels && !o.autoplay) return Fail("--levels counts the built-in player's levels; add --autoplay");
 
     std::string error;
     InputScript script;

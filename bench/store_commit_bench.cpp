@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/Log.h"
+#include "engine/log/Log.h"
 #include "engine/store/SettingsStore.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include "content/BootScenes.h"
 #include "content/LevelScene.h"
-#include "content/SceneIndices.h"
+#include "content/level/SceneIndices.h"
 
 engine::BuildList MakeGameBuildList() {
     engine::BuildList list;

@@ -17,7 +17,7 @@
 #include "content/prefabs/ServicesPrefab.h"
 #include "content/prefabs/TrackPrefab.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
+#include "engine/log/Log.h"
 #include "game/fight/Player.h"
 #include "game/run/Walking_Player.h"
 

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "content/SceneIndices.h"
+#include "content/level/SceneIndices.h"
 #include "content/level/LevelLoader.h"
 #include "content/level/LevelPaths.h"
-#include "engine/core/Log.h"
+#include "engine/log/Log.h"
 
 namespace {
 // The scene index of a file named NN.json, or -1 for any other name.

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "content/SceneIndices.h"
+#include "content/level/SceneIndices.h"
 
 #ifndef BELLYBASH_CONTENT_DIR
 #define BELLYBASH_CONTENT_DIR ""

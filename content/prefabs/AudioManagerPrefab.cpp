@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "content/SoundNames.h"
+#include "content/prefabs/SoundNames.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/audio/AudioClipGenerator.h"

@@ -8,7 +8,7 @@
 #include "engine/ui/WidgetBuilder.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/store/Prefs.h"
+#include "engine/core/Prefs.h"
 #include "game/run/UIEffects.h"
 #include "game/shell/PrefKeys.h"
 #include "game/ui/InGameUI.h"

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/anim/TweenManager.h"
-#include "engine/core/Log.h"
+#include "engine/log/Log.h"
 #include "engine/core/Transform.h"
 
 namespace engine {

@@ -8,7 +8,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Guard.h"
-#include "engine/core/Log.h"
+#include "engine/log/Log.h"
 #include "engine/graphics/Light.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"

@@ -2,7 +2,7 @@
 
 #include "engine/anim/TweenManager.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
+#include "engine/log/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/graphics/Light.h"
 #include "engine/ui/Image.h"

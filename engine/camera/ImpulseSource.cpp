@@ -5,7 +5,7 @@
 #include "engine/camera/CameraImpulse.h"
 #include "engine/camera/CameraSystem.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
+#include "engine/log/Log.h"
 
 namespace engine {
 

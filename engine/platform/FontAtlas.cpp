@@ -6,7 +6,7 @@
 #define STB_TRUETYPE_IMPLEMENTATION
 #include <stb_truetype.h>
 
-#include "engine/core/Log.h"
+#include "engine/log/Log.h"
 #include "engine/platform/GlApi.h"
 #include "engine/platform/TextureCache.h"
 #include "engine/platform/Utf8.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/core/Log.h"
+#include "engine/log/Log.h"
 #include "engine/platform/FontAtlas.h"
 #include "engine/platform/FrameScene.h"
 #include "engine/platform/GlApi.h"

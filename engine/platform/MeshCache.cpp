@@ -1,6 +1,6 @@
 #include "engine/platform/MeshCache.h"
 
-#include "engine/core/Log.h"
+#include "engine/log/Log.h"
 #include "engine/graphics/SkinnedMesh.h"
 #include "engine/platform/GlApi.h"
 

@@ -4,7 +4,7 @@
 
 #include <glm/gtc/type_ptr.hpp>
 
-#include "engine/core/Log.h"
+#include "engine/log/Log.h"
 #include "engine/platform/GlApi.h"
 
 namespace engine {

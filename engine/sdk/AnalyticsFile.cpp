@@ -3,7 +3,7 @@
 #include <string>
 #include <utility>
 
-#include "engine/core/Log.h"
+#include "engine/log/Log.h"
 #include "engine/sdk/SdkJson.h"
 
 namespace engine {

@@ -10,7 +10,7 @@
 #include <thread>
 #include <utility>
 
-#include "engine/core/Log.h"
+#include "engine/log/Log.h"
 #include "engine/sdk/OpenableUrl.h"
 #include "engine/sdk/SdkJson.h"
 

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <utility>
 
-#include "engine/core/Log.h"
+#include "engine/log/Log.h"
 #include "engine/sdk/DesktopUrlOpener.h"
 #include "engine/sdk/OpenableUrl.h"
 #include "engine/sdk/SdkJson.h"

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "engine/core/Guard.h"
-#include "engine/core/Log.h"
+#include "engine/log/Log.h"
 
 namespace engine {
 namespace {

@@ -4,7 +4,7 @@
 #include <system_error>
 #include <utility>
 
-#include "engine/core/Log.h"
+#include "engine/log/Log.h"
 #include "engine/store/DataFolder.h"
 #include "engine/store/PrefsDatabase.h"
 #include "engine/store/PrefsJson.h"

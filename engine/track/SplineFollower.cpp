@@ -7,7 +7,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Guard.h"
-#include "engine/core/Log.h"
+#include "engine/log/Log.h"
 #include "engine/core/SceneAccess.h"
 #include "engine/core/Time.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Guard.h"
-#include "engine/core/Log.h"
+#include "engine/log/Log.h"
 
 namespace engine {
 

@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "engine/core/Random.h"
-#include "engine/store/Prefs.h"
+#include "engine/core/Prefs.h"
 #include "game/fight/FighterRagdoll.h"
 #include "game/fight/Player.h"
 #include "game/run/Gamemanager.h"

@@ -1,7 +1,7 @@
 // The enemy's growth between levels. Only the next-level button calls these, so a lost or
 // retried level keeps the same enemy.
 #include "engine/core/SaturatingInt.h"
-#include "engine/store/Prefs.h"
+#include "engine/core/Prefs.h"
 #include "game/fight/Enemy.h"
 #include "game/shell/LevelLinks.h"
 #include "game/shell/PrefKeys.h"

@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "engine/core/Log.h"
+#include "engine/log/Log.h"
 #include "engine/core/Random.h"
 #include "game/fight/Enemy.h"
 #include "game/fight/Player.h"

@@ -1,5 +1,5 @@
 // The player's blow: the attack, its landing on the enemy, the hit sounds and the low-health shift.
-#include "engine/core/Log.h"
+#include "engine/log/Log.h"
 #include "engine/core/Random.h"
 #include "game/fight/Enemy.h"
 #include "game/fight/Player.h"

@@ -1,6 +1,6 @@
 #include "game/fight/SumoFighter_AI.h"
 
-#include "engine/core/Log.h"
+#include "engine/log/Log.h"
 #include "engine/core/Random.h"
 #include "game/fight/GirlHeaderCamera.h"
 

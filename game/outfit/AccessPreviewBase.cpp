@@ -1,6 +1,6 @@
 #include "game/outfit/AccessPreviewBase.h"
 
-#include "engine/store/Prefs.h"
+#include "engine/core/Prefs.h"
 #include "game/outfit/HairPreviewBase.h"
 
 using OutfitChildren::HideAll;

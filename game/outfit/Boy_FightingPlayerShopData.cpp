@@ -1,6 +1,6 @@
 #include "game/outfit/Boy_FightingPlayerShopData.h"
 
-#include "engine/core/Log.h"
+#include "engine/log/Log.h"
 
 void Boy_FightingPlayerShopData::OnEnable() { StartRoutine(ShowHeaderCamera()); }
 

@@ -1,7 +1,7 @@
 #include "game/outfit/DressPreviewBase.h"
 
-#include "engine/core/Log.h"
-#include "engine/store/Prefs.h"
+#include "engine/log/Log.h"
+#include "engine/core/Prefs.h"
 
 namespace {
 constexpr std::size_t kDressSlot = 1;

@@ -1,6 +1,6 @@
 #include "game/outfit/HairPreviewBase.h"
 
-#include "engine/store/Prefs.h"
+#include "engine/core/Prefs.h"
 #include "engine/ui/Image.h"
 #include "game/fight/Player.h"
 #include "game/outfit/AccessPreviewBase.h"

@@ -1,6 +1,6 @@
 #include "game/outfit/hairScript.h"
 
-#include "engine/store/Prefs.h"
+#include "engine/core/Prefs.h"
 #include "game/outfit/OutfitChildren.h"
 #include "game/shell/PrefKeys.h"
 

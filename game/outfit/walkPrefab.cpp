@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/core/Log.h"
+#include "engine/log/Log.h"
 #include "game/run/Walking_Player.h"
 
 void walkPrefab::Awake() { wP = gameObject().GetComponentInParent<Walking_Player>(); }

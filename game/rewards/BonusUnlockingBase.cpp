@@ -1,7 +1,7 @@
 #include "game/rewards/BonusUnlockingBase.h"
 
 #include "engine/core/Random.h"
-#include "engine/store/Prefs.h"
+#include "engine/core/Prefs.h"
 #include "engine/ui/Button.h"
 #include "game/services/admanager.h"
 #include "game/services/pluginScript.h"

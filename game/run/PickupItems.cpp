@@ -4,7 +4,7 @@
 #include "engine/core/SceneAccess.h"
 #include "engine/core/Random.h"
 #include "engine/core/Ref.h"
-#include "engine/store/Prefs.h"
+#include "engine/core/Prefs.h"
 #include "game/shell/PrefKeys.h"
 
 int PickupItems::StoredItemNo() { return engine::Prefs::GetInt(PrefKeys::itemno, 0); }

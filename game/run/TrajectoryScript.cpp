@@ -6,7 +6,7 @@
 
 #include "engine/anim/Tweens.h"
 #include "engine/camera/CameraBrain.h"
-#include "engine/core/Log.h"
+#include "engine/log/Log.h"
 #include "engine/core/SceneAccess.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"

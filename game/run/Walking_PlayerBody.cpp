@@ -2,7 +2,7 @@
 #include <string>
 
 #include "engine/anim/Tweens.h"
-#include "engine/core/Log.h"
+#include "engine/log/Log.h"
 #include "engine/ui/NumberText.h"
 #include "game/run/RunnerBody.h"
 #include "game/run/Walking_Player.h"

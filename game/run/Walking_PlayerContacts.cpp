@@ -1,5 +1,5 @@
 // What the runner walks into: burst walls, blocks, the end of the run and the finish line.
-#include "engine/core/Log.h"
+#include "engine/log/Log.h"
 #include "engine/physics/Collider.h"
 #include "game/fight/Player.h"
 #include "game/run/Gamemanager.h"

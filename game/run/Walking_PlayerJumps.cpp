@@ -2,7 +2,7 @@
 #include <string>
 
 #include "engine/anim/Tweens.h"
-#include "engine/core/Log.h"
+#include "engine/log/Log.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"

@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "engine/core/Input.h"
-#include "engine/core/Log.h"
-#include "engine/store/Prefs.h"
+#include "engine/log/Log.h"
+#include "engine/core/Prefs.h"
 #include "engine/ui/NumberText.h"
 #include "game/run/TrajectoryScript.h"
 #include "game/run/Walking_Player.h"

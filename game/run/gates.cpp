@@ -1,6 +1,6 @@
 #include "game/run/gates.h"
 
-#include "engine/core/Log.h"
+#include "engine/log/Log.h"
 #include "engine/physics/Collider.h"
 #include "game/run/Gamemanager.h"
 #include "game/run/Walking_Player.h"

@@ -4,7 +4,7 @@
 
 #include "engine/anim/Tweens.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
+#include "engine/log/Log.h"
 #include "engine/core/SceneAccess.h"
 #include "engine/core/Time.h"
 #include "game/shell/LevelLinks.h"

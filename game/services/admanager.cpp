@@ -2,11 +2,11 @@
 
 #include <utility>
 
-#include "engine/core/Log.h"
+#include "engine/log/Log.h"
 #include "engine/core/SceneAccess.h"
 #include "engine/sdk/AnalyticsParams.h"
 #include "engine/sdk/PublisherSdk.h"
-#include "engine/store/Prefs.h"
+#include "engine/core/Prefs.h"
 #include "game/services/AnalyticsLogger.h"
 #include "game/shell/LevelLinks.h"
 #include "game/shell/PrefKeys.h"

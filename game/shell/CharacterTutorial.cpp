@@ -1,7 +1,7 @@
 #include "game/shell/CharacterTutorial.h"
 
 #include "engine/core/SceneAccess.h"
-#include "engine/store/Prefs.h"
+#include "engine/core/Prefs.h"
 #include "game/shell/AudioManager.h"
 #include "game/shell/LevelLinks.h"
 #include "game/shell/PrefKeys.h"

@@ -1,7 +1,7 @@
 #include "game/shell/Charactermanager.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/store/Prefs.h"
+#include "engine/core/Prefs.h"
 #include "game/run/Walking_Player.h"
 #include "game/shell/PrefKeys.h"
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "engine/store/Prefs.h"
+#include "engine/core/Prefs.h"
 #include "game/shell/PrefKeys.h"
 #include "game/ui/InGameUI.h"
 

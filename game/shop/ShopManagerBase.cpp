@@ -1,6 +1,6 @@
 #include "game/shop/ShopManagerBase.h"
 
-#include "engine/store/Prefs.h"
+#include "engine/core/Prefs.h"
 #include "game/services/admanager.h"
 #include "game/shop/CoinTierPanel.h"
 

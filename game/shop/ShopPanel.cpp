@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "engine/store/Prefs.h"
+#include "engine/core/Prefs.h"
 #include "game/services/pluginScript.h"
 #include "game/shop/ShopSlots.h"
 #include "game/ui/InGameUI.h"

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "engine/store/Prefs.h"
+#include "engine/core/Prefs.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/shop/Boy_ShopManager.h"

@@ -4,7 +4,7 @@
 #include "engine/core/SceneAccess.h"
 #include "engine/core/Random.h"
 #include "engine/core/Screen.h"
-#include "engine/store/Prefs.h"
+#include "engine/core/Prefs.h"
 #include "engine/ui/NumberText.h"
 #include "game/fight/BarMeter.h"
 #include "game/fight/Enemy.h"

@@ -2,7 +2,7 @@
 // and the mission events sent with it, plus the shop-button event.
 #include <string>
 
-#include "engine/store/Prefs.h"
+#include "engine/core/Prefs.h"
 #include "game/fight/Player.h"
 #include "game/services/MissionStartTypes.h"
 #include "game/services/pluginScript.h"

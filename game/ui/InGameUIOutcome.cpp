@@ -8,7 +8,7 @@
 #include "engine/core/SaturatingInt.h"
 #include "engine/core/SceneManager.h"
 #include "engine/sdk/PublisherSdk.h"
-#include "engine/store/Prefs.h"
+#include "engine/core/Prefs.h"
 #include "engine/ui/NumberText.h"
 #include "game/fight/Enemy.h"
 #include "game/fight/Player.h"

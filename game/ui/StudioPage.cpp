@@ -1,6 +1,6 @@
 #include "game/ui/StudioPage.h"
 
-#include "engine/core/Log.h"
+#include "engine/log/Log.h"
 #include "engine/sdk/OpenableUrl.h"
 #include "engine/sdk/UrlOpener.h"
 

@@ -6,13 +6,13 @@
 #include <string>
 
 #include "content/LevelScene.h"
-#include "content/SceneIndices.h"
+#include "content/level/SceneIndices.h"
 #include "content/level/LevelLoader.h"
 #include "content/level/LevelPaths.h"
 #include "content/level/TrackItemTypes.h"
 #include "engine/camera/CameraBrain.h"
 #include "engine/camera/VirtualCamera.h"
-#include "engine/core/Log.h"
+#include "engine/log/Log.h"
 #include "engine/track/SplineTrack.h"
 #include "engine/ui/EventSystem.h"
 #include "game/fight/BarMeter.h"

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "app/SceneDump.h"
-#include "content/SceneIndices.h"
+#include "content/level/SceneIndices.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "tests/support/TestWorld.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "content/SceneIndices.h"
+#include "content/level/SceneIndices.h"
 #include "engine/core/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"

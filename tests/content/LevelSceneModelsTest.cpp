@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "content/SceneIndices.h"
+#include "content/level/SceneIndices.h"
 #include "content/models/CharacterMeshes.h"
 #include "content/models/ModelMaterials.h"
 #include "content/models/PropMeshes.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "content/SceneIndices.h"
+#include "content/level/SceneIndices.h"
 #include "content/prefabs/CharacterModelPrefab.h"
 #include "engine/anim/Animator.h"
 #include "engine/ui/EventSystem.h"

@@ -5,7 +5,7 @@
 #include <map>
 #include <sstream>
 
-#include "content/SceneIndices.h"
+#include "content/level/SceneIndices.h"
 #include "content/level/CheckLevels.h"
 #include "content/level/LevelLoader.h"
 #include "content/level/LevelPaths.h"

@@ -22,11 +22,11 @@ class Walking_Player;
 // A level as the game builds it, from the real prefabs, with the switches the tests turn.
 struct TestLevelSetup {
     LevelKind kind = LevelKind::normal;
-    std::optional<int> gender;  // stored "genders" (0 the girl, 1 the boy); unset: nothing stored
+    std::optional<int> gender{};  // stored "genders" (0 the girl, 1 the boy); unset: nothing stored
     // Written once before the first build; a reload of the scene keeps what play stored since.
-    std::vector<std::pair<std::string, int>> storedInts;
+    std::vector<std::pair<std::string, int>> storedInts{};
     // Placed on the track of a normal or fly level (which gets a short track to hold them).
-    std::vector<TrackItem> items;
+    std::vector<TrackItem> items{};
     float trackLength = 30.0f;
     bool withRunner = true;    // off: no runner and no run cameras (the character switch stays)
     bool withAudio = true;     // the persistent AudioManager
@@ -34,9 +34,9 @@ struct TestLevelSetup {
     bool liveEnemy = true;     // off: the enemy is only a target (its component off after the first frame)
     // Runs at the end of every build of the scene, before anything in it wakes: a test's own
     // rearrangement of the real level.
-    std::function<void(engine::Scene&)> afterBuild;
+    std::function<void(engine::Scene&)> afterBuild{};
     // Runs once after the boot, before the first frame.
-    std::function<void()> beforeFirstFrame;
+    std::function<void()> beforeFirstFrame{};
 };
 
 // The description the setup stands for.

@@ -9,7 +9,7 @@
 #include "engine/core/BuildList.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
+#include "engine/log/Log.h"
 #include "engine/core/SceneAccess.h"
 #include "engine/sdk/RecordingSdk.h"
 #include "engine/store/SettingsStore.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "SdkTestFolder.h"
-#include "engine/core/Log.h"
+#include "engine/log/Log.h"
 #include "engine/sdk/LocalSdk.h"
 
 namespace engine {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Log.h"
+#include "engine/log/Log.h"
 #include "engine/sdk/PublisherSdk.h"
 #include "engine/sdk/RecordingSdk.h"
 #include "engine/sdk/SdkJson.h"

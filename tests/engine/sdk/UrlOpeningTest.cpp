@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Log.h"
+#include "engine/log/Log.h"
 #include "engine/sdk/DesktopUrlOpener.h"
 #include "engine/sdk/LocalSdk.h"
 #include "engine/sdk/OpenableUrl.h"

@@ -14,7 +14,7 @@
 #include <ostream>
 
 #include "StoreTestFiles.h"
-#include "engine/core/Log.h"
+#include "engine/log/Log.h"
 #include "engine/store/SettingsStore.h"
 
 namespace engine {

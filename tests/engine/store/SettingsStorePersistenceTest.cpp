@@ -11,7 +11,7 @@
 #include <limits>
 
 #include "StoreTestFiles.h"
-#include "engine/core/Log.h"
+#include "engine/log/Log.h"
 #include "engine/store/SettingsStore.h"
 
 namespace engine {

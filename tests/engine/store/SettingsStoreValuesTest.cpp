@@ -7,7 +7,7 @@
 #include <optional>
 
 #include "StoreTestFiles.h"
-#include "engine/core/Log.h"
+#include "engine/log/Log.h"
 #include "engine/store/SettingsStore.h"
 
 namespace engine {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Log.h"
+#include "engine/log/Log.h"
 #include "engine/core/SceneAccess.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Rigidbody.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <vector>
 
-#include "engine/core/Log.h"
+#include "engine/log/Log.h"
 #include "engine/track/SplineTrack.h"
 #include "tests/support/TestWorld.h"
 

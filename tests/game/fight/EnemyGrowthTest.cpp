@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/core/SceneManager.h"
-#include "engine/store/Prefs.h"
+#include "engine/core/Prefs.h"
 #include "game/shell/PrefKeys.h"
 #include "tests/game/fight/EnemyTestLevel.h"
 

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Log.h"
+#include "engine/log/Log.h"
 #include "engine/graphics/MeshRenderer.h"
-#include "engine/store/Prefs.h"
+#include "engine/core/Prefs.h"
 #include "game/outfit/AccessPreviewBase.h"
 #include "game/outfit/Boy_Access_showPlayersUI.h"
 #include "game/outfit/Boy_Dress_showPlayersUI.h"

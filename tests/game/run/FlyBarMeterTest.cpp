@@ -4,7 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
-#include "engine/store/Prefs.h"
+#include "engine/core/Prefs.h"
 #include "engine/ui/Slider.h"
 #include "game/run/TrajectoryScript.h"
 #include "game/run/flyBarMeter.h"

@@ -5,12 +5,12 @@
 #include <cmath>
 #include <string>
 
-#include "content/SceneIndices.h"
+#include "content/level/SceneIndices.h"
 #include "engine/camera/ImpulseSource.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/core/Screen.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/store/Prefs.h"
+#include "engine/core/Prefs.h"
 #include "game/fight/Player.h"
 #include "game/run/Burger.h"
 #include "game/run/CameraFollow.h"

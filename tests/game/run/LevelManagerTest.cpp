@@ -9,7 +9,7 @@
 #include "engine/core/Screen.h"
 #include "engine/audio/AudioClipGenerator.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/store/Prefs.h"
+#include "engine/core/Prefs.h"
 #include "game/fight/Player.h"
 #include "game/run/Burger.h"
 #include "game/run/Cucumber.h"

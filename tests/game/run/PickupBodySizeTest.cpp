@@ -47,10 +47,7 @@ struct BodyCase {
 
 class PickupBodySize : public ::testing::TestWithParam<BodyCase> {
 protected:
-    void SetUp() override {
-        Burger::isRandom = false;
-        Cucumber::isThinRandom = false;
-    }
+    void SetUp() override { ResetPickupChoice(); }
 };
 
 }  // namespace

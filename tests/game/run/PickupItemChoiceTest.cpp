@@ -14,12 +14,7 @@ namespace {
 
 class PickupItemChoice : public ::testing::Test {
 protected:
-    void SetUp() override {
-        Burger::isRandom = false;
-        Burger::randomItemNo = 0;
-        Cucumber::isThinRandom = false;
-        Cucumber::ThinrandomItemNo = 0;
-    }
+    void SetUp() override { ResetPickupChoice(); }
 };
 
 struct Level {

@@ -67,10 +67,7 @@ PrefabLevel BuildPrefabLevel() {
 
 class PickupPrefab : public ::testing::Test {
 protected:
-    void SetUp() override {
-        Burger::isRandom = false;
-        Cucumber::isThinRandom = false;
-    }
+    void SetUp() override { ResetPickupChoice(); }
 };
 
 }  // namespace

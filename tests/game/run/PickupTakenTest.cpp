@@ -16,12 +16,7 @@ constexpr glm::vec3 kItemAt{0.0f, 0.0f, 5.0f};
 // The shared item choice outlives scenes, so every test starts from a fresh game.
 class PickupTaken : public ::testing::Test {
 protected:
-    void SetUp() override {
-        Burger::isRandom = false;
-        Burger::randomItemNo = 0;
-        Cucumber::isThinRandom = false;
-        Cucumber::ThinrandomItemNo = 0;
-    }
+    void SetUp() override { ResetPickupChoice(); }
 };
 
 struct BurgerScene {

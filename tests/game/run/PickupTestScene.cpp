@@ -6,7 +6,7 @@
 #include "engine/audio/AudioListener.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
-#include "engine/store/Prefs.h"
+#include "engine/core/Prefs.h"
 #include "engine/ui/Slider.h"
 #include "game/run/Burger.h"
 #include "game/run/Cucumber.h"
@@ -100,4 +100,11 @@ bool PickupTestScene::SoundPlaying(std::string_view name) {
     for (const Sound& s : AudioManager::instance->sounds)
         if (s.name == name) return s.source && s.source->isPlaying();
     throw std::runtime_error("no sound " + std::string(name));
+}
+
+void ResetPickupChoice() {
+    Burger::isRandom = false;
+    Burger::randomItemNo = 0;
+    Cucumber::isThinRandom = false;
+    Cucumber::ThinrandomItemNo = 0;
 }

@@ -54,3 +54,6 @@ inline constexpr float kStartHealth = 50.0f;
 
 // Runner far away from every item, where it starts.
 inline constexpr glm::vec3 kRunnerAway{0.0f, 0.0f, -20.0f};
+
+// The families' shared item choice outlives scenes: a fresh game draws again.
+void ResetPickupChoice();

@@ -2,7 +2,7 @@
 
 #include "engine/camera/VirtualCamera.h"
 #include "engine/physics/CapsuleCollider.h"
-#include "engine/store/Prefs.h"
+#include "engine/core/Prefs.h"
 #include "engine/track/SplineTrack.h"
 #include "game/shell/PrefKeys.h"
 

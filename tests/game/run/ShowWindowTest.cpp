@@ -31,10 +31,7 @@ GameObject* AddWindow(Scene& s) {
 
 class ShowWindow : public ::testing::Test {
 protected:
-    void SetUp() override {
-        Burger::isRandom = false;
-        Cucumber::isThinRandom = false;
-    }
+    void SetUp() override { ResetPickupChoice(); }
 
     void BuildWith(std::function<void(Scene&)> items, int itemno = 2) {
         scene = PickupTestScene::Build({{{PrefKeys::itemno, itemno}}, [&](Scene& s) {

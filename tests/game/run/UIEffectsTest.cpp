@@ -7,7 +7,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioClipGenerator.h"
-#include "engine/store/Prefs.h"
+#include "engine/core/Prefs.h"
 #include "game/run/UIEffects.h"
 #include "game/shell/Charactermanager.h"
 #include "game/shell/PrefKeys.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/store/Prefs.h"
+#include "engine/core/Prefs.h"
 #include "game/services/MissionStartTypes.h"
 #include "game/shell/PrefKeys.h"
 #include "game/ui/InGameUI.h"

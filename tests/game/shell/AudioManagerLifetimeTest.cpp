@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "content/SoundNames.h"
+#include "content/prefabs/SoundNames.h"
 #include "content/prefabs/AudioManagerPrefab.h"
 #include "engine/core/SceneAccess.h"
 #include "engine/audio/AudioListener.h"

@@ -3,7 +3,7 @@
 #include <set>
 #include <string>
 
-#include "content/SoundNames.h"
+#include "content/prefabs/SoundNames.h"
 #include "content/prefabs/AudioManagerPrefab.h"
 #include "engine/audio/AudioClipGenerator.h"
 #include "engine/audio/AudioSource.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "content/SceneIndices.h"
+#include "content/level/SceneIndices.h"
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Slider.h"
 #include "game/shell/LoadScene.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/store/Prefs.h"
+#include "engine/core/Prefs.h"
 #include "engine/ui/Image.h"
 #include "game/shell/PrefKeys.h"
 #include "tests/game/ui/LevelUiScene.h"

@@ -4,7 +4,7 @@
 
 #include "content/prefabs/LevelInterfacePrefab.h"
 #include "engine/core/Scene.h"
-#include "engine/store/Prefs.h"
+#include "engine/core/Prefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "game/shell/PrefKeys.h"

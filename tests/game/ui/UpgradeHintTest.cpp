@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/store/Prefs.h"
+#include "engine/core/Prefs.h"
 #include "game/shell/PrefKeys.h"
 #include "tests/game/ui/UpgradeTestScene.h"
 

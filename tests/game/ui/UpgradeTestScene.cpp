@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/core/SceneAccess.h"
-#include "engine/store/Prefs.h"
+#include "engine/core/Prefs.h"
 #include "engine/ui/Text.h"
 #include "game/fight/Player.h"
 #include "game/shell/LevelLinks.h"

@@ -7,7 +7,7 @@
 
 namespace engine {
 
-// The game's view of the settings store of the running engine.
+// The game's view of the settings store of the running engine, a facade like Time and Input.
 class Prefs {
 public:
     static int GetInt(std::string_view key, int defaultValue) { return Store().GetInt(key, defaultValue); }
