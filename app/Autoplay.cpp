@@ -199,6 +199,9 @@ bool Autoplay::CheckOutcome(engine::Engine& engine, InGameUI& ui) {
         if (Click(engine, fell ? "OnRetryButtonpress" : "OnNextButtonpress")) {
             ++levelsMovedOn_;
             phase_ = Phase::Waiting;
+        } else if ((engine.time().frameCount - phaseFrame_) % 20 == 10) {
+            // A full hair gift meter withholds Next behind its offer: decline it.
+            Click(engine, "OnNothanksButtonPress");
         }
         return true;
     }

@@ -17,15 +17,14 @@ namespace {
 
 struct Look {
     glm::vec4 skin;
-    glm::vec4 clothes;
     glm::vec4 hair;
     float girth;       // torso width factor
     float bellyBulge;  // how far the fat shape pushes the middle out, metres
 };
 
 Look LookOf(CharacterKind kind) {
-    if (kind == CharacterKind::Girl) return {Rgb(247, 205, 180), Rgb(236, 72, 140), Rgb(120, 62, 30), 1.0f, 0.17f};
-    return {Rgb(228, 180, 146), Rgb(40, 70, 160), Rgb(25, 20, 20), 1.15f, 0.21f};
+    if (kind == CharacterKind::Girl) return {Rgb(247, 205, 180), Rgb(120, 62, 30), 1.0f, 0.17f};
+    return {Rgb(228, 180, 146), Rgb(25, 20, 20), 1.15f, 0.21f};
 }
 
 // How much the fat shape inflates a point: strongest around the belly and hips, more in
@@ -47,20 +46,34 @@ void AddLimbs(MeshBuilder& b, const Look& look) {
     AddPart(b, Primitives::Cylinder(0.065f, 0.16f, 10), look.skin, {{0.0f, 1.47f, 0.0f}});
 }
 
+// Submesh 0 is the skin, submesh 1 the clothes the dress material colours (white vertices, so
+// the material shows as it is): the girl's dress from the chest to the skirt, the boy's shorts
+// and belt.
 void AddTorso(MeshBuilder& b, const Look& look, bool girl) {
-    const glm::vec4 upper = girl ? look.clothes : look.skin;
-    AddPart(b, Primitives::Capsule(0.19f, 0.62f, 16, 4), upper,
-            {{0.0f, 1.13f, 0.0f}, {}, {look.girth * 1.05f, 1.0f, 0.85f}});
-    AddPart(b, Primitives::Sphere(0.18f, 16, 10), upper, {{0.0f, 1.0f, 0.05f}, {}, {look.girth, 0.9f, 1.0f}});
-    AddPart(b, Primitives::Sphere(0.21f, 16, 10), girl ? look.clothes : look.skin,
-            {{0.0f, 0.86f, 0.0f}, {}, {look.girth * 1.15f, 0.75f, 0.95f}});
+    const glm::vec4 cloth(1.0f);
+    const Mesh chest = Primitives::Capsule(0.19f, 0.62f, 16, 4);
+    const ModelParts::Placement chestAt{{0.0f, 1.13f, 0.0f}, {}, {look.girth * 1.05f, 1.0f, 0.85f}};
+    const Mesh belly = Primitives::Sphere(0.18f, 16, 10);
+    const ModelParts::Placement bellyAt{{0.0f, 1.0f, 0.05f}, {}, {look.girth, 0.9f, 1.0f}};
+    const Mesh hips = Primitives::Sphere(0.21f, 16, 10);
+    const ModelParts::Placement hipsAt{{0.0f, 0.86f, 0.0f}, {}, {look.girth * 1.15f, 0.75f, 0.95f}};
+    if (!girl) {
+        AddPart(b, chest, look.skin, chestAt);
+        AddPart(b, belly, look.skin, bellyAt);
+    }
+    b.BeginSubMesh();
     if (girl) {
-        // The dress: a short skirt around the hips.
-        AddPart(b, Primitives::Cylinder(0.25f, 0.3f, 16), look.clothes, {{0.0f, 0.78f, 0.0f}, {}, {1.0f, 1.0f, 0.9f}});
+        AddPart(b, chest, cloth, chestAt);
+        AddPart(b, belly, cloth, bellyAt);
+        AddPart(b, hips, cloth, hipsAt);
+        // The skirt around the hips.
+        AddPart(b, Primitives::Cylinder(0.25f, 0.3f, 16), cloth, {{0.0f, 0.78f, 0.0f}, {}, {1.0f, 1.0f, 0.9f}});
     } else {
+        AddPart(b, hips, cloth, hipsAt);
+        for (float side : {-1.0f, 1.0f})
+            AddPart(b, Primitives::Cylinder(0.105f, 0.22f, 12), cloth, {{side * 0.1f, 0.72f, 0.0f}});
         // The sumo belt.
-        AddPart(b, Primitives::Cylinder(0.245f, 0.16f, 16), look.clothes,
-                {{0.0f, 0.84f, 0.0f}, {}, {look.girth, 1.0f, 0.9f}});
+        AddPart(b, Primitives::Cylinder(0.245f, 0.16f, 16), cloth, {{0.0f, 0.84f, 0.0f}, {}, {look.girth, 1.0f, 0.9f}});
     }
 }
 

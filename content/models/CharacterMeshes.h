@@ -13,7 +13,8 @@ namespace CharacterMeshes {
 // Name of blend shape 0 of every body: the belly and hips swell, 100 being the full shape.
 inline constexpr const char* fatShapeName = "fat";
 
-// Body with arms, legs and clothes (the dress or the sumo belt); blend shape 0 is the fat shape.
+// Body with arms and legs in submesh 0 and the clothes (the girl's dress, the boy's shorts and
+// sumo belt) in submesh 1, coloured by material slot 1; blend shape 0 is the fat shape.
 std::shared_ptr<const engine::Mesh> Body(CharacterKind kind);
 // Head with eyes, centred on the origin (the model places it on the neck).
 std::shared_ptr<const engine::Mesh> Head(CharacterKind kind);

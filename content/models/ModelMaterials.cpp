@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "content/models/OutfitMaterials.h"
 #include "engine/graphics/TextureGenerator.h"
 
 using engine::Material;
@@ -15,12 +16,16 @@ std::shared_ptr<Material> Plain(std::string name, glm::vec4 color) {
 
 engine::RendererBase::MaterialList BodySlots(CharacterKind kind) {
     const bool girl = kind == CharacterKind::Girl;
-    return {Plain(girl ? "GirlSkin" : "BoySkin"), Plain(girl ? "GirlDress" : "BoyBelt")};
+    return {Plain(girl ? "GirlSkin" : "BoySkin"), DefaultDress(kind)};
+}
+
+std::shared_ptr<Material> DefaultDress(CharacterKind kind) {
+    return OutfitMaterials::Dress(OutfitCatalog::Of(kind).Dresses(OutfitCatalog::DressTier::Common)[0]);
 }
 
 engine::RendererBase::MaterialList DressChoices(CharacterKind kind) {
     const std::string prefix = kind == CharacterKind::Girl ? "GirlDress" : "BoyBelt";
-    return {Plain(prefix), Plain(prefix + "Red", {0.9f, 0.25f, 0.25f, 1.0f}),
+    return {DefaultDress(kind), Plain(prefix + "Red", {0.9f, 0.25f, 0.25f, 1.0f}),
             Plain(prefix + "Green", {0.3f, 0.8f, 0.35f, 1.0f}), Plain(prefix + "Gold", {0.95f, 0.8f, 0.3f, 1.0f})};
 }
 

@@ -17,6 +17,8 @@ std::shared_ptr<engine::Material> Plain(std::string name, glm::vec4 color = glm:
 
 // A body's material slots: 0 the skin, 1 the dress (the slot outfits replace).
 engine::RendererBase::MaterialList BodySlots(CharacterKind kind);
+// What a body wears before any outfit is applied: the first common dress.
+std::shared_ptr<engine::Material> DefaultDress(CharacterKind kind);
 // The dress choices an opponent draws from; entry 0 is the default dress and is never drawn.
 engine::RendererBase::MaterialList DressChoices(CharacterKind kind);
 

@@ -30,7 +30,7 @@ constexpr std::array<HatLook, itemsPerTier> Hats(bool girl) {
              {"BlackTopHat", T::TopHat, kBlack, Rgb(200, 40, 50)},
              {"RedBeanie", T::Beanie, Rgb(210, 60, 60), kWhite},
              {"BrownCowboy", T::Cowboy, Rgb(140, 90, 50), Rgb(60, 40, 25)},
-             {"GoldCrown", T::Crown, kGold, Rgb(60, 120, 220)},
+             {"KingCrown", T::Crown, kGold, Rgb(60, 120, 220)},
              {"OliveBucket", T::Bucket, Rgb(120, 140, 70), Rgb(230, 220, 170)}}};
 }
 

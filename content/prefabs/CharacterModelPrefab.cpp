@@ -7,7 +7,7 @@
 
 using engine::GameObject;
 
-CharacterModel BuildCharacterModel(GameObject& parent, std::string name, CharacterKind kind) {
+CharacterModel BuildCharacterModel(GameObject& parent, std::string name, CharacterKind kind, bool ownHair) {
     CharacterModel model;
     model.object = parent.AddChild(std::move(name));
     model.body = model.object->AddComponent<engine::SkinnedMesh>();
@@ -21,6 +21,7 @@ CharacterModel BuildCharacterModel(GameObject& parent, std::string name, Charact
     headRenderer->mesh = CharacterMeshes::Head(kind);
     headRenderer->SetSharedMaterial(ModelMaterials::Plain(kind == CharacterKind::Girl ? "GirlSkin" : "BoySkin"));
 
+    if (!ownHair) return model;
     GameObject* hair = head->AddChild("Hair");
     auto* hairRenderer = hair->AddComponent<engine::MeshRenderer>();
     hairRenderer->mesh = CharacterMeshes::Hair(kind);

@@ -8,14 +8,16 @@
 
 // One character model as the runner, the fighter and the opponent carry it: the body object
 // holds the skinned mesh (blend shape 0 fat, material slot 1 the dress) and the animation
-// controller; the head and hair hang below it.
+// controller; the "Head" hangs below it, with the model's own "Hair" unless `ownHair` is off
+// (models that wear outfits get their hair styles from AddOutfitPieces).
 struct CharacterModel {
     engine::GameObject* object = nullptr;
     engine::SkinnedMesh* body = nullptr;
     engine::Animator* animator = nullptr;
 };
 
-CharacterModel BuildCharacterModel(engine::GameObject& parent, std::string name, CharacterKind kind);
+CharacterModel BuildCharacterModel(engine::GameObject& parent, std::string name, CharacterKind kind,
+                                   bool ownHair = true);
 
 // The names the model objects get under every character.
 inline constexpr const char* girlModelName = "Girl";

@@ -6,6 +6,7 @@
 #include "content/models/PropMeshes.h"
 #include "content/prefabs/CharacterModelPrefab.h"
 #include "content/prefabs/EnemyLooks.h"
+#include "content/prefabs/OutfitPiecesPrefab.h"
 #include "content/prefabs/SharedClips.h"
 #include "content/prefabs/TimingBarPrefab.h"
 #include "engine/audio/AudioSource.h"
@@ -17,6 +18,9 @@
 #include "game/fight/BarMeter.h"
 #include "game/fight/Enemy.h"
 #include "game/fight/Player.h"
+#include "game/outfit/Boy_FightingPlayerShopData.h"
+#include "game/outfit/FightingPlayerShopData.h"
+#include "game/run/Gamemanager.h"
 
 using engine::GameObject;
 
@@ -38,9 +42,9 @@ struct ModelPair {
     CharacterModel boy;
 };
 
-ModelPair AddModels(GameObject& fighter) {
-    ModelPair pair{BuildCharacterModel(fighter, girlModelName, CharacterKind::Girl),
-                   BuildCharacterModel(fighter, boyModelName, CharacterKind::Boy)};
+ModelPair AddModels(GameObject& fighter, bool ownHair) {
+    ModelPair pair{BuildCharacterModel(fighter, girlModelName, CharacterKind::Girl, ownHair),
+                   BuildCharacterModel(fighter, boyModelName, CharacterKind::Boy, ownHair)};
     MakeRagdollBody(*pair.girl.object);
     MakeRagdollBody(*pair.boy.object);
     pair.boy.object->SetActive(false);
@@ -53,6 +57,27 @@ GameObject* AddHitParticle(GameObject& parent, glm::vec4 color) {
     auto* effect = hit->AddComponent<engine::ParticleEffect>();
     effect->startColor = color;
     return hit;
+}
+
+// The player's two models wear the outfit: the girl's applier sits on the fighter itself, the
+// boy's on his model, where the level manager holds it.
+void AddOutfits(GameObject& fighter, const ModelPair& models) {
+    const OutfitPieces girl = AddOutfitPieces(models.girl, CharacterKind::Girl, FootLayout::FootHoldsContainer);
+    auto* girlOutfit = fighter.AddComponent<FightingPlayerShopData>();
+    WireApplier(*girlOutfit, models.girl, girl);
+    girlOutfit->sheosParent = girl.sheosParent;
+
+    const OutfitPieces boy = AddOutfitPieces(models.boy, CharacterKind::Boy, FootLayout::FootBesideContainer);
+    auto* boyOutfit = models.boy.object->AddComponent<Boy_FightingPlayerShopData>();
+    WireApplier(*boyOutfit, models.boy, boy);
+    boyOutfit->shoesParent_Left = boy.leftShoes;
+    boyOutfit->shoesParent_Right = boy.rightShoes;
+    GameObject* camera = models.boy.object->AddChild("headerCamera");
+    camera->transform.SetLocalPosition({0.0f, 1.7f, 1.2f});
+    camera->transform.SetLocalEulerAngles({0.0f, 180.0f, 0.0f});
+    camera->SetActive(false);
+    boyOutfit->headerCamera = camera;
+    if (Gamemanager* manager = FindLevelManager(*fighter.scene())) manager->boy_FightingPlayerShopData = boyOutfit;
 }
 
 void AddHitSounds(GameObject& object, const char* name) {
@@ -71,7 +96,8 @@ Player* BuildFighter(engine::Scene& scene, const LevelLayout& layout, const Leve
                      GameObject& arena) {
     GameObject* object = scene.Create("player");
     Place(*object, layout.playerSpot, playerYaw);
-    const ModelPair models = AddModels(*object);
+    const ModelPair models = AddModels(*object, false);
+    AddOutfits(*object, models);
     GameObject* hit = AddHitParticle(*object, {1.0f, 0.9f, 0.4f, 1.0f});
     AddHitSounds(*hit, "playerHit");
     BarMeter* bar = BuildTimingBar(*object, layout);
@@ -97,7 +123,7 @@ Enemy* BuildEnemy(engine::Scene& scene, const LevelLayout& layout, const LevelDe
     Place(*object, layout.enemySpot, enemyYaw);
     auto* enemy = object->AddComponent<Enemy>();
     enemy->isBonus = level.isBonus;
-    const ModelPair models = AddModels(*object);
+    const ModelPair models = AddModels(*object, true);
     enemy->femaleplayer = models.girl.animator;
     enemy->malePlayer = models.boy.animator;
     enemy->anim = models.girl.animator;

@@ -1,11 +1,12 @@
 #include "content/prefabs/GiftSection.h"
 
-#include <memory>
 #include <string>
-#include <vector>
 
-#include "content/models/ModelMaterials.h"
+#include "content/prefabs/CharacterModelPrefab.h"
+#include "content/prefabs/OutfitPiecesPrefab.h"
 #include "content/prefabs/UiBindings.h"
+#include "engine/camera/CameraBrain.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/WidgetBuilder.h"
 #include "game/rewards/BonusUnlocking.h"
 #include "game/rewards/BonusUnlockingData.h"
@@ -18,31 +19,45 @@ using namespace WidgetBuilder;
 
 namespace {
 
-constexpr int kDressesPerTier = 6;
+// The figure stands before the camera, between the gift screen's title and its buttons; the
+// panel behind it is only lightly dimmed so the dress shows in its own colours.
+constexpr glm::vec3 kFigureSpot{0.0f, -0.25f, 3.0f};
+constexpr float kFigureScale = 0.45f;
+constexpr float kPanelDim = 0.3f;
 
-std::vector<std::shared_ptr<engine::Material>> DressTable(const std::string& prefix, glm::vec4 base) {
-    std::vector<std::shared_ptr<engine::Material>> table;
-    for (int i = 0; i < kDressesPerTier; ++i) {
-        const float shade = 1.0f - 0.1f * static_cast<float>(i);
-        table.push_back(ModelMaterials::Plain(prefix + std::to_string(i),
-                                              {base.r * shade, base.g * shade, base.b * shade, 1.0f}));
-    }
-    return table;
+GameObject* MainCamera(engine::Scene& scene) {
+    for (const auto& root : scene.roots())
+        if (root->GetComponent<engine::CameraBrain>()) return root.get();
+    return nullptr;
 }
 
-// The preview figure: child 0 the girl, child 1 the boy.
+// The preview figure: child 0 the girl, child 1 the boy, each a body with its hair styles. The
+// figure's body is the one of `kind`; hidden until its gift panel is shown.
 template <typename Figure>
-void AddFigure(GameObject& panel) {
-    GameObject* figure = Node(panel, "BonusUnlockingData", At({0.5f, 0.55f}, {0, 0}, {200, 200}));
-    Node(*figure, "girl", At({0.5f, 0.5f}, {0, 0}, {200, 200}));
-    Node(*figure, "boy", At({0.5f, 0.5f}, {0, 0}, {200, 200}))->SetActive(false);
-    figure->AddComponent<Figure>();
+void AddFigure(engine::Scene& scene, const char* name, CharacterKind kind) {
+    GameObject* figure = scene.Create(name, MainCamera(scene));
+    figure->transform.SetLocalPosition(kFigureSpot);
+    auto* data = figure->AddComponent<Figure>();
+    for (CharacterKind side : {CharacterKind::Girl, CharacterKind::Boy}) {
+        const CharacterModel model =
+            BuildCharacterModel(*figure, side == CharacterKind::Girl ? "girl" : "boy", side, false);
+        model.object->transform.SetLocalScale(glm::vec3(kFigureScale));
+        model.object->transform.SetLocalEulerAngles({0.0f, 165.0f, 0.0f});
+        const OutfitPieces hair = AddHairStyles(model, side);
+        if (side == kind) {
+            data->skinnedMesh = model.body;
+            data->hair_common = hair.hairCommon;
+            data->hair_epic = hair.hairEpic;
+        } else {
+            model.object->SetActive(false);
+        }
+    }
+    figure->SetActive(false);
 }
 
 void FillGiftPanel(GameObject& panel, BonusUnlockingBase& gift, const std::string& category) {
     gift.dresscategory = category;
-    gift.rare = DressTable(category + "Rare", {0.95f, 0.45f, 0.7f, 1.0f});
-    gift.epic = DressTable(category + "Epic", {0.65f, 0.4f, 0.95f, 1.0f});
+    if (auto* image = panel.GetComponent<engine::Image>()) image->color.a = kPanelDim;
     const Layout upper = At({0.5f, 0.37f}, {0, 0}, {300, 90});
     const Layout lower = At({0.5f, 0.26f}, {0, 0}, {300, 90});
     gift.videoButton = &ButtonWidget(panel, "OnVideoButtonPress", upper, Colors::gold, "CLAIM (VIDEO)",
@@ -61,12 +76,14 @@ void FillGiftPanel(GameObject& panel, BonusUnlockingBase& gift, const std::strin
 
 void BuildGiftSection(InterfaceContext& context) {
     InGameUI& ui = context.ui;
+    engine::Scene& scene = *context.canvas.scene();
     if (GameObject* girl = ui.bonusItemUnlockPanel.get()) {
-        AddFigure<BonusUnlockingData>(*girl);
+        AddFigure<BonusUnlockingData>(scene, "BonusUnlockingData", CharacterKind::Girl);
         FillGiftPanel(*girl, *girl->AddComponent<BonusUnlocking>(), "Dress_RareUnLocked");
     }
     if (GameObject* boy = ui.boy_bonusItemUnlockPanel.get()) {
-        AddFigure<Boy_BonusUnlockingData>(*boy);
+        AddFigure<Boy_BonusUnlockingData>(scene, "Boy_BonusUnlockingData", CharacterKind::Boy);
         FillGiftPanel(*boy, *boy->AddComponent<Boy_BonusUnlocking>(), "Boy_Dress_RareUnLocked");
     }
+    BuildHairGiftSection(context);
 }

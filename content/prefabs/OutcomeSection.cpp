@@ -1,6 +1,7 @@
 #include <string>
 
 #include "content/models/UiSprites.h"
+#include "content/prefabs/GiftSection.h"
 #include "content/prefabs/InterfaceSections.h"
 #include "content/prefabs/UiBindings.h"
 #include "engine/ui/WidgetBuilder.h"
@@ -26,12 +27,11 @@ engine::Text* Reward(GameObject& panel, const char* name) {
     return Label(*row, name, At({0.5f, 0.5f}, {30, 0}, {180, 64}), "0", {48, Colors::gold});
 }
 
-// A hair gift meter on the win screen; the shop shows the one of the current character.
+// A hair gift meter on the win screen (its content is the hair gift's); the shop shows the one
+// of the current character.
 GameObject* HairMeter(GameObject& panel, const char* name, bool shown) {
-    GameObject* meter = Panel(panel, name, At({0.5f, 0.44f}, {0, 0}, {360, 40}), Colors::dark, false);
-    engine::Image* fill = Picture(*meter, "fill", At({0.5f, 0.5f}, {0, 0}, {348, 28}), Colors::pink);
-    fill->type = engine::Image::Type::Filled;
-    fill->SetFillAmount(0.0f);
+    GameObject* meter = Node(panel, name, At({0.5f, 0.44f}, {0, 0}, {360, 130}));
+    BuildHairGiftMeter(*meter, !shown);
     meter->SetActive(shown);
     return meter;
 }

@@ -1,6 +1,7 @@
 #include <iterator>
 
 #include "content/prefabs/InterfaceSections.h"
+#include "content/prefabs/ShopPreviewPrefab.h"
 #include "content/prefabs/UiBindings.h"
 #include "engine/ui/WidgetBuilder.h"
 #include "engine/anim/Animator.h"
@@ -80,17 +81,9 @@ void BuildNoVideo(GameObject& canvas, InGameUI& ui) {
     ui.menuNoAds = message->AddComponent<engine::Animator>();
 }
 
-// The shop's preview root stands off-stage (the shop screen itself is the shop section's).
+// The shop's preview stage hangs before the camera (the shop screen itself is the shop section's).
 void BuildShop(GameObject& canvas, InGameUI& ui) {
-    engine::Scene& scene = *canvas.scene();
-    GameObject* preview = scene.Create("shopData");
-    preview->transform.SetPosition({100.0f, 0.0f, 0.0f});
-    for (const char* side : {"girlPreview", "boyPreview"}) {
-        GameObject* half = preview->AddChild(side);
-        half->AddChild("model");
-        half->AddChild("stage")->SetActive(false);
-    }
-    ui.shopData = preview;
+    ui.shopData = BuildShopPreview(*canvas.scene());
 }
 
 }  // namespace

@@ -8,7 +8,11 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/track/SplineFollower.h"
 #include "engine/ui/Slider.h"
+#include "content/prefabs/OutfitPiecesPrefab.h"
+#include "game/outfit/Boy_walking_Player.h"
 #include "game/outfit/walkPrefab.h"
+#include "game/run/Gamemanager.h"
+#include "game/run/PickupItems.h"
 #include "game/run/Walking_Player.h"
 #include "game/shell/Charactermanager.h"
 
@@ -37,12 +41,42 @@ void AddBody(GameObject& runner, engine::SplineTrack* track) {
     follower->followSpeed = kFollowSpeed;
 }
 
+engine::ParticleEffect* AddEffect(GameObject& parent, const char* name, glm::vec4 color);
+
+// The girl runner's applier plays the switch and pickup effects; they hang on the runner itself,
+// so they still play while the girl model is hidden.
+void AddRunnerEffects(GameObject& runner, walkPrefab& outfit) {
+    outfit.femaleEffect = AddEffect(runner, "femaleEffect", {1.0f, 0.5f, 0.8f, 1.0f});
+    outfit.maleEffect = AddEffect(runner, "maleEffect", {0.4f, 0.6f, 1.0f, 1.0f});
+    const glm::vec4 food[] = {{0.95f, 0.6f, 0.2f, 1.0f}, {0.9f, 0.3f, 0.2f, 1.0f}, {1.0f, 0.85f, 0.3f, 1.0f},
+                              {0.7f, 0.45f, 0.25f, 1.0f}, {1.0f, 0.5f, 0.6f, 1.0f}};
+    const glm::vec4 veggie[] = {{0.3f, 0.8f, 0.3f, 1.0f}, {0.5f, 0.9f, 0.4f, 1.0f}, {0.2f, 0.6f, 0.3f, 1.0f},
+                                {0.7f, 0.9f, 0.3f, 1.0f}, {0.4f, 0.7f, 0.5f, 1.0f}};
+    for (int i = 0; i < PickupItems::itemKinds; ++i) {
+        const auto n = static_cast<std::size_t>(i);
+        outfit.foodParticle.push_back(AddEffect(runner, ("foodParticle" + std::to_string(i)).c_str(), food[n]));
+        outfit.VeggieParticle.push_back(AddEffect(runner, ("VeggieParticle" + std::to_string(i)).c_str(), veggie[n]));
+    }
+}
+
 Charactermanager* AddCharacters(GameObject& runner) {
     GameObject* holder = runner.AddChild("Characters");
     auto* characters = holder->AddComponent<Charactermanager>();
-    const CharacterModel girl = BuildCharacterModel(*holder, girlModelName, CharacterKind::Girl);
-    girl.object->AddComponent<walkPrefab>();
-    const CharacterModel boy = BuildCharacterModel(*holder, boyModelName, CharacterKind::Boy);
+    const CharacterModel girl = BuildCharacterModel(*holder, girlModelName, CharacterKind::Girl, false);
+    const OutfitPieces girlPieces = AddOutfitPieces(girl, CharacterKind::Girl, FootLayout::ContainerIsFoot);
+    auto* girlOutfit = girl.object->AddComponent<walkPrefab>();
+    WireApplier(*girlOutfit, girl, girlPieces);
+    girlOutfit->r_sheosParent = girlPieces.rightShoes;
+    girlOutfit->l_sheosParent = girlPieces.leftShoes;
+    AddRunnerEffects(runner, *girlOutfit);
+
+    const CharacterModel boy = BuildCharacterModel(*holder, boyModelName, CharacterKind::Boy, false);
+    const OutfitPieces boyPieces = AddOutfitPieces(boy, CharacterKind::Boy, FootLayout::FootBesideContainer);
+    auto* boyOutfit = boy.object->AddComponent<Boy_walking_Player>();
+    WireApplier(*boyOutfit, boy, boyPieces);
+    boyOutfit->shoesParent_Left = boyPieces.leftShoes;
+    boyOutfit->shoesParent_Right = boyPieces.rightShoes;
+    if (Gamemanager* manager = FindLevelManager(*runner.scene())) manager->boy_Walking_Player = boyOutfit;
     // The scene shows the girl; the switch shows the stored character at its creation.
     boy.object->SetActive(false);
     characters->femalemesh = girl.body;
@@ -118,6 +152,10 @@ RunnerRig BuildRunner(engine::Scene& scene, const LevelLayout& layout, engine::S
 
     rig.runner->healthEffect = AddEffect(*object, "healthEffect", {0.3f, 0.9f, 0.4f, 1.0f});
     rig.runner->strengthEffect = AddEffect(*object, "powerEffect", {1.0f, 0.4f, 0.2f, 1.0f});
+    if (auto* outfit = object->GetComponentInChildren<walkPrefab>(true)) {
+        outfit->healthEffect = rig.runner->healthEffect;
+        outfit->powerEffect = rig.runner->strengthEffect;
+    }
     AddCameras(scene, *rig.runner, layout);
     return rig;
 }

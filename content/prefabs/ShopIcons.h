@@ -1,6 +1,7 @@
 #pragma once
 #include <glm/glm.hpp>
 
+#include "content/models/OutfitCatalog.h"
 #include "engine/ui/Sprite.h"
 
 // The shop's pictures: item icons that show the item itself in its colours, and the marks of
@@ -9,8 +10,12 @@ namespace ShopIcons {
 
 enum class Item { Dress, Hair, Hat, Glasses, Shoes };
 
-// Item `style` (its index in its tier; tiers draw their styles apart through `variant`).
-engine::Sprite ItemIcon(Item item, int style, int variant, glm::u8vec4 color);
+// The item as its catalog entry describes it, so the icon matches what the character wears.
+engine::Sprite Dress(const OutfitCatalog::DressLook& look);
+engine::Sprite Hair(const OutfitCatalog::HairLook& look);
+engine::Sprite Hat(const OutfitCatalog::HatLook& look);
+engine::Sprite Glasses(const OutfitCatalog::GlassesLook& look);
+engine::Sprite Shoes(const OutfitCatalog::ShoeLook& look);
 engine::Sprite Lock();
 engine::Sprite Video();
 engine::Sprite Coin();

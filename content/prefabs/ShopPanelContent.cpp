@@ -119,12 +119,12 @@ void FillVideoTier(GameObject& node, VideoTierPanel& panel, const Items& items, 
         Label(overlay, "needed", At({0.5f, 0.0f}, {18, 16}, {28, 26}), engine::IntText(needs[static_cast<std::size_t>(i)]),
               count);
         Label(overlay, "slash", At({0.5f, 0.0f}, {0, 16}, {10, 26}), "/", count);
-        Picture(overlay, "video", At({0.5f, 1.0f}, {0, -34}, {44, 44}), Colors::white, ShopIcons::Video());
+        Picture(overlay, "video", At({1.0f, 1.0f}, {-22, -20}, {32, 32}), Colors::white, ShopIcons::Video());
         Border(*slot);
         panel.epicList.push_back(slot);
         panel.ImageIcons.push_back(IconOf(items, i));
     }
-    Hint(node, "WATCH VIDEOS TO UNLOCK, TAP TO WEAR");
+    Hint(node, "WATCH THE VIDEOS TO UNLOCK");
 }
 
 void FillBasicTier(GameObject& node, BasicShopePanel& panel, const Items& items) {

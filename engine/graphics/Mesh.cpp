@@ -6,6 +6,11 @@
 
 namespace engine {
 
+Mesh::SubMesh Mesh::GetSubMesh(std::size_t index) const {
+    if (subMeshes.empty()) return index == 0 ? SubMesh{0, static_cast<std::uint32_t>(indices.size())} : SubMesh{};
+    return index < subMeshes.size() ? subMeshes[index] : SubMesh{};
+}
+
 void Mesh::RecalculateBounds() {
     bounds = Bounds{};
     for (const glm::vec3& p : positions) bounds.Encapsulate(p);
@@ -72,6 +77,14 @@ std::string Mesh::Validate() const {
         if (indices[i] >= n)
             return "mesh '" + name + "': index " + std::to_string(i) + " points at vertex " +
                    std::to_string(indices[i]) + " of " + std::to_string(n);
+    for (std::size_t i = 0; i < subMeshes.size(); ++i) {
+        const SubMesh& sub = subMeshes[i];
+        if (sub.indexStart % 3 != 0 || sub.indexCount % 3 != 0 ||
+            std::size_t(sub.indexStart) + sub.indexCount > indices.size())
+            return "mesh '" + name + "': submesh " + std::to_string(i) + " (indices " + std::to_string(sub.indexStart) +
+                   " + " + std::to_string(sub.indexCount) + ") is not whole triangles within " +
+                   std::to_string(indices.size()) + " indices";
+    }
     for (const BlendShape& s : blendShapes)
         if (s.deltaPositions.size() != n)
             return "mesh '" + name + "': blend shape '" + s.name + "' has " + std::to_string(s.deltaPositions.size()) +

@@ -23,6 +23,12 @@ public:
         std::vector<glm::vec3> deltaPositions;
     };
 
+    // A run of whole triangles drawn with one material slot: submesh i uses slot i.
+    struct SubMesh {
+        std::uint32_t indexStart = 0;
+        std::uint32_t indexCount = 0;
+    };
+
     std::string name;
     std::vector<glm::vec3> positions;
     std::vector<glm::vec3> normals;
@@ -30,10 +36,16 @@ public:
     std::vector<glm::vec4> colors;
     std::vector<std::uint32_t> indices;  // three per triangle
     std::vector<BlendShape> blendShapes;
+    // Empty means one submesh holding every index.
+    std::vector<SubMesh> subMeshes;
     Bounds bounds;
 
     std::size_t vertexCount() const { return positions.size(); }
     std::size_t triangleCount() const { return indices.size() / 3; }
+
+    std::size_t subMeshCount() const { return subMeshes.empty() ? 1 : subMeshes.size(); }
+    // Submesh `index` (the whole mesh for 0 when there are none listed); an empty range past the end.
+    SubMesh GetSubMesh(std::size_t index) const;
 
     void RecalculateBounds();
     // Smooth normals from the triangles (area weighted), for meshes built by hand.
@@ -47,7 +59,8 @@ public:
     void BlendedPositions(std::span<const float> weights, std::vector<glm::vec3>& out) const;
 
     // Empty when the mesh is consistent, else the first fault found (array sizes, indices out
-    // of range, a triangle list that is not a multiple of three).
+    // of range, a triangle list that is not a multiple of three, a submesh past the indices or
+    // cutting a triangle).
     std::string Validate() const;
 };
 

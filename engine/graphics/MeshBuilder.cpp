@@ -46,8 +46,22 @@ void MeshBuilder::Append(const Mesh& mesh, const glm::mat4& transform) {
     }
 }
 
+void MeshBuilder::BeginSubMesh() {
+    const auto start = static_cast<std::uint32_t>(mesh_.indices.size());
+    // Triangles before the first call are submesh 0 of their own.
+    if (subMeshStarts_.empty() && start > 0) subMeshStarts_.push_back(0);
+    subMeshStarts_.push_back(start);
+}
+
 Mesh MeshBuilder::Build(std::string name) {
     Mesh out = std::exchange(mesh_, Mesh{});
+    const auto end = static_cast<std::uint32_t>(out.indices.size());
+    for (std::size_t i = 0; i < subMeshStarts_.size(); ++i) {
+        const std::uint32_t start = subMeshStarts_[i];
+        const std::uint32_t next = i + 1 < subMeshStarts_.size() ? subMeshStarts_[i + 1] : end;
+        out.subMeshes.push_back({start, next - start});
+    }
+    subMeshStarts_.clear();
     hasColor_ = false;
     color_ = glm::vec4(1.0f);
     out.name = std::move(name);

@@ -3,6 +3,7 @@
 #include <functional>
 #include <glm/glm.hpp>
 #include <string>
+#include <vector>
 
 #include "engine/graphics/Mesh.h"
 
@@ -18,8 +19,13 @@ public:
     // (those added before get white).
     void SetColor(const glm::vec4& color);
     // Appends another mesh's geometry moved by `transform` (normals follow correctly under
-    // non-uniform scale). Blend shapes are not carried over.
+    // non-uniform scale). Blend shapes are not carried over, and its
+    // submeshes join the current one.
     void Append(const Mesh& mesh, const glm::mat4& transform = glm::mat4(1.0f));
+
+    // Triangles added from now on form the next submesh (drawn with the next material slot).
+    // A builder that never calls it builds a mesh of one submesh.
+    void BeginSubMesh();
 
     std::size_t vertexCount() const { return mesh_.positions.size(); }
     Mesh Build(std::string name);
@@ -31,6 +37,7 @@ public:
 
 private:
     Mesh mesh_;
+    std::vector<std::uint32_t> subMeshStarts_;  // first index of each submesh begun
     glm::vec4 color_{1.0f};
     bool hasColor_ = false;
 };

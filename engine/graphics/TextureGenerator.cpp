@@ -1,6 +1,7 @@
 #include "engine/graphics/TextureGenerator.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace engine {
@@ -30,6 +31,21 @@ std::shared_ptr<Texture> TextureGenerator::Stripes(std::string name, int width, 
         for (int x = 0; x < t->width(); ++x) {
             const int band = vertical ? x * stripes / t->width() : y * stripes / t->height();
             if (band % 2 != 0) t->SetPixel(x, y, b);
+        }
+    return t;
+}
+
+std::shared_ptr<Texture> TextureGenerator::Dots(std::string name, int size, int cells, glm::u8vec4 a, glm::u8vec4 b,
+                                                float fill) {
+    auto t = std::make_shared<Texture>(std::move(name), size, size, a);
+    cells = std::max(cells, 1);
+    const float cell = static_cast<float>(t->width()) / static_cast<float>(cells);
+    const float radius = cell * 0.5f * std::clamp(fill, 0.0f, 1.0f);
+    for (int y = 0; y < t->height(); ++y)
+        for (int x = 0; x < t->width(); ++x) {
+            const float cx = std::fmod(static_cast<float>(x) + 0.5f, cell) - cell * 0.5f;
+            const float cy = std::fmod(static_cast<float>(y) + 0.5f, cell) - cell * 0.5f;
+            if (cx * cx + cy * cy <= radius * radius) t->SetPixel(x, y, b);
         }
     return t;
 }

@@ -18,6 +18,9 @@ public:
     // `stripes` bands of alternating colour across x (vertical stripes) or across y.
     static std::shared_ptr<Texture> Stripes(std::string name, int width, int height, int stripes, glm::u8vec4 a,
                                             glm::u8vec4 b, bool vertical = true);
+    // Round dots of b on a, `cells` dots along each side, each filling `fill` (0..1) of its cell.
+    static std::shared_ptr<Texture> Dots(std::string name, int size, int cells, glm::u8vec4 a, glm::u8vec4 b,
+                                         float fill = 0.6f);
 };
 
 }  // namespace engine

@@ -62,6 +62,8 @@ bool MeshCache::Upload(const Mesh& mesh, GpuMesh& gpu) {
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.indexBuffer);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, Bytes(mesh.indices), mesh.indices.data(), GL_STATIC_DRAW);
     gpu.indexCount = static_cast<int>(mesh.indices.size());
+    gpu.subMeshes.clear();
+    for (std::size_t i = 0; i < mesh.subMeshCount(); ++i) gpu.subMeshes.push_back(mesh.GetSubMesh(i));
     glBindVertexArray(0);
     return true;
 }

@@ -24,6 +24,7 @@ public:
         unsigned attributeBuffer = 0;  // normal, uv, colour
         unsigned indexBuffer = 0;
         int indexCount = 0;
+        std::vector<Mesh::SubMesh> subMeshes;  // one per material slot, never empty
     };
 
     MeshCache() = default;

@@ -83,10 +83,7 @@ unsigned MakeParticleTexture() {
     return TextureCache::Upload(size, size, pixels.data(), false);
 }
 
-bool IsTransparent(const RendererBase& renderer) {
-    const auto material = renderer.sharedMaterial();
-    return material && material->color.a < 0.999f;
-}
+bool IsTransparent(const Material* material) { return material && material->color.a < 0.999f; }
 
 }  // namespace
 
@@ -140,11 +137,9 @@ void WorldRenderer::Draw(const FrameScene& scene, const CameraMatrices& camera) 
             glDepthMask(GL_FALSE);
         }
         for (MeshRenderer* m : scene.meshes)
-            if (IsTransparent(*m) == transparent)
-                if (const auto* gpu = meshes_.Static(m->mesh)) DrawRenderer(*m, *gpu, transparent);
+            if (const auto* gpu = meshes_.Static(m->mesh)) DrawRenderer(*m, *gpu, transparent);
         for (SkinnedMesh* b : scene.bodies)
-            if (IsTransparent(*b) == transparent)
-                if (const auto* gpu = meshes_.Skinned(*b)) DrawRenderer(*b, *gpu, transparent);
+            if (const auto* gpu = meshes_.Skinned(*b)) DrawRenderer(*b, *gpu, transparent);
     }
     glBindVertexArray(0);
     glDisable(GL_CULL_FACE);
@@ -154,9 +149,31 @@ void WorldRenderer::Draw(const FrameScene& scene, const CameraMatrices& camera) 
     glDisable(GL_BLEND);
 }
 
-void WorldRenderer::DrawRenderer(const RendererBase& renderer, const MeshCache::GpuMesh& gpu, bool) {
+void WorldRenderer::DrawRenderer(const RendererBase& renderer, const MeshCache::GpuMesh& gpu, bool transparentPass) {
+    // Submesh i is drawn with material slot i; a submesh without a slot draws plain white.
+    const RendererBase::MaterialList& slots = renderer.materials();
+    bool any = false;
+    for (std::size_t i = 0; i < gpu.subMeshes.size() && !any; ++i)
+        any = IsTransparent(i < slots.size() ? slots[i].get() : nullptr) == transparentPass;
+    if (!any) return;
+
     const glm::mat4 model = renderer.gameObject().transform.localToWorldMatrix();
-    const auto material = renderer.sharedMaterial();
+    // A mirrored object (negative scale) turns its winding over.
+    glFrontFace(glm::determinant(glm::mat3(model)) < 0.0f ? GL_CCW : GL_CW);
+    lit_.Set("uModel", model);
+    lit_.Set("uNormalMatrix", glm::mat3(glm::transpose(glm::inverse(model))));
+    glBindVertexArray(gpu.vao);
+    for (std::size_t i = 0; i < gpu.subMeshes.size(); ++i) {
+        const Mesh::SubMesh& sub = gpu.subMeshes[i];
+        const Material* material = i < slots.size() ? slots[i].get() : nullptr;
+        if (sub.indexCount == 0 || IsTransparent(material) != transparentPass) continue;
+        UseMaterial(material);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(sub.indexCount), GL_UNSIGNED_INT,
+                       reinterpret_cast<void*>(std::size_t(sub.indexStart) * sizeof(std::uint32_t)));
+    }
+}
+
+void WorldRenderer::UseMaterial(const Material* material) {
     glm::vec4 color(1.0f);
     glm::vec3 emission(0.0f);
     glm::vec2 uvScale(1.0f), uvOffset(0.0f);
@@ -172,17 +189,11 @@ void WorldRenderer::DrawRenderer(const RendererBase& renderer, const MeshCache::
             uvOffset = material->GetTextureOffset("_MainTex");
         }
     }
-    // A mirrored object (negative scale) turns its winding over.
-    glFrontFace(glm::determinant(glm::mat3(model)) < 0.0f ? GL_CCW : GL_CW);
-    lit_.Set("uModel", model);
-    lit_.Set("uNormalMatrix", glm::mat3(glm::transpose(glm::inverse(model))));
     lit_.Set("uColor", color);
     lit_.Set("uEmission", emission);
     lit_.Set("uUvScale", uvScale);
     lit_.Set("uUvOffset", uvOffset);
     glBindTexture(GL_TEXTURE_2D, texture);
-    glBindVertexArray(gpu.vao);
-    glDrawElements(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr);
 }
 
 void WorldRenderer::DrawParticles(const FrameScene& scene, const CameraMatrices& camera) {

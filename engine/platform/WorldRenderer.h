@@ -8,6 +8,7 @@
 namespace engine {
 
 class FontAtlas;
+class Material;
 class QuadBatch;
 class RendererBase;
 class TextureCache;
@@ -26,7 +27,9 @@ public:
     void EndFrame() { meshes_.EndFrame(); }
 
 private:
+    // The renderer's submeshes whose material belongs to this pass (opaque or see-through).
     void DrawRenderer(const RendererBase& renderer, const MeshCache::GpuMesh& gpu, bool transparentPass);
+    void UseMaterial(const Material* material);
     void DrawParticles(const FrameScene& scene, const CameraMatrices& camera);
     void DrawWorldTexts(const FrameScene& scene, const CameraMatrices& camera);
 

@@ -1,12 +1,14 @@
 #include "game/outfit/Hair_showPlayersUI.h"
 
 #include "engine/core/SceneAccess.h"
+#include "game/outfit/ShopHairIcons.h"
+#include "game/shop/ShopManager.h"
 #include "game/rewards/BonusUnlockingData.h"
 
 BonusUnlockingDataBase* Hair_showPlayersUI::FindFigure() const {
     return engine::FindObjectOfType<BonusUnlockingData>(true);
 }
 
-// The hair panels' icon lists come with the shop's panels; until a level has them the header
-// portrait keeps its picture.
-const std::vector<engine::Sprite>* Hair_showPlayersUI::HeaderIcons(bool) const { return nullptr; }
+const std::vector<engine::Sprite>* Hair_showPlayersUI::HeaderIcons(bool epicTier) const {
+    return ShopHairIcons(ShopManager::instance.get(), epicTier);
+}

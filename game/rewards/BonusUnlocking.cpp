@@ -1,6 +1,7 @@
 #include "game/rewards/BonusUnlocking.h"
 
 #include "engine/core/SceneAccess.h"
+#include "game/outfit/Dress_showPlayersUI.h"
 #include "game/rewards/BonusUnlockingData.h"
 
 const BonusUnlockingBase::Keys& BonusUnlocking::keys() const {
@@ -8,4 +9,6 @@ const BonusUnlockingBase::Keys& BonusUnlocking::keys() const {
     return girlKeys;
 }
 
-BonusUnlockingDataBase* BonusUnlocking::FindFigure() const { return engine::FindObjectOfType<BonusUnlockingData>(); }
+BonusUnlockingDataBase* BonusUnlocking::FindFigure() const { return engine::FindObjectOfType<BonusUnlockingData>(true); }
+
+DressPreviewBase* BonusUnlocking::FindDressPreview() const { return engine::FindObjectOfType<Dress_showPlayersUI>(true); }

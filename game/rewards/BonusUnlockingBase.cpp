@@ -3,6 +3,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Prefs.h"
 #include "engine/ui/Button.h"
+#include "game/outfit/OutfitSide.h"
 #include "game/services/admanager.h"
 #include "game/services/pluginScript.h"
 #include "game/shell/LevelLinks.h"
@@ -12,8 +13,18 @@ namespace {
 constexpr int kDressesPerTier = 6;
 }
 
+void BonusUnlockingBase::OnEnable() { ShowFigure(true); }
+
+void BonusUnlockingBase::OnDisable() { ShowFigure(false); }
+
+void BonusUnlockingBase::ShowFigure(bool shown) {
+    if (!bonusUnlockingData) bonusUnlockingData = FindFigure();
+    if (BonusUnlockingDataBase* figure = bonusUnlockingData.get()) figure->gameObject().SetActive(shown);
+}
+
 void BonusUnlockingBase::Start() {
     bonusUnlockingData = FindFigure();
+    dress_ShowPlayersUI = FindDressPreview();
     Genarate_RandomNewItem();
     if (admanager::Instance) admanager::Instance->RvImpressionEvent(keys().location);
 }
@@ -47,7 +58,9 @@ void BonusUnlockingBase::Genarate_RandomNewItem() {
 void BonusUnlockingBase::ActiveRandomItem(int ran) {
     BonusUnlockingDataBase* figure = bonusUnlockingData.get();
     if (!figure || !figure->skinnedMesh) return;
-    const auto& table = IsRareTier() ? rare : epic;
+    const DressPreviewBase* preview = dress_ShowPlayersUI.get();
+    if (!preview) return;
+    const auto& table = IsRareTier() ? preview->_rare : preview->_epic;
     if (ran < 0 || static_cast<std::size_t>(ran) >= table.size()) return;
     engine::SkinnedMesh& mesh = *figure->skinnedMesh;
     auto materials = mesh.materials();
@@ -70,7 +83,9 @@ void BonusUnlockingBase::VideoSuccess(bool isSuccess) {
 void BonusUnlockingBase::OnClaimButtonPress() {
     engine::Prefs::SetInt(dresscategory + std::to_string(claimCharacter), claimCharacter);
     const bool rareTier = IsRareTier();
-    if (wearClaimedDress) wearClaimedDress(rareTier ? "rare" : "epic", claimCharacter);
+    const char* tier = rareTier ? OutfitType::rare : OutfitType::epic;
+    if (DressPreviewBase* preview = dress_ShowPlayersUI.get()) preview->SelectedCharacter(tier, claimCharacter);
+    if (wearClaimedDress) wearClaimedDress(tier, claimCharacter);
     if (!rareTier && epicItemList && claimCharacter < static_cast<int>(epicItemList->childCount())) {
         engine::GameObject* slot = epicItemList->child(static_cast<std::size_t>(claimCharacter));
         if (slot->childCount() > 1) slot->child(1)->SetActive(false);

@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/graphics/Material.h"
+#include "game/outfit/DressPreviewBase.h"
 #include "game/rewards/BonusUnlockingDataBase.h"
 
 // The dress gift after a won fight-only level: offers one random locked dress of the tier named
@@ -28,17 +29,19 @@ public:
     engine::Ref<engine::GameObject> videoButton;
     engine::Ref<engine::GameObject> claimButton;  // hidden until a video has been watched
     engine::Ref<BonusUnlockingDataBase> bonusUnlockingData;
+    // The shop preview of dresses, found at scene start: its rare and epic tables dress the
+    // figure, and a claim puts the dress on through it.
+    engine::Ref<DressPreviewBase> dress_ShowPlayersUI;
     std::string dresscategory;
 
-    // The shop preview's dress material tables, one per item index.
-    std::vector<std::shared_ptr<engine::Material>> rare;
-    std::vector<std::shared_ptr<engine::Material>> epic;
     // The epic dress panel's item slots: child 1 of a slot is its lock overlay.
     engine::Ref<engine::GameObject> epicItemList;
-    // Puts the claimed dress on the character and marks it selected in the shop ("rare" or
-    // "epic", item index); wired to the shop preview and panels where the level has them.
+    // Marks the claimed dress selected in the shop's panel of its tier ("rare" or "epic", item
+    // index); wired to the shop's panels where the level has them.
     std::function<void(const std::string& tier, int index)> wearClaimedDress;
 
+    void OnEnable() override;
+    void OnDisable() override;
     void Start() override;
 
     void Genarate_RandomNewItem();
@@ -53,8 +56,11 @@ public:
 protected:
     virtual const Keys& keys() const = 0;
     virtual BonusUnlockingDataBase* FindFigure() const = 0;
+    virtual DressPreviewBase* FindDressPreview() const = 0;
 
 private:
+    // The figure stands in the world before the camera: shown exactly while this panel is.
+    void ShowFigure(bool shown);
     bool IsUnlocked(int index) const;
     int CountUnlocked() const;
     void ShowWinScreen();

@@ -1,6 +1,7 @@
 #include "game/rewards/Boy_BonusUnlocking.h"
 
 #include "engine/core/SceneAccess.h"
+#include "game/outfit/Boy_Dress_showPlayersUI.h"
 #include "game/rewards/Boy_BonusUnlockingData.h"
 
 const BonusUnlockingBase::Keys& Boy_BonusUnlocking::keys() const {
@@ -8,4 +9,6 @@ const BonusUnlockingBase::Keys& Boy_BonusUnlocking::keys() const {
     return boyKeys;
 }
 
-BonusUnlockingDataBase* Boy_BonusUnlocking::FindFigure() const { return engine::FindObjectOfType<Boy_BonusUnlockingData>(); }
+BonusUnlockingDataBase* Boy_BonusUnlocking::FindFigure() const { return engine::FindObjectOfType<Boy_BonusUnlockingData>(true); }
+
+DressPreviewBase* Boy_BonusUnlocking::FindDressPreview() const { return engine::FindObjectOfType<Boy_Dress_showPlayersUI>(true); }

@@ -6,4 +6,5 @@ class Boy_BonusUnlocking : public BonusUnlockingBase {
 protected:
     const Keys& keys() const override;
     BonusUnlockingDataBase* FindFigure() const override;
+    DressPreviewBase* FindDressPreview() const override;
 };

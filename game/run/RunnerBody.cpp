@@ -11,9 +11,7 @@ float ShapeWeight(float body, float storedHealth, float scale, bool boy) {
     return boy ? std::min(weight, boyBlendCap) : weight;
 }
 
-float GrowJiggleStart(float next, float storedHealth) {
-    return next - (storedHealth < bigBodyHealth ? 20.0f : 60.0f);
-}
+float GrowJiggleStart(float next, float storedHealth) { return next - (storedHealth < bigBodyHealth ? 20.0f : 60.0f); }
 
 float ShrinkJiggleStart(float next, float storedHealth) {
     return next + (storedHealth < bigBodyHealth ? 20.0f : 30.0f);

@@ -43,7 +43,7 @@ void Walking_Player::SetupBody() {
     const float stored = StoredHealth();
     if (slider) slider->SetMaxValue(stored);
     if (UI && UI->healthShowSlider) UI->healthShowSlider->SetMaxValue(stored);
-    // The outfit applier carries no effects of its own yet; the runner keeps those the scene wired.
+    // The upgrade effects are the ones the scene wired on the runner itself.
 }
 
 void Walking_Player::SetRampValue() {

@@ -7,6 +7,8 @@
 #include "game/outfit/Boy_Hair_showPlayersUI.h"
 #include "game/outfit/Dress_showPlayersUI.h"
 #include "game/outfit/Hair_showPlayersUI.h"
+#include "game/rewards/Boy_HairGiftFill.h"
+#include "game/rewards/HairGiftFill.h"
 
 namespace {
 
@@ -65,7 +67,14 @@ OutfitLink Find(OutfitCategory category, bool boy) {
     return {};
 }
 
-// The hair gift meter has not been built yet; the epic hair panel asks nothing of it until then.
-std::function<void()> FindGiftNewTarget(bool /*boy*/) { return {}; }
+std::function<void()> FindGiftNewTarget(bool boy) {
+    HairGiftFillBase* meter = boy ? static_cast<HairGiftFillBase*>(engine::FindObjectOfType<Boy_HairGiftFill>(true))
+                                  : engine::FindObjectOfType<HairGiftFill>(true);
+    if (!meter) return {};
+    engine::Ref<HairGiftFillBase> ref(meter);
+    return [ref] {
+        if (HairGiftFillBase* m = ref.get()) m->Genarate_RandomNewItem();
+    };
+}
 
 }  // namespace ShopOutfitLinks

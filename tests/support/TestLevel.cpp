@@ -79,7 +79,8 @@ void BuildTestLevel(engine::Scene& scene, const TestLevelSetup& setup) {
 engine::BuildList TestLevelBuildList(const TestLevelSetup& setup) {
     engine::BuildList list;
     for (int index = TestLevel::firstScene; index <= TestLevel::lastScene; ++index)
-        list.Add(index, "Level" + std::to_string(index), [setup](engine::Scene& scene) { BuildTestLevel(scene, setup); });
+        list.Add(index, "Level" + std::to_string(index),
+                 [setup](engine::Scene& scene) { BuildTestLevel(scene, setup); });
     return list;
 }
 

@@ -43,6 +43,7 @@ PlayerFightScene PlayerFightScene::Build(const PlayerFightSetup& setup) {
     for (const auto& marker : scene.ui->bonusChoice) scene.rewardMarkers.push_back(marker.get());
     return scene;
 }
+
 void PlayerFightScene::BeginFight() {
     fighter->player_total_health = 100.0f;  // the runner's hand-over at the finish line
     ui->LoadPlayerHealth();

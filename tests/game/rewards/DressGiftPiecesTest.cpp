@@ -7,6 +7,8 @@
 #include "content/models/ModelMaterials.h"
 #include "engine/graphics/SkinnedMesh.h"
 #include "engine/ui/Button.h"
+#include "game/outfit/Boy_Dress_showPlayersUI.h"
+#include "game/outfit/Dress_showPlayersUI.h"
 #include "game/rewards/BonusUnlocking.h"
 #include "game/rewards/BonusUnlockingData.h"
 #include "game/rewards/Boy_BonusUnlocking.h"
@@ -65,9 +67,13 @@ std::unique_ptr<TestWorld> Build(const GiftScene& setup) {
         BonusUnlockingBase* gift = setup.boy ? static_cast<BonusUnlockingBase*>(panel->AddComponent<Boy_BonusUnlocking>())
                                              : panel->AddComponent<BonusUnlocking>();
         gift->dresscategory = setup.category;
-        gift->rare = Table("rare");
-        gift->epic = Table("epic");
         gift->epicItemList = items;
+        // The shop preview supplies the tiers' dresses.
+        DressPreviewBase* preview = setup.boy ? static_cast<DressPreviewBase*>(
+                                                    s.Create("preview")->AddComponent<Boy_Dress_showPlayersUI>())
+                                              : s.Create("preview")->AddComponent<Dress_showPlayersUI>();
+        preview->_rare = Table("rare");
+        preview->_epic = Table("epic");
     });
 }
 

@@ -159,5 +159,7 @@ TEST_P(DressGift, NoThanksShowsTheWinScreenAndAsksForAnInterstitial) {
     EXPECT_FALSE(Panel(side).activeSelf());
     EXPECT_EQ(world->store().GetInt(Flag(side, offered), -1), -1) << "declining unlocks nothing";
     EXPECT_EQ(Count(world->sdk(), engine::SdkCall::Interstitial, "LevelComplete"), interstitials + 1);
+    // The win screen's hair meter fills for a second before it shows Next.
+    world->StepSeconds(1.2f);
     EXPECT_TRUE(world->engine().GetSystem<engine::EventSystem>().FindButton("OnNextButtonpress"));
 }

@@ -5,6 +5,7 @@
 #include "content/GameBuildList.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
+#include "game/shop/ShopPanel.h"
 #include "game/ui/InGameUI.h"
 
 namespace {
@@ -45,3 +46,10 @@ std::vector<std::string> ShopTestLevel::Impressions() const {
 }
 
 int ShopTestLevel::Coins() const { return InGameUI::instance ? InGameUI::instance->coins : -1; }
+
+void OutfitRecorder::Install(ShopPanel& panel) {
+    panel.showPlayersUI.select = [this](const std::string& type, int index) {
+        calls.push_back(type + " " + std::to_string(index));
+    };
+    panel.showPlayersUI.takeOffGlasses = [this] { calls.push_back("off"); };
+}

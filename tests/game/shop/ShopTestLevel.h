@@ -8,6 +8,16 @@
 #include "engine/store/SettingsStore.h"
 #include "tests/support/TestWorld.h"
 
+class ShopPanel;
+
+// Stands in for a panel's outfit preview and remembers what it was asked: "epic 1" for a
+// selection, "off" for glasses taken off.
+struct OutfitRecorder {
+    std::vector<std::string> calls;
+    void Install(ShopPanel& panel);
+    std::string Last() const { return calls.empty() ? "" : calls.back(); }
+};
+
 // Level scene 2 with its real shop, started from a preset store and, unless told otherwise,
 // with the shop opened through the start screen's SHOP button.
 class ShopTestLevel {

@@ -13,8 +13,8 @@ constexpr float kFullRunDisplay = 100.0f;
 void PrepareFightBars(engine::Scene& scene) {
     InGameUI* ui = BuiltInterface(scene);
     if (!ui) return;
-    for (engine::Slider* bar : {ui->player_slider.get(), ui->enemy_slider.get(), ui->dummyPlayerSlider.get(),
-                                ui->dummyEnemySlider.get()})
+    for (engine::Slider* bar :
+         {ui->player_slider.get(), ui->enemy_slider.get(), ui->dummyPlayerSlider.get(), ui->dummyEnemySlider.get()})
         if (bar) bar->SetMinValue(kFightBarMinimum);
     if (engine::Slider* display = ui->healthShowSlider.get()) {
         display->SetMaxValue(kFullRunDisplay);

@@ -39,7 +39,8 @@ TEST(OutcomeScene, WinScreenNextOpensTheNextLevel) {
     TestWorld world;
     OpenLevel(world, 3);
     InGameUI::instance->win();
-    world.Step();
+    // The win screen's hair meter fills for a second before it shows Next.
+    world.StepSeconds(1.2f);
     ASSERT_TRUE(Tap(world, "levelwinPanel/OnNextButtonpress"));
     world.Step();
     EXPECT_EQ(world.engine().activeSceneIndex(), 4);

@@ -1,0 +1,70 @@
+#include "content/prefabs/GiftSection.h"
+#include "content/prefabs/UiBindings.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/WidgetBuilder.h"
+#include "game/rewards/Boy_HairGiftFill.h"
+#include "game/rewards/Boy_HairUnlocking.h"
+#include "game/rewards/HairGiftFill.h"
+#include "game/rewards/HairUnlocking.h"
+#include "game/ui/InGameUI.h"
+
+using engine::GameObject;
+using namespace WidgetBuilder;
+
+namespace {
+
+// The panel a full meter opens: child 0 its title, child 1 the offered style's icon, then the
+// video, claim (hidden until a video is watched) and no-thanks buttons.
+template <typename Unlocking>
+HairUnlockingBase* UnlockPanel(GameObject& canvas, const char* name, glm::vec4 titleColor) {
+    GameObject* panel = Panel(canvas, name, Fill(), Colors::dim, true);
+    Label(*panel, "title", At({0.5f, 0.72f}, {0, 0}, {480, 90}), "NEW HAIR STYLE!", {56, titleColor});
+    Picture(*panel, "icon", At({0.5f, 0.55f}, {0, 0}, {220, 220}), Colors::white);
+    HairUnlockingBase* unlocking = panel->AddComponent<Unlocking>();
+    const Layout upper = At({0.5f, 0.37f}, {0, 0}, {300, 90});
+    unlocking->videoButton = &ButtonWidget(*panel, "OnVideoButtonPress", upper, Colors::gold, "CLAIM (VIDEO)",
+                                           UiBindings::Call(unlocking, &HairUnlockingBase::OnVideoButtonPress), 30)
+                                  ->gameObject();
+    GameObject& claim = ButtonWidget(*panel, "OnClaimButtonPress", upper, Colors::green, "CLAIM",
+                                     UiBindings::Call(unlocking, &HairUnlockingBase::OnClaimButtonPress), 30)
+                            ->gameObject();
+    claim.SetActive(false);
+    unlocking->claimButton = &claim;
+    ButtonWidget(*panel, "OnNothanksButtonPress", At({0.5f, 0.26f}, {0, 0}, {300, 90}), Colors::grey, "NO, THANKS",
+                 UiBindings::Call(unlocking, &HairUnlockingBase::OnNothanksButtonPress), 30);
+    panel->SetActive(false);
+    return unlocking;
+}
+
+void Link(GameObject* meterObject, HairUnlockingBase& unlocking) {
+    auto* meter = meterObject ? meterObject->GetComponent<HairGiftFillBase>() : nullptr;
+    if (!meter) return;
+    meter->hairItemUnlockPanel = &unlocking.gameObject();
+    meter->hairUnlocking = &unlocking;
+    unlocking.hairGiftFill = meter;
+    if (GameObject* win = meterObject->parent()) meter->nextButton = win->Find("OnNextButtonpress");
+}
+
+}  // namespace
+
+void BuildHairGiftMeter(GameObject& meter, bool boy) {
+    const Layout icon = At({0.0f, 0.5f}, {65, 0}, {120, 120});
+    engine::Image* background = Picture(meter, "hairFillerBg", icon, {1.0f, 1.0f, 1.0f, 0.3f});
+    engine::Image* filler = Picture(meter, "hairFiller", icon, Colors::white);
+    filler->type = engine::Image::Type::Filled;
+    filler->fillMethod = engine::Image::FillMethod::Vertical;
+    filler->SetFillAmount(0.0f);
+    engine::Text* percent = Label(meter, "hairLoaderText", At({0.5f, 0.5f}, {60, 0}, {220, 80}), "0%", {52, Colors::gold});
+    HairGiftFillBase* gift = boy ? static_cast<HairGiftFillBase*>(meter.AddComponent<Boy_HairGiftFill>())
+                                 : meter.AddComponent<HairGiftFill>();
+    gift->hairFiller = filler;
+    gift->hairFillerBg = background;
+    gift->hairLoaderText = percent;
+}
+
+void BuildHairGiftSection(InterfaceContext& context) {
+    InGameUI& ui = context.ui;
+    Link(ui.girl_hairFillingPanel.get(), *UnlockPanel<HairUnlocking>(context.canvas, "hairItemUnlockPanel", Colors::pink));
+    Link(ui.boy_hairFillingPanel.get(),
+         *UnlockPanel<Boy_HairUnlocking>(context.canvas, "boy_hairItemUnlockPanel", Colors::blue));
+}
