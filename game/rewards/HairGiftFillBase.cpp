@@ -2,7 +2,7 @@
 
 #include "engine/anim/Tweens.h"
 #include "engine/core/Random.h"
-#include "engine/store/Prefs.h"
+#include "engine/core/Prefs.h"
 #include "engine/ui/NumberText.h"
 #include "game/rewards/HairUnlockingBase.h"
 

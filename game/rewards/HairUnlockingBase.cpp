@@ -1,6 +1,6 @@
 #include "game/rewards/HairUnlockingBase.h"
 
-#include "engine/store/Prefs.h"
+#include "engine/core/Prefs.h"
 #include "engine/ui/Image.h"
 #include "game/outfit/HairPreviewBase.h"
 #include "game/outfit/OutfitSide.h"
