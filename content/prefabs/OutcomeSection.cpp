@@ -3,8 +3,10 @@
 #include "content/models/UiIcons.h"
 #include "content/prefabs/GiftSection.h"
 #include "content/prefabs/InterfaceSections.h"
+#include "content/prefabs/SharedClips.h"
 #include "content/prefabs/UiBindings.h"
 #include "engine/anim/CountUpText.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/ui/WidgetBuilder.h"
 #include "game/ui/InGameUI.h"
 
@@ -53,6 +55,13 @@ GameObject* HairMeter(GameObject& panel, const char* name, bool shown) {
     return meter;
 }
 
+// A sound the panel plays each time it is shown.
+void PlayWhenShown(GameObject& panel, const std::string& clip) {
+    auto* sound = panel.AddComponent<engine::AudioSource>();
+    sound->SetClip(SharedClip(clip));
+    sound->playOnAwake = true;
+}
+
 }  // namespace
 
 void BuildOutcomeSection(InterfaceContext& context) {
@@ -76,11 +85,13 @@ void BuildOutcomeSection(InterfaceContext& context) {
     ButtonWidget(*fail, "OnRetryButtonpress", upper, Colors::blue, "RETRY", retry, 34);
     ButtonWidget(*fail, "OnNextButtonpress", lower, Colors::green, "NEXT", next, 34);
     BalanceCountUp(*fail, 50);
+    PlayWhenShown(*fail, "losesting");
     ui.levelFailPanel = fail;
 
     GameObject* fall = Screen(canvas, "levelRunFailPanel", "OOPS!", Colors::red);
     Label(*fall, "message", At({0.5f, 0.5f}, {0, 80}, {420, 40}), "YOU FELL OFF THE TRACK", {24, Colors::white});
     ButtonWidget(*fall, "OnRetryButtonpress", lower, Colors::blue, "RETRY", retry, 34);
+    PlayWhenShown(*fall, "losesting");
     ui.levelRunFailPanel = fall;
 
     // The dress gift after a won fight-only level; its content comes with the gift screen.
