@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc)
 
 
-.PHONY: all build debug asan play test test-asan bench bench-all soak fuzz deps format clean
+.PHONY: all build debug asan play test test-asan bench bench-window bench-all soak fuzz deps format clean
 
 all: build
 
@@ -40,6 +40,11 @@ test-asan: deps asan
 # frame against the runner's, start-up and peak memory, each with its ratio.
 bench: deps build
 	@bash bench/compare.sh build/release
+
+# CPU per windowed frame on a run and a fight, against a one-quad floor on the same display and
+# driver (under Xvfb with Mesa's software rasteriser unless a display is given).
+bench-window: deps build
+	@bash bench/compare-window.sh build/release
 
 # Every benchmark program, the micro benchmarks included.
 bench-all: deps build
