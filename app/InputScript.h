@@ -5,16 +5,19 @@
 #include <vector>
 
 #include <glm/vec2.hpp>
+#include <glm/ext/vector_double2.hpp>
 
 // A pointer script replayed by frame number, one command a line:
-//   F down X Y | F move X Y | F up | F button NAME      (# starts a comment)
+//   F down X Y | F move X Y | F up [X Y] | F button NAME      (# starts a comment)
 // F is the 1-based frame before which the command applies. X and Y are pixels of a 540x960 screen
-// with the origin at the top-left corner, as in a screenshot.
+// with the origin at the top-left corner, as in a screenshot. A plain up lifts the pointer where
+// it is. Coordinates are kept as doubles so a recording's fractional pixels flip back exactly.
 struct InputCommand {
     enum class Kind { Down, Move, Up, Button };
     std::int64_t frame = 0;
     Kind kind = Kind::Down;
-    glm::vec2 position{0.0f};
+    glm::dvec2 position{0.0};
+    bool hasPosition = false;  // an up with coordinates
     std::string button;
     int line = 0;
 };
@@ -30,3 +33,6 @@ inline constexpr std::size_t kMaxInputScriptLine = 1024;
 // Parses a script; on a fault returns false with one message naming the file and line.
 bool ParseInputScript(const std::string& text, const std::string& fileName, InputScript* script, std::string* error);
 bool LoadInputScript(const std::string& path, InputScript* script, std::string* error);
+// The file's bytes (at most a little past kMaxInputScriptBytes); a FIFO without a writer cannot block.
+// `what` names the file in messages ("the input script").
+bool ReadInputFile(const std::string& path, const std::string& what, std::string* text, std::string* error);

@@ -20,6 +20,12 @@ struct PointerEvent {
 class InputState {
 public:
     void Queue(const PointerEvent& event) { queued_.push_back(event); }
+    // What the next frame will apply (a recording writes it down).
+    const std::vector<PointerEvent>& queued() const { return queued_; }
+    // Drops the events queued after the first `count` (a replay's watching player must not press).
+    void KeepFirstQueued(std::size_t count) {
+        if (count < queued_.size()) queued_.resize(count);
+    }
     void BeginFrame();
 
     bool down() const { return down_; }
