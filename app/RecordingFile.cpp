@@ -34,7 +34,10 @@ std::string RecordingHeaderText(const RecordingHeader& h) {
     if (h.autoplay)
         out << "# autoplay " << (h.autoplayProfile.empty() ? "plain" : h.autoplayProfile) << " "
             << (h.levels ? std::to_string(*h.levels) : "-") << "\n";
-    out << "# store " << h.storeJson << "\n";
+    const nlohmann::json rows = nlohmann::json::parse(h.storeJson, nullptr, false);
+    out << "# store " << (rows.is_object() ? rows.size() : 0) << "\n";
+    if (rows.is_object())
+        for (const auto& [key, value] : rows.items()) out << "# row " << nlohmann::json{{key, value}}.dump() << "\n";
     return out.str();
 }
 
@@ -59,6 +62,8 @@ bool ParseRecording(const std::string& text, const std::string& fileName, Record
     int number = 0;
     bool sawMagic = false;
     bool sawStore = false;
+    std::size_t storeRows = 0;
+    nlohmann::json rows = nlohmann::json::object();
     auto fail = [&](const std::string& why) {
         *error = fileName + ":" + std::to_string(number) + ": " + why;
         return false;
@@ -104,17 +109,21 @@ bool ParseRecording(const std::string& text, const std::string& fileName, Record
                 h->levels = levels;
             }
         } else if (key == "store") {
-            std::string json = line.substr(2 + key.size());
-            if (!nlohmann::json::accept(json) || !nlohmann::json::parse(json).is_object())
-                return fail("'store' needs the store's rows as one JSON object");
-            h->storeJson = json.substr(json.find_first_not_of(' '));
+            if (!(words >> a) || !ParseWhole(a, &storeRows)) return fail("'store' needs its number of rows");
             sawStore = true;
+        } else if (key == "row") {
+            const nlohmann::json row = nlohmann::json::parse(line.substr(6), nullptr, false);
+            if (!sawStore || !row.is_object() || row.size() != 1) return fail("'row' needs one store row as {\"key\":value}");
+            rows.update(row);
         } else if (key == "frames") {
             if (!(words >> a) || !ParseWhole(a, &h->frames) || h->frames < 0) return fail("'frames' needs a number of frames");
         }
     }
     if (!sawMagic) return fail("not a bellybash recording (it is empty)");
     if (!sawStore) return fail("the recording has no '# store' line");
+    if (rows.size() != storeRows) return fail("the recording's store has " + std::to_string(rows.size()) + " of its " +
+                                             std::to_string(storeRows) + " rows");
+    h->storeJson = rows.dump();
     if (h->frames < 0) return fail("the recording has no '# frames' line (the game did not end cleanly)");
     return ParseInputScript(text, fileName, script, error);
 }

@@ -18,7 +18,9 @@
 //   # sdk rewarded=ready        (only when given)
 //   # scene 2                   (only when given)
 //   # autoplay casual 3         (only with --autoplay: profile or "plain", levels or "-")
-//   # store {"coins":120,...}
+//   # store 2                   (the rows at the start, one a line: lines stay short)
+//   # row {"coins":120}
+//   # row {"levelnumber":4}
 //   12 down 270 480
 //   ...
 //   # frames 3120
@@ -32,7 +34,7 @@ struct RecordingHeader {
     bool autoplay = false;
     std::string autoplayProfile;  // empty: plain --autoplay
     std::optional<int> levels;
-    std::string storeJson = "{}";
+    std::string storeJson = "{}";  // all rows as one JSON object
     std::int64_t frames = -1;  // from the last line; -1 until the game ended
 };
 
