@@ -7,6 +7,7 @@
 #include "app/ErrorLine.h"
 #include "app/GameSession.h"
 #include "app/Recorder.h"
+#include "app/KeyboardShortcuts.h"
 #include "app/SceneDump.h"
 #include "engine/core/Engine.h"
 #include "engine/sdk/LocalSdk.h"
@@ -78,6 +79,7 @@ int RunFrames(const Options& o, FrontEnd& frontEnd, InputPlayer input, const std
         if (recorder) plan.seconds = HeadlessFrontEnd::kStepSeconds;
         if (plan.step) {
             if (!input.Apply(game, stepped + 1, &error)) return Fail(error);
+            KeyboardShortcuts::Apply(game);
             const std::size_t replayedEvents = game.input().queued().size();
             autoplay.BeforeFrame(game);
             // In a replay the player only watches, for its level lines: the recording presses.

@@ -18,6 +18,7 @@ bool InputPlayer::Apply(engine::Engine& engine, std::int64_t frame, std::string*
             case InputCommand::Kind::Up:
                 engine.input().Queue({Kind::Up, c.hasPosition ? screen : engine.input().position()});
                 break;
+            case InputCommand::Kind::Key: engine.input().QueueKey(c.key); break;
             case InputCommand::Kind::Button: {
                 engine::Button* button = engine.GetSystem<engine::EventSystem>().FindButton(c.button);
                 if (!button) {

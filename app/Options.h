@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/sdk/LocalSdkSettings.h"
@@ -30,6 +31,8 @@ struct Options {
     bool balance = false;           // --balance: the difficulty report
     std::optional<int> runs;        // --runs N: games per level and profile
     std::string balanceOut;         // --out DIR: where the report goes
+    // --window WxH: the window's size in points, instead of fitting the display and remembering.
+    std::optional<std::pair<int, int>> windowSize;
     // --sdk rewarded=...: how the local SDK answers rewarded videos; empty: its default (ready).
     std::string sdkRewarded;
     bool help = false;
