@@ -84,7 +84,7 @@ int RunFrames(const Options& o, FrontEnd& frontEnd, InputPlayer input, const std
             autoplay.BeforeFrame(game);
             // In a replay the player only watches, for its level lines: the recording presses.
             if (o.autoplayWatches) game.input().KeepFirstQueued(replayedEvents);
-            if (recorder) recorder->Frame(stepped + 1, game.input().queued(), game.screen().height);
+            if (recorder) recorder->Frame(stepped + 1, game.input(), game.screen().height);
             if (std::optional<std::string> stall = autoplay.Stalled()) return Fail(*stall);
             sdk.Tick(plan.seconds);
             game.Step(plan.seconds);

@@ -98,7 +98,7 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             o.autoplay = true;
             o.autoplayProfile = a.substr(std::string("--autoplay=").size());
             if (!FindSkillProfile(o.autoplayProfile))
-                return fail("--autoplay= takes a skill profile (" + std::string(SkillProfileNames()) + "), not '" +
+                return fail(std::string("--autoplay= takes a skill profile (") + SkillProfileNames() + "), not '" +
                             o.autoplayProfile + "'");
         } else if (a == "--print-events") {
             o.printEvents = true;

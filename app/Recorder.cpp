@@ -11,8 +11,9 @@ std::unique_ptr<Recorder> Recorder::Open(const std::string& path, const Recordin
     return std::unique_ptr<Recorder>(new Recorder(path, std::move(out)));
 }
 
-void Recorder::Frame(std::int64_t frame, const std::vector<engine::PointerEvent>& events, int screenHeight) {
-    if (!events.empty()) out_ << RecordedEventLines(frame, events, screenHeight);
+void Recorder::Frame(std::int64_t frame, const engine::InputState& input, int screenHeight) {
+    if (!input.queued().empty() || !input.queuedKeys().empty())
+        out_ << RecordedEventLines(frame, input.queued(), screenHeight, input.queuedKeys());
 }
 
 bool Recorder::Finish(std::int64_t frames, std::string* error) {

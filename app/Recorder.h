@@ -13,7 +13,7 @@ class Recorder {
 public:
     static std::unique_ptr<Recorder> Open(const std::string& path, const RecordingHeader& header, std::string* error);
 
-    void Frame(std::int64_t frame, const std::vector<engine::PointerEvent>& events, int screenHeight);
+    void Frame(std::int64_t frame, const engine::InputState& input, int screenHeight);
     bool Finish(std::int64_t frames, std::string* error);
 
 private:

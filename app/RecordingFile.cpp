@@ -41,7 +41,8 @@ std::string RecordingHeaderText(const RecordingHeader& h) {
     return out.str();
 }
 
-std::string RecordedEventLines(std::int64_t frame, const std::vector<engine::PointerEvent>& events, int screenHeight) {
+std::string RecordedEventLines(std::int64_t frame, const std::vector<engine::PointerEvent>& events, int screenHeight,
+                               const std::vector<engine::KeyEvent>& keys) {
     std::string lines;
     for (const engine::PointerEvent& e : events) {
         using Kind = engine::PointerEvent::Kind;
@@ -50,6 +51,8 @@ std::string RecordedEventLines(std::int64_t frame, const std::vector<engine::Poi
         const double fromTop = static_cast<double>(screenHeight) - static_cast<double>(e.position.y);
         lines += std::to_string(frame) + verb + Exact(static_cast<double>(e.position.x)) + " " + Exact(fromTop) + "\n";
     }
+    for (const engine::KeyEvent& k : keys)
+        lines += std::to_string(frame) + " key " + engine::KeyName(k.key) + (k.down ? " down\n" : " up\n");
     return lines;
 }
 

@@ -22,6 +22,7 @@
 //   # row {"coins":120}
 //   # row {"levelnumber":4}
 //   12 down 270 480
+//   12 key Space down
 //   ...
 //   # frames 3120
 struct RecordingHeader {
@@ -39,8 +40,10 @@ struct RecordingHeader {
 };
 
 std::string RecordingHeaderText(const RecordingHeader& header);
-// One script line per event; y counts from the top, written so it flips back exactly.
-std::string RecordedEventLines(std::int64_t frame, const std::vector<engine::PointerEvent>& events, int screenHeight);
+// One script line per event, the pointer's then the keys'; y counts from the top, written so it
+// flips back exactly.
+std::string RecordedEventLines(std::int64_t frame, const std::vector<engine::PointerEvent>& events, int screenHeight,
+                               const std::vector<engine::KeyEvent>& keys = {});
 std::string RecordingTrailerText(std::int64_t frames);
 
 // Reads a recording's header and its events; false with one message naming the file and line.

@@ -16,7 +16,7 @@ bool RestoreStoreRows(const std::string& json, engine::SettingsStore& store, std
         const bool whole = value.is_number_integer() && value.get<std::int64_t>() >= std::numeric_limits<int>::min() &&
                            value.get<std::int64_t>() <= std::numeric_limits<int>::max();
         if (!whole && !value.is_number_float() && !value.is_string()) {
-            *error = "the store row '" + key + "' is not an int, a float or a string";
+            *error = std::string("the store row '") + key + "' is not an int, a float or a string";
             return false;
         }
     }

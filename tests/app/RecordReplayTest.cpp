@@ -78,12 +78,16 @@ TEST(RecordReplay, FractionalPointerPositionsComeBackExactly) {
     using Kind = engine::PointerEvent::Kind;
     const std::vector<engine::PointerEvent> events{
         {Kind::Down, {270.0f, 614.4f}}, {Kind::Move, {276.857147f, 0.1f}}, {Kind::Up, {1e-3f, 959.9f}}};
-    const std::string text = RecordingHeaderText({}) + RecordedEventLines(3, events, 960) + RecordingTrailerText(3);
+    const std::vector<engine::KeyEvent> keys{{engine::Key::Space, true}, {engine::Key::Left, false}};
+    const std::string text = RecordingHeaderText({}) + RecordedEventLines(3, events, 960, keys) + RecordingTrailerText(3);
     RecordingHeader header;
     InputScript script;
     std::string error;
     ASSERT_TRUE(ParseRecording(text, "r.rec", &header, &script, &error)) << error;
-    ASSERT_EQ(script.commands.size(), events.size());
+    ASSERT_EQ(script.commands.size(), events.size() + keys.size());
+    EXPECT_EQ(script.commands[3].kind, InputCommand::Kind::Key);
+    EXPECT_EQ(script.commands[4].key.key, engine::Key::Left);
+    EXPECT_FALSE(script.commands[4].key.down);
     for (std::size_t i = 0; i < events.size(); ++i) {
         const InputCommand& c = script.commands[i];
         EXPECT_EQ(static_cast<float>(c.position.x), events[i].position.x);
