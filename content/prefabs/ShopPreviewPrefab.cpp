@@ -54,6 +54,8 @@ CharacterModel BuildStage(GameObject& side, CharacterKind kind) {
         girl ? "PreviewWallGirl" : "PreviewWallBoy", glm::vec4(1.0f),
         engine::TextureGenerator::Stripes("PreviewWall", 64, 8, 16, girl ? glm::u8vec4{255, 214, 232, 255} : glm::u8vec4{206, 226, 255, 255},
                                           girl ? glm::u8vec4{255, 236, 244, 255} : glm::u8vec4{228, 240, 255, 255}));
+    // The wall lights itself, so the stage reads bright whichever way the level's sun shines.
+    wall->emissionColor = {0.45f, 0.42f, 0.45f, 1.0f};
     AddProp(*stage, "backdrop", backdrop, wall, {0.0f, 1.0f, 0.9f});
 
     CharacterModel model = BuildCharacterModel(*stage, girl ? "girlModel" : "boyModel", kind, false);

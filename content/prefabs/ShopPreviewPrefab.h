@@ -12,6 +12,6 @@ engine::GameObject* BuildShopPreview(engine::Scene& scene);
 namespace ShopPreview {
 // Where the stage stands in the camera's frame, and the model's scale on it.
 inline constexpr float stageDistance = 3.0f;
-inline constexpr float stageFloor = 0.42f;  // above the view's axis: the bottom of the top 38%
-inline constexpr float modelScale = 0.6f;
+inline constexpr float stageFloor = 0.33f;  // above the view's axis: the bottom of the top 38%
+inline constexpr float modelScale = 0.38f;
 }  // namespace ShopPreview
