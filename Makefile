@@ -36,9 +36,10 @@ test: deps debug
 test-asan: deps asan
 	ctest --preset asan
 
-# The engine's headless speed on the fixed runner workload (one JSON line).
+# The engine's headless speed: the runner workload against its engine-free floor, a real level's
+# frame against the runner's, start-up and peak memory, each with its ratio.
 bench: deps build
-	build/release/bench/runner_workload
+	@bash bench/compare.sh build/release
 
 # Every benchmark program, the micro benchmarks included.
 bench-all: deps build

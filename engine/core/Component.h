@@ -46,6 +46,13 @@ public:
     virtual void OnTriggerEnter(Collider& /*other*/) {}
     virtual void OnTriggerStay(Collider& /*other*/) {}
     virtual void OnTriggerExit(Collider& /*other*/) {}
+    // Which trigger callbacks this component's class defines; physics tells only those.
+    struct TriggerHandlers {
+        bool enter = true;
+        bool stay = true;
+        bool exit = true;
+    };
+    const TriggerHandlers& triggerHandlers() const { return triggerHandlers_; }
 
     // Timed sequences. A routine runs at once until its first wait and stops when this
     // component's object is deactivated or destroyed.
@@ -106,6 +113,7 @@ private:
     bool wantsUpdate_ = false;
     bool wantsFixedUpdate_ = false;
     bool wantsLateUpdate_ = false;
+    TriggerHandlers triggerHandlers_;
     int routineCount_ = 0;
 };
 

@@ -63,6 +63,7 @@ bool GameObject::MatchesPath(std::string_view wanted) const {
 
 std::unique_ptr<GameObject> GameObject::DetachFromParent() {
     std::unique_ptr<GameObject> owned;
+    transform.LeavingParent();
     if (parent_) {
         auto& list = parent_->children_;
         auto it = std::find_if(list.begin(), list.end(), [this](const auto& c) { return c.get() == this; });
@@ -95,6 +96,7 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
             rehome(*this);
         }
         newParent->children_.push_back(std::move(owned));
+        transform.JoinedParent();
     } else {
         scene_->roots_.push_back(std::move(owned));
     }

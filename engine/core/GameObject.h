@@ -53,6 +53,10 @@ public:
         raw->wantsUpdate_ = !std::is_same_v<decltype(&T::Update), void (Component::*)()>;
         raw->wantsFixedUpdate_ = !std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>;
         raw->wantsLateUpdate_ = !std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>;
+        using TriggerCallback = void (Component::*)(Collider&);
+        raw->triggerHandlers_ = {.enter = !std::is_same_v<decltype(&T::OnTriggerEnter), TriggerCallback>,
+                                 .stay = !std::is_same_v<decltype(&T::OnTriggerStay), TriggerCallback>,
+                                 .exit = !std::is_same_v<decltype(&T::OnTriggerExit), TriggerCallback>};
         Attach(std::move(component));
         return raw;
     }

@@ -57,6 +57,49 @@ glm::vec3 Transform::InverseTransformPoint(const glm::vec3& world) const {
     return glm::vec3(glm::inverse(localToWorldMatrix()) * glm::vec4(world, 1.0f));
 }
 
+Transform::~Transform() {
+    if (changed_) std::erase(changedList_, this);
+}
+
+void Transform::Watch() {
+    ++watchCount_;
+    AddWatchedBelow(1);
+}
+
+void Transform::Unwatch() {
+    if (watchCount_ == 0) return;
+    --watchCount_;
+    AddWatchedBelow(-1);
+}
+
+void Transform::AddWatchedBelow(std::int64_t delta) {
+    for (Transform* t = this; t; t = t->parent())
+        t->watchedBelow_ = static_cast<std::uint32_t>(static_cast<std::int64_t>(t->watchedBelow_) + delta);
+}
+
+void Transform::LeavingParent() {
+    if (Transform* p = parent(); p && watchedBelow_) p->AddWatchedBelow(-static_cast<std::int64_t>(watchedBelow_));
+}
+
+void Transform::JoinedParent() {
+    if (Transform* p = parent(); p && watchedBelow_) p->AddWatchedBelow(watchedBelow_);
+}
+
+void Transform::MarkChanged() {
+    if (watchCount_ && !changed_) {
+        changed_ = true;
+        changedList_.push_back(this);
+    }
+    for (const auto& child : owner_->children())
+        if (child->transform.watchedBelow_) child->transform.MarkChanged();
+}
+
+void Transform::TakeChanged(std::vector<Transform*>& out) {
+    out.swap(changedList_);
+    changedList_.clear();
+    for (Transform* t : out) t->changed_ = false;
+}
+
 std::uint64_t Transform::hierarchyStamp() const {
     std::uint64_t newest = stamp_;
     for (const Transform* p = parent(); p; p = p->parent()) newest = std::max(newest, p->stamp_);

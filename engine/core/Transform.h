@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <vector>
 
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -15,6 +16,9 @@ class GameObject;
 class Transform {
 public:
     explicit Transform(GameObject& owner) : owner_(&owner) {}
+    ~Transform();
+    Transform(const Transform&) = delete;
+    Transform& operator=(const Transform&) = delete;
 
     GameObject& gameObject() const { return *owner_; }
     Transform* parent() const;
@@ -52,7 +56,22 @@ public:
     // system that mirrors the pose (physics) can tell cheaply whether it must re-read it: compare
     // with the value seen last time.
     std::uint64_t hierarchyStamp() const;
-    void Touch() { stamp_ = ++lastStamp_; }
+    void Touch() {
+        stamp_ = ++lastStamp_;
+        if (watchedBelow_) MarkChanged();
+    }
+
+    // Change lists for systems that mirror poses (physics), so they need not poll every pose
+    // they mirror: a watched transform joins the changed list once when it or an ancestor
+    // changes, and TakeChanged hands the list over. Watches are counted (two watchers, two
+    // Unwatch calls). Unwatched subtrees cost one test per change.
+    void Watch();
+    void Unwatch();
+    static void TakeChanged(std::vector<Transform*>& out);
+    // Re-parenting keeps the ancestors' counts of watched transforms below them right: call
+    // before the object leaves its parent and after it has joined the new one.
+    void LeavingParent();
+    void JoinedParent();
 
     static glm::quat QuatFromEuler(const glm::vec3& degrees);
     static glm::vec3 EulerFromQuat(const glm::quat& q);
@@ -62,9 +81,16 @@ private:
     glm::vec3 localPosition_{0.0f};
     glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 localScale_{1.0f};
+    void MarkChanged();
+    void AddWatchedBelow(std::int64_t delta);
+
     std::uint64_t stamp_ = 0;
+    std::uint32_t watchCount_ = 0;
+    std::uint32_t watchedBelow_ = 0;  // watches on this transform and its descendants
+    bool changed_ = false;            // on the changed list
     // One counter for all transforms: the newest change in a chain is its largest stamp.
     static inline std::uint64_t lastStamp_ = 0;
+    static inline std::vector<Transform*> changedList_;
 };
 
 }  // namespace engine

@@ -2,15 +2,41 @@
 
 namespace engine {
 
+namespace {
+// A kinematic body that has not moved since its last save and is not turned would get exactly
+// zero velocities again (a turned one may get rounding noise, so it is saved as before).
+bool AtRest(const btRigidBody& body) {
+    const btTransform& now = body.getWorldTransform();
+    const btTransform& saved = body.getInterpolationWorldTransform();
+    const btVector3 zero(0, 0, 0);
+    return now.getOrigin() == saved.getOrigin() && now.getBasis() == btMatrix3x3::getIdentity() &&
+           saved.getBasis() == btMatrix3x3::getIdentity() &&
+           body.getLinearVelocity() == zero && body.getAngularVelocity() == zero &&
+           body.getInterpolationLinearVelocity() == zero && body.getInterpolationAngularVelocity() == zero;
+}
+}  // namespace
+
 void LeanDynamicsWorld::updateAabbs() {
-    for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) updateSingleAabb(m_nonStaticRigidBodies[i]);
+    for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+        btRigidBody* body = m_nonStaticRigidBodies[i];
+        if (!body->isKinematicObject()) updateSingleAabb(body);
+    }
 }
 
 void LeanDynamicsWorld::saveKinematicState(btScalar timeStep) {
     for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
         btRigidBody* body = m_nonStaticRigidBodies[i];
-        if (body->isKinematicObject()) body->saveKinematicState(timeStep);
+        if (body->isKinematicObject() && !AtRest(*body)) body->saveKinematicState(timeStep);
     }
+}
+
+void LeanDynamicsWorld::DetectOverlaps(btScalar timeStep) {
+    saveKinematicState(timeStep);
+    btDispatcherInfo& info = getDispatchInfo();
+    info.m_timeStep = timeStep;
+    info.m_stepCount = 0;
+    info.m_debugDraw = getDebugDrawer();
+    performDiscreteCollisionDetection();
 }
 
 void LeanDynamicsWorld::solveConstraints(btContactSolverInfo& solverInfo) {

@@ -6,13 +6,16 @@ namespace engine {
 // Bullet's discrete world with the per-step passes over every collision object replaced by
 // passes over the moving bodies only, so static colliders and trigger volumes cost nothing per
 // step. Bodies never sleep here (the engine disables deactivation), so islands are not needed:
-// all moving bodies are solved as one group. Static objects keep their bounds until the engine
-// moves them (it updates their bounds itself).
+// all moving bodies are solved as one group. Static objects and kinematic bodies keep their
+// bounds until the engine moves them (it updates their bounds itself).
 class LeanDynamicsWorld : public btDiscreteDynamicsWorld {
 public:
     using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
 
     void updateAabbs() override;
+    // The step of a world where nothing is dynamic: kinematic velocities and the pair dispatch
+    // (triggers) as a full step would do them, without gravity, solver or integration.
+    void DetectOverlaps(btScalar timeStep);
 
 protected:
     void saveKinematicState(btScalar timeStep) override;

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 
 namespace engine {
 
@@ -14,6 +15,9 @@ struct PhysicsTag {
     const BodyShape* shape = nullptr;  // set for a body: maps its child shapes to colliders
     bool trigger = false;
     bool dynamic = false;
+    // Grows whenever the engine moves the Bullet object, so a trigger pair whose sides both kept
+    // their versions keeps its last overlap answer.
+    std::uint32_t poseVersion = 0;
 };
 
 inline const PhysicsTag* TagOf(const void* userPointer) { return static_cast<const PhysicsTag*>(userPointer); }

@@ -64,9 +64,10 @@ PhysicsWorld::~PhysicsWorld() {
         r->world_ = nullptr;
     }
     bodies_.clear();
-    for (Standalone& s : standalone_) {
-        world_->removeCollisionObject(s.collider->object_.get());
-        Detach(*s.collider);
+    for (Collider* c : standalone_) {
+        world_->removeCollisionObject(c->object_.get());
+        c->transform().Unwatch();
+        Detach(*c);
     }
     standalone_.clear();
 }
@@ -93,19 +94,31 @@ void PhysicsWorld::FixedStep(float fixedDeltaTime) {
         for (Rigidbody* r : bodies_) r->ApplyDamping(fixedDeltaTime);
     }
     SyncTransforms();
-    // Variable-step mode: exactly one internal step of the given length, no interpolation.
-    world_->stepSimulation(fixedDeltaTime, 0, fixedDeltaTime);
+    if (HasDynamicBodies()) {
+        // Variable-step mode: exactly one internal step of the given length, no interpolation.
+        world_->stepSimulation(fixedDeltaTime, 0, fixedDeltaTime);
+    } else {
+        // Nothing Bullet would move: only the overlaps are wanted.
+        world_->DetectOverlaps(fixedDeltaTime);
+    }
+    dispatcher_->EndStep();
     WriteBackBodies();
     tracker_.EndStep(events_);
     DeliverTriggerEvents();
 }
 
+bool PhysicsWorld::HasDynamicBodies() const {
+    return std::any_of(bodies_.begin(), bodies_.end(), [](const Rigidbody* r) { return !r->isKinematic_; });
+}
+
 void PhysicsWorld::SyncTransforms() {
     for (Rigidbody* r : bodies_) SyncBody(*r);
-    for (Standalone& s : standalone_) {
-        const std::uint64_t stamp = s.transform->hierarchyStamp();
-        if (stamp != s.seenStamp) SyncStandalone(s, stamp);
-    }
+    // Static colliders and trigger proxies: only those whose transform (or an ancestor's) changed.
+    Transform::TakeChanged(changed_);
+    for (Transform* t : changed_)
+        for (const auto& component : t->gameObject().components())
+            if (auto* c = dynamic_cast<Collider*>(component.get()); c && c->world_ == this && c->object_)
+                SyncStandalone(*c);
 }
 
 void PhysicsWorld::SyncBody(Rigidbody& r) {
@@ -118,6 +131,7 @@ void PhysicsWorld::SyncBody(Rigidbody& r) {
         if (r.pendingMove_) pose.setOrigin(ToBullet(*r.pendingMove_));
         btRigidBody& body = *r.body_;
         body.setWorldTransform(pose);
+        ++r.tag_.poseVersion;
         if (!r.isKinematic_) {
             // A teleport: no sweep from the old pose, velocity kept.
             body.setInterpolationWorldTransform(pose);
@@ -126,13 +140,13 @@ void PhysicsWorld::SyncBody(Rigidbody& r) {
         }
         world_->updateSingleAabb(&body);
     }
-    if (r.shape_.hasChildrenElsewhere() && r.shape_.RefreshChildPoses(r.gameObject(), r.body_->getWorldTransform()))
+    if (r.shape_.hasChildrenElsewhere() && r.shape_.RefreshChildPoses(r.gameObject(), r.body_->getWorldTransform())) {
+        ++r.tag_.poseVersion;
         world_->updateSingleAabb(r.body_.get());
+    }
 }
 
-void PhysicsWorld::SyncStandalone(Standalone& entry, std::uint64_t stamp) {
-    entry.seenStamp = stamp;
-    Collider& c = *entry.collider;
+void PhysicsWorld::SyncStandalone(Collider& c) {
     btCollisionObject* object = c.object_.get();
     if (!SameScale(AbsoluteScale(c.transform()), c.builtScale_)) {
         // New shape: take the object out while the old one is replaced, so Bullet never sees it freed.
@@ -142,10 +156,12 @@ void PhysicsWorld::SyncStandalone(Standalone& entry, std::uint64_t stamp) {
         BuildShape(c);
         object->setCollisionShape(c.shape_.get());
         object->setWorldTransform(c.ShapeWorldPose());
+        ++c.tag_.poseVersion;
         world_->addCollisionObject(object, group, mask);
         return;
     }
     object->setWorldTransform(c.ShapeWorldPose());
+    ++c.tag_.poseVersion;
     world_->updateSingleAabb(object);
 }
 
@@ -211,10 +227,17 @@ void NotifyObject(GameObject& object, TriggerTracker::Phase phase, Collider& oth
     // By index: a callback may add components (they are told too; the list may reallocate).
     for (std::size_t i = 0; i < components.size(); ++i) {
         Component* c = components[i].get();
+        const Component::TriggerHandlers& handles = c->triggerHandlers();
         switch (phase) {
-            case TriggerTracker::Phase::Enter: Guarded("OnTriggerEnter", [&] { c->OnTriggerEnter(other); }); break;
-            case TriggerTracker::Phase::Stay: Guarded("OnTriggerStay", [&] { c->OnTriggerStay(other); }); break;
-            case TriggerTracker::Phase::Exit: Guarded("OnTriggerExit", [&] { c->OnTriggerExit(other); }); break;
+            case TriggerTracker::Phase::Enter:
+                if (handles.enter) Guarded("OnTriggerEnter", [&] { c->OnTriggerEnter(other); });
+                break;
+            case TriggerTracker::Phase::Stay:
+                if (handles.stay) Guarded("OnTriggerStay", [&] { c->OnTriggerStay(other); });
+                break;
+            case TriggerTracker::Phase::Exit:
+                if (handles.exit) Guarded("OnTriggerExit", [&] { c->OnTriggerExit(other); });
+                break;
         }
     }
 }
@@ -331,7 +354,8 @@ void PhysicsWorld::Bind(Collider& c, bool rebuildOwner) {
         world_->addCollisionObject(c.object_.get(), CollisionGroup::Static, CollisionGroup::StaticMask);
     }
     c.standaloneIndex_ = standalone_.size();
-    standalone_.push_back({&c, &c.transform(), c.transform().hierarchyStamp()});
+    standalone_.push_back(&c);
+    c.transform().Watch();
 }
 
 void PhysicsWorld::Unbind(Collider& c) {
@@ -346,9 +370,10 @@ void PhysicsWorld::Unbind(Collider& c) {
         case Collider::Binding::Proxy: {
             world_->removeCollisionObject(c.object_.get());
             c.object_.reset();
+            c.transform().Unwatch();
             const std::size_t i = c.standaloneIndex_;
             standalone_[i] = standalone_.back();
-            standalone_[i].collider->standaloneIndex_ = i;
+            standalone_[i]->standaloneIndex_ = i;
             standalone_.pop_back();
             if (c.body_) std::erase(c.body_->triggers_, &c);
             break;
@@ -435,6 +460,7 @@ void PhysicsWorld::RebuildBodyShape(Rigidbody& r, bool rescaleColliders) {
     r.shape_.Rebuild(r.gameObject(), pose);
     r.body_->setCollisionShape(r.shape_.shape());
     r.body_->setWorldTransform(pose);
+    ++r.tag_.poseVersion;
     if (!r.isKinematic_) {
         r.body_->setMassProps(r.mass_, r.shape_.Inertia(r.mass_));
         r.body_->updateInertiaTensor();

@@ -26,8 +26,8 @@ class Transform;
 // transforms code changed, (2) runs exactly one Bullet step of the fixed delta, (3) writes dynamic
 // bodies' poses to their transforms and (4) delivers trigger enter / stay / exit to the components
 // of both objects (and of each collider's body object), after the step, never from inside Bullet.
-// Per-step work grows with the moving bodies, not with the static colliders: those are only
-// checked for a changed transform stamp.
+// Per-step work grows with the moving bodies, not with the static colliders: the transforms of
+// those are watched, and only the ones that changed are re-read.
 class PhysicsWorld : public EngineSystem {
 public:
     static constexpr SystemSlot kSlot = SystemSlot::Physics;
@@ -60,13 +60,6 @@ private:
     friend class Collider;
     friend class Rigidbody;
 
-    // A collider with a Bullet object of its own (static, or a trigger moving with a body).
-    struct Standalone {
-        Collider* collider;
-        const Transform* transform;
-        std::uint64_t seenStamp;
-    };
-
     void AddCollider(Collider& collider);
     void RemoveCollider(Collider& collider);
     void RefreshCollider(Collider& collider);
@@ -85,8 +78,9 @@ private:
     void Detach(Collider& collider);
 
     void SyncBody(Rigidbody& body);
-    void SyncStandalone(Standalone& entry, std::uint64_t stamp);
+    void SyncStandalone(Collider& collider);
     bool BodyScaleChanged(const Rigidbody& body) const;
+    bool HasDynamicBodies() const;
     void WriteBackBodies();
     void DeliverTriggerEvents();
     Collider* LiveCollider(Handle handle) const;
@@ -101,7 +95,10 @@ private:
     std::unique_ptr<LeanDynamicsWorld> world_;
 
     std::vector<Rigidbody*> bodies_;  // parents before children, so write-back goes down the tree
-    std::vector<Standalone> standalone_;
+    // Colliders with a Bullet object of their own (static, or triggers moving with a body); their
+    // transforms are watched, so a step visits only those that changed.
+    std::vector<Collider*> standalone_;
+    std::vector<Transform*> changed_;
     std::vector<TriggerTracker::Event> events_;
     float dampingStep_ = 0.0f;
 };

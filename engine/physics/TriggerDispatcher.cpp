@@ -1,23 +1,19 @@
 #include "engine/physics/TriggerDispatcher.h"
 
-#include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
-
 #include "engine/physics/BodyShape.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsTag.h"
+#include "engine/physics/ShapeOverlap.h"
 #include "engine/physics/TriggerTracker.h"
 
 namespace engine {
 
 namespace {
 
-// Bullet's convex shapes are a core grown by their margin, so two of them overlap exactly when
-// their cores come closer than the two margins. GJK on the cores answers that without EPA.
-bool ConvexOverlap(const btConvexShape& s0, const btTransform& t0, const btConvexShape& s1, const btTransform& t1) {
-    btGjkEpaSolver2::sResults result;
-    const btVector3 guess = t1.getOrigin() - t0.getOrigin();
-    if (!btGjkEpaSolver2::Distance(&s0, t0, &s1, t1, guess, result)) return true;  // cores intersect
-    return result.distance <= s0.getMargin() + s1.getMargin();
+// Only objects of one shape that Bullet does not move keep a decision: dynamic bodies move every
+// step, and compound bodies' parts can move without their body.
+bool Cacheable(const btCollisionObject& object, const PhysicsTag& tag) {
+    return !tag.dynamic && !object.getCollisionShape()->isCompound();
 }
 
 // Calls `visit(collider, shape, worldTransform)` for each convex part of a collision object.
@@ -54,19 +50,30 @@ void TriggerDispatcher::NearCallback(btBroadphasePair& pair, btCollisionDispatch
     const PhysicsTag* ta = TagOf(a->getUserPointer());
     const PhysicsTag* tb = TagOf(b->getUserPointer());
     if (ta && tb && (ta->trigger || tb->trigger)) {
-        static_cast<TriggerDispatcher&>(dispatcher).TestTriggerPair(*a, *ta, *b, *tb);
+        static_cast<TriggerDispatcher&>(dispatcher).TestTriggerPair(pair, *a, *ta, *b, *tb);
         return;
     }
     defaultNearCallback(pair, dispatcher, info);
 }
 
-void TriggerDispatcher::TestTriggerPair(const btCollisionObject& a, const PhysicsTag& ta, const btCollisionObject& b,
-                                        const PhysicsTag& tb) {
+void TriggerDispatcher::TestTriggerPair(btBroadphasePair& pair, const btCollisionObject& a, const PhysicsTag& ta,
+                                        const btCollisionObject& b, const PhysicsTag& tb) {
+    const bool cacheable = Cacheable(a, ta) && Cacheable(b, tb);
+    if (cacheable) {
+        if (const TriggerPairCache::Decision* known = cache_.Find(pair, ta.poseVersion, tb.poseVersion)) {
+            if (known->touching) tracker_.Touch(known->first, known->second);
+            return;
+        }
+    }
+    TriggerPairCache::Decision decision;
     ForEachPart(a, ta, [&](Collider& ca, const btConvexShape& sa, const btTransform& wa) {
         ForEachPart(b, tb, [&](Collider& cb, const btConvexShape& sb, const btTransform& wb) {
-            if (ConvexOverlap(sa, wa, sb, wb)) tracker_.Touch(ca.handle(), cb.handle());
+            if (!ShapesOverlap(sa, wa, sb, wb)) return;
+            tracker_.Touch(ca.handle(), cb.handle());
+            decision = {true, ca.handle(), cb.handle()};
         });
     });
+    if (cacheable) cache_.Store(pair, ta.poseVersion, tb.poseVersion, decision);
 }
 
 }  // namespace engine

@@ -1,0 +1,91 @@
+// Start-up time and peak memory of the game binary, measured from outside: it spawns the binary
+// (no shell), waits for it and reads the child's wall time and peak resident size. Prints one
+// JSON line:
+//   start-up: the median wall time of a one-frame headless run (a fresh data folder each time);
+//   memory: the peak resident size of one headless level played to its end by the built-in player.
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+struct ChildRun {
+    bool ok = false;
+    double seconds = 0.0;
+    long peakKilobytes = 0;
+};
+
+ChildRun Run(const std::vector<std::string>& args) {
+    std::vector<char*> argv;
+    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    ChildRun run;
+    const auto start = std::chrono::steady_clock::now();
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0) return run;
+    int status = 0;
+    rusage usage{};
+    if (wait4(pid, &status, 0, &usage) != pid) return run;
+    run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    run.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    run.peakKilobytes = usage.ru_maxrss;
+    return run;
+}
+
+std::string FreshDataDir(int n) {
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("bellybash-probe-" + std::to_string(::getpid()) + "-" + std::to_string(n));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    return dir.string();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: process_probe PATH-TO-BELLYBASH\n");
+        return 2;
+    }
+    const std::string binary = argv[1];
+    constexpr int kStarts = 21;
+    std::vector<double> starts;
+    for (int i = 0; i < kStarts; ++i) {
+        const std::string dir = FreshDataDir(i);
+        const ChildRun run = Run({binary, "--headless", "--frames", "1", "--data-dir", dir});
+        std::filesystem::remove_all(dir);
+        if (!run.ok) {
+            std::fprintf(stderr, "process_probe: the one-frame run failed\n");
+            return 1;
+        }
+        starts.push_back(run.seconds);
+    }
+    std::sort(starts.begin(), starts.end());
+    const std::string dir = FreshDataDir(kStarts);
+    const ChildRun level =
+        Run({binary, "--headless", "--autoplay", "--levels", "1", "--scene", "2", "--data-dir", dir});
+    std::filesystem::remove_all(dir);
+    if (!level.ok) {
+        std::fprintf(stderr, "process_probe: the level run failed\n");
+        return 1;
+    }
+    std::printf("{\"startup_ms\":%.3f,\"level_peak_mb\":%.2f}\n", 1e3 * starts[starts.size() / 2],
+                static_cast<double>(level.peakKilobytes) / 1024.0);
+    return 0;
+}
