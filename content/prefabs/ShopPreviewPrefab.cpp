@@ -45,7 +45,9 @@ void AddProp(GameObject& parent, const char* name, std::shared_ptr<const engine:
 // The stage: platform, backdrop and the model standing on the platform, turned to the camera.
 CharacterModel BuildStage(GameObject& side, CharacterKind kind) {
     GameObject* stage = side.AddChild("stage");
-    stage->transform.SetLocalPosition({0.0f, ShopPreview::stageFloor, ShopPreview::stageDistance});
+    stage->transform.SetLocalPosition(glm::vec3(0.0f, ShopPreview::stageFloor, ShopPreview::stageDistance) *
+                                      ShopPreview::stageShrink);
+    stage->transform.SetLocalScale(glm::vec3(ShopPreview::stageShrink));
     AddProp(*stage, "platform", PlatformMesh(), ModelMaterials::Plain("PreviewPlatform"), {0.0f, -0.04f, 0.0f});
     static const auto backdrop =
         std::make_shared<const engine::Mesh>(engine::Primitives::Box({5.0f, 2.6f, 0.02f}));
@@ -123,5 +125,11 @@ GameObject* BuildShopPreview(engine::Scene& scene) {
     GameObject* root = scene.Create("shopData", MainCamera(scene));
     BuildGirlSide(*root);
     BuildBoySide(*root);
+    DrawOnTop(*root);
     return root;
+}
+
+void DrawOnTop(GameObject& root) {
+    for (engine::RendererBase* renderer : root.GetComponentsInChildren<engine::RendererBase>(true))
+        renderer->drawOnTop = true;
 }
