@@ -7,7 +7,7 @@
 #include "app/FrameLoop.h"
 #include "app/InputPlayer.h"
 #include "app/InstanceLock.h"
-#include "app/WindowedFrontEnd.h"
+#include "app/WindowModule.h"
 #include "content/level/CheckLevels.h"
 #include "content/level/LevelPaths.h"
 #include "engine/store/SettingsStore.h"
@@ -49,7 +49,7 @@ int RunGame(const Options& o) {
         HeadlessFrontEnd headless;
         return RunFrames(o, headless, std::move(input), dataDir, std::move(store));
     }
-    std::unique_ptr<WindowedFrontEnd> window = WindowedFrontEnd::Open(o, dataDir, &error);
+    std::unique_ptr<FrontEnd> window = OpenWindowedFrontEnd(o, dataDir, &error);
     if (!window) return Fail(error);
     return RunFrames(o, *window, std::move(input), dataDir, std::move(store));
 }

@@ -21,9 +21,14 @@ bool ParseFloat(const std::string& word, float* out) {
 }
 
 // Shown in a message: at most a few dozen characters of whatever the script held.
+// Quoted, since every message shows it between single quotes (built by appending: GCC 12 warns
+// wrongly about "'" + string in release builds).
 std::string Shown(const std::string& word) {
     constexpr std::size_t kShownCharacters = 40;
-    return word.size() <= kShownCharacters ? word : word.substr(0, kShownCharacters) + "...";
+    std::string shown = "'";
+    shown += word.size() <= kShownCharacters ? word : word.substr(0, kShownCharacters) + "...";
+    shown += '\'';
+    return shown;
 }
 
 bool ParseFrame(const std::string& word, std::int64_t* out) {
@@ -54,22 +59,22 @@ bool ParseInputScript(const std::string& text, const std::string& fileName, Inpu
         if (!(words >> frameWord)) continue;
         InputCommand c;
         c.line = number;
-        if (!ParseFrame(frameWord, &c.frame)) return fail("'" + Shown(frameWord) + "' is not a frame number (1 or more)");
+        if (!ParseFrame(frameWord, &c.frame)) return fail(Shown(frameWord) + " is not a frame number (1 or more)");
         if (!(words >> verb)) return fail("a command (down, move, up or button) must follow the frame number");
         std::string x, y, extra;
         if (verb == "down" || verb == "move") {
             c.kind = verb == "down" ? InputCommand::Kind::Down : InputCommand::Kind::Move;
             if (!(words >> x >> y) || !ParseFloat(x, &c.position.x) || !ParseFloat(y, &c.position.y))
-                return fail("'" + Shown(verb) + "' needs two pixel coordinates X Y");
+                return fail(Shown(verb) + " needs two pixel coordinates X Y");
         } else if (verb == "up") {
             c.kind = InputCommand::Kind::Up;
         } else if (verb == "button") {
             c.kind = InputCommand::Kind::Button;
             if (!(words >> c.button)) return fail("'button' needs the name of a button");
         } else {
-            return fail("unknown command '" + Shown(verb) + "' (use down, move, up or button)");
+            return fail("unknown command " + Shown(verb) + " (use down, move, up or button)");
         }
-        if (words >> extra) return fail("unexpected '" + Shown(extra) + "' at the end of the line");
+        if (words >> extra) return fail("unexpected " + Shown(extra) + " at the end of the line");
         script->commands.push_back(std::move(c));
     }
     std::stable_sort(script->commands.begin(), script->commands.end(),

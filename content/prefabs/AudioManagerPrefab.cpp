@@ -3,10 +3,10 @@
 #include <string>
 #include <string_view>
 
+#include "content/prefabs/SharedClips.h"
 #include "content/prefabs/SoundNames.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/audio/AudioClipGenerator.h"
 #include "game/shell/AudioManager.h"
 
 using namespace engine;
@@ -28,7 +28,7 @@ struct ConstructionScope {
 Sound MakeSound(std::string_view name) {
     Sound s;
     s.name = std::string(name);
-    s.clip = GenerateClip(name);
+    s.clip = SharedClip(std::string(name));
     if (name == SoundNames::threadmill) {
         s.loop = true;
         s.volume = 0.5f;
@@ -46,7 +46,7 @@ Sound MakeSound(std::string_view name) {
 
 AudioManager::ClipList MakePool(std::string_view prefix) {
     AudioManager::ClipList pool;
-    for (int i = 1; i <= kVoicesPerPool; ++i) pool.push_back(GenerateClip(std::string(prefix) + std::to_string(i)));
+    for (int i = 1; i <= kVoicesPerPool; ++i) pool.push_back(SharedClip(std::string(prefix) + std::to_string(i)));
     return pool;
 }
 
@@ -61,4 +61,5 @@ void BuildAudioManager(GameObject& root) {
     manager->girlSounds = MakePool("girlvoice");
     manager->boySounds = MakePool("boyvoice");
     manager->bonusHit = MakePool("bonushit");
+    manager->music = SharedClip("music");
 }

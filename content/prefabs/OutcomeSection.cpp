@@ -3,7 +3,9 @@
 #include "content/models/UiSprites.h"
 #include "content/prefabs/GiftSection.h"
 #include "content/prefabs/InterfaceSections.h"
+#include "content/prefabs/SharedClips.h"
 #include "content/prefabs/UiBindings.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/ui/WidgetBuilder.h"
 #include "game/ui/InGameUI.h"
 
@@ -36,6 +38,13 @@ GameObject* HairMeter(GameObject& panel, const char* name, bool shown) {
     return meter;
 }
 
+// A sound the panel plays each time it is shown.
+void PlayWhenShown(GameObject& panel, const std::string& clip) {
+    auto* sound = panel.AddComponent<engine::AudioSource>();
+    sound->SetClip(SharedClip(clip));
+    sound->playOnAwake = true;
+}
+
 }  // namespace
 
 void BuildOutcomeSection(InterfaceContext& context) {
@@ -57,10 +66,12 @@ void BuildOutcomeSection(InterfaceContext& context) {
     ui.FailcoinText = Reward(*fail, "FailcoinText");
     ButtonWidget(*fail, "OnRetryButtonpress", upper, Colors::blue, "RETRY", retry, 34);
     ButtonWidget(*fail, "OnNextButtonpress", lower, Colors::green, "NEXT", next, 34);
+    PlayWhenShown(*fail, "losesting");
     ui.levelFailPanel = fail;
 
     GameObject* fall = Screen(canvas, "levelRunFailPanel", "OOPS!", Colors::red);
     ButtonWidget(*fall, "OnRetryButtonpress", lower, Colors::blue, "RETRY", retry, 34);
+    PlayWhenShown(*fall, "losesting");
     ui.levelRunFailPanel = fall;
 
     // The dress gift after a won fight-only level; its content comes with the gift screen.

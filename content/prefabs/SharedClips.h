@@ -4,6 +4,7 @@
 
 #include "engine/audio/AudioClip.h"
 
-// The generated clip of a sound name, made once and then shared: clips are read-only, and every
-// level scene asks for the same few, so rebuilding them at each scene load would only cost time.
+// The clip of a sound name, made once per process and then shared: clips are read-only, and every
+// level scene asks for the same ones. Names with a design (content/sounds) get it; any other name
+// gets the generator's sound for it. Samples are drawn only when a sound device first plays them.
 std::shared_ptr<const engine::AudioClip> SharedClip(const std::string& name);

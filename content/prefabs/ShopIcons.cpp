@@ -1,12 +1,11 @@
 #include "content/prefabs/ShopIcons.h"
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <string>
 
 #include "content/prefabs/ShopPixelCanvas.h"
-
-#include <algorithm>
 
 namespace {
 
@@ -35,7 +34,10 @@ void DrawDress(ShopPixelCanvas& p, const OutfitCatalog::DressLook& look) {
     p.Trapezoid(6, 35, 8, 56, 22, 42, c);    // skirt
     switch (look.pattern) {
         case ClothPattern::Stripes:
-            for (int x = 14; x < 52; x += 8) p.Trapezoid(6, 35, static_cast<float>(x) - 1.0f, static_cast<float>(x) + 1.0f, 28.0f + (static_cast<float>(x) - 32.0f) * 0.45f, 29.5f + (static_cast<float>(x) - 32.0f) * 0.45f, accent);
+            for (int x = 14; x < 52; x += 8)
+                p.Trapezoid(6, 35, static_cast<float>(x) - 1.0f, static_cast<float>(x) + 1.0f,
+                            28.0f + (static_cast<float>(x) - 32.0f) * 0.45f,
+                            29.5f + (static_cast<float>(x) - 32.0f) * 0.45f, accent);
             break;
         case ClothPattern::Bands:
             for (int y = 10; y < 34; y += 8) {
@@ -68,13 +70,16 @@ void DrawHair(ShopPixelCanvas& p, const OutfitCatalog::HairLook& look) {
     if (shape == HairShape::Pigtails) p.Ellipse(10, 26, 6.0f, 11.0f, c), p.Ellipse(54, 26, 6.0f, 11.0f, c);
     if (shape == HairShape::Afro) p.Ellipse(32, 36, 26.0f, 24.0f, c);
     if (shape == HairShape::Curls)
-        for (int i = 0; i < 7; ++i) p.Ellipse(14.0f + 6.0f * static_cast<float>(i), i % 2 ? 24.0f : 20.0f, 6.0f, 6.0f, c);
+        for (int i = 0; i < 7; ++i)
+            p.Ellipse(14.0f + 6.0f * static_cast<float>(i), i % 2 ? 24.0f : 20.0f, 6.0f, 6.0f, c);
     p.Ellipse(32, 28, 13.0f, 15.0f, kSkin);  // face
     const bool shortCut = shape == HairShape::Crew || shape == HairShape::Mohawk;
     if (shape != HairShape::Mohawk) p.Ellipse(32, 38, 16.0f, shortCut ? 8.0f : 11.0f, c);  // crown
-    if (!shortCut) p.Rect(15, 26, 19, 38, c), p.Rect(45, 26, 49, 38, c);                      // sides
+    if (!shortCut) p.Rect(15, 26, 19, 38, c), p.Rect(45, 26, 49, 38, c);                   // sides
     switch (shape) {
-        case HairShape::Bob: p.Rect(15, 18, 20, 27, c), p.Rect(44, 18, 49, 27, c); break;
+        case HairShape::Bob:
+            p.Rect(15, 18, 20, 27, c), p.Rect(44, 18, 49, 27, c);
+            break;
         case HairShape::Bun:
         case HairShape::Topknot:
             p.Ellipse(32, shape == HairShape::Bun ? 53.0f : 56.0f, 7.0f, 6.0f, c);
@@ -83,11 +88,18 @@ void DrawHair(ShopPixelCanvas& p, const OutfitCatalog::HairLook& look) {
         case HairShape::Spikes:
             for (float x = 16.0f; x < 46.0f; x += 7.0f) p.Triangle({x, 42}, {x + 7.0f, 42}, {x + 3.5f, 57}, c);
             break;
-        case HairShape::Quiff: p.Ellipse(26, 48, 11.0f, 6.0f, c); break;
-        case HairShape::Mohawk: p.Rect(29, 38, 35, 56, c), p.Rect(29, 52, 35, 56, accent); break;
+        case HairShape::Quiff:
+            p.Ellipse(26, 48, 11.0f, 6.0f, c);
+            break;
+        case HairShape::Mohawk:
+            p.Rect(29, 38, 35, 56, c), p.Rect(29, 52, 35, 56, accent);
+            break;
         case HairShape::Ponytail:
-        case HairShape::Pigtails: p.Rect(44, 34, 48, 38, accent); break;
-        default: break;
+        case HairShape::Pigtails:
+            p.Rect(44, 34, 48, 38, accent);
+            break;
+        default:
+            break;
     }
     p.Rect(26, 27, 28, 30, kInk);  // eyes
     p.Rect(36, 27, 38, 30, kInk);
@@ -99,7 +111,9 @@ void DrawHat(ShopPixelCanvas& p, const OutfitCatalog::HatLook& look) {
     const glm::u8vec4 accent = U8(look.accent);
     const glm::u8vec4 dark = Tint(c, -0.3f);
     switch (look.shape) {
-        case HatShape::TopHat: p.Rect(8, 14, 56, 19, dark), p.Rect(18, 19, 46, 52, c), p.Rect(18, 22, 46, 27, accent); break;
+        case HatShape::TopHat:
+            p.Rect(8, 14, 56, 19, dark), p.Rect(18, 19, 46, 52, c), p.Rect(18, 22, 46, 27, accent);
+            break;
         case HatShape::Cap:
             p.Ellipse(30, 20, 20.0f, 20.0f, c), p.Rect(6, 0, 56, 19, glm::u8vec4(0)), p.Rect(34, 16, 60, 21, dark);
             p.Ellipse(30, 38, 3.0f, 3.0f, accent);
@@ -109,7 +123,8 @@ void DrawHat(ShopPixelCanvas& p, const OutfitCatalog::HatLook& look) {
             p.Ellipse(32, 46, 6.0f, 6.0f, accent);
             break;
         case HatShape::Cowboy:
-            p.Ellipse(32, 20, 28.0f, 7.0f, dark), p.Trapezoid(20, 44, 18, 46, 22, 42, c), p.Rect(18, 22, 46, 26, accent);
+            p.Ellipse(32, 20, 28.0f, 7.0f, dark), p.Trapezoid(20, 44, 18, 46, 22, 42, c),
+                p.Rect(18, 22, 46, 26, accent);
             break;
         case HatShape::Crown:
             p.Rect(12, 14, 52, 30, c);
@@ -117,7 +132,8 @@ void DrawHat(ShopPixelCanvas& p, const OutfitCatalog::HatLook& look) {
             for (float x = 20.0f; x < 50.0f; x += 12.0f) p.Ellipse(x, 22, 3.0f, 3.0f, accent);
             break;
         case HatShape::Bucket:
-            p.Trapezoid(12, 18, 6, 58, 12, 52, dark), p.Trapezoid(18, 42, 14, 50, 20, 44, c), p.Rect(15, 20, 49, 24, accent);
+            p.Trapezoid(12, 18, 6, 58, 12, 52, dark), p.Trapezoid(18, 42, 14, 50, 20, 44, c),
+                p.Rect(15, 20, 49, 24, accent);
             break;
     }
 }
@@ -146,7 +162,8 @@ void DrawGlasses(ShopPixelCanvas& p, const OutfitCatalog::GlassesLook& look) {
                 p.Ellipse(cx, 33, 5.0f, 5.0f, fill);
                 break;
             case GlassesShape::Star:
-                p.Triangle({cx - 12, 37}, {cx + 12, 37}, {cx, 22}, c), p.Triangle({cx - 12, 29}, {cx + 12, 29}, {cx, 44}, c);
+                p.Triangle({cx - 12, 37}, {cx + 12, 37}, {cx, 22}, c),
+                    p.Triangle({cx - 12, 29}, {cx + 12, 29}, {cx, 44}, c);
                 p.Ellipse(cx, 33, 5.0f, 5.0f, fill);
                 break;
             default:

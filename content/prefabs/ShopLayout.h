@@ -25,7 +25,9 @@ inline WidgetBuilder::Layout TierTabAt(int tier) { return TopLeft(kColumnX[tier]
 inline WidgetBuilder::Layout TierButtonAt(float x) { return TopLeft(x, -400.0f, 170.0f, 74.0f); }
 inline WidgetBuilder::Layout HintAt() { return TopLeft(184.0f, -480.0f, 350.0f, 30.0f); }
 // The right column, from the top-right corner of the body.
-inline WidgetBuilder::Layout RightColumnAt(float y) { return WidgetBuilder::At({1.0f, 1.0f}, {-70.0f, y}, {120.0f, 66.0f}); }
+inline WidgetBuilder::Layout RightColumnAt(float y) {
+    return WidgetBuilder::At({1.0f, 1.0f}, {-70.0f, y}, {120.0f, 66.0f});
+}
 
 // Category tabs along the right edge; the chosen one slides further out, to the left.
 inline constexpr float kBannerRight = 442.0f;

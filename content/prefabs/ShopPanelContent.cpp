@@ -24,9 +24,9 @@ engine::Sprite IconOf(const Items& items, int index) {
 
 // An item slot: its own button (interactable once unlocked) selects the item.
 GameObject* SlotNode(GameObject& node, ShopPanel& panel, int index) {
-    engine::Button* slot = ButtonWidget(node, "OnSelectPlayerButtonPress_" + std::to_string(index),
-                                        ShopLayout::SlotAt(index), kSlotBack, "",
-                                        UiBindings::Call<ShopPanel, int>(&panel, &ShopPanel::OnSelectPlayerButtonPress, index));
+    engine::Button* slot =
+        ButtonWidget(node, "OnSelectPlayerButtonPress_" + std::to_string(index), ShopLayout::SlotAt(index), kSlotBack,
+                     "", UiBindings::Call<ShopPanel, int>(&panel, &ShopPanel::OnSelectPlayerButtonPress, index));
     slot->interactable = false;
     return &slot->gameObject();
 }
@@ -57,7 +57,8 @@ struct TierButton {
 
 TierButton BuyButton(GameObject& node, const char* name, float x, const char* caption, const engine::Sprite& face,
                      std::function<void()> onClick) {
-    engine::Button* button = ButtonWidget(node, name, ShopLayout::TierButtonAt(x), Colors::white, "", std::move(onClick));
+    engine::Button* button =
+        ButtonWidget(node, name, ShopLayout::TierButtonAt(x), Colors::white, "", std::move(onClick));
     button->gameObject().GetComponent<engine::Image>()->sprite = face;
     Label(button->gameObject(), "caption", At({0.5f, 1.0f}, {0, -17}, {150, 24}), caption, {18, Colors::white});
     engine::Text* number =
@@ -69,6 +70,21 @@ void Mark(const TierButton& b, float x, const engine::Sprite& sprite) {
     Picture(b.button->gameObject(), "mark", At({0.5f, 0.0f}, {x, 22}, {26, 26}), Colors::white, sprite);
 }
 
+// The random unlock for coins of a coin tier or a basic panel: the six slots with their locks
+// and the buy button, whose face shows whether the price is affordable.
+template <typename Panel>
+engine::Text* RandomForCoins(GameObject& node, Panel& panel, const Items& items) {
+    for (int i = 0; i < ShopLayout::kSlots; ++i) panel.commonList.push_back(CoinSlot(node, panel, items, i));
+    panel.ActiveButtonSprite = ShopIcons::ButtonFace("buy", {250, 195, 50, 255});
+    panel.inActiveButtonSprite = ShopIcons::ButtonFace("cannotBuy", {140, 140, 150, 255});
+    TierButton buy =
+        BuyButton(node, "OnRandomUnlock_Coins_ButtonPress", ShopLayout::kBuyX, "RANDOM", panel.ActiveButtonSprite,
+                  UiBindings::Call(&panel, &Panel::OnRandomUnlock_Coins_ButtonPress));
+    Mark(buy, -30, ShopIcons::Coin());
+    panel.randomButton = &buy.button->gameObject();
+    return buy.number;
+}
+
 void Hint(GameObject& node, const char* text) {
     Label(node, "hint", ShopLayout::HintAt(), text, {20, {0.85f, 0.85f, 0.95f, 1.0f}});
 }
@@ -78,23 +94,14 @@ void Hint(GameObject& node, const char* text) {
 GameObject* PanelNode(GameObject& category, const std::string& name) { return Node(category, name, Fill()); }
 
 void FillCoinTier(GameObject& node, CoinTierPanel& panel, const Items& items) {
-    for (int i = 0; i < ShopLayout::kSlots; ++i) {
-        panel.commonList.push_back(CoinSlot(node, panel, items, i));
-        panel.ImageIcons.push_back(IconOf(items, i));
-    }
-    panel.ActiveButtonSprite = ShopIcons::ButtonFace("buy", {250, 195, 50, 255});
-    panel.inActiveButtonSprite = ShopIcons::ButtonFace("cannotBuy", {140, 140, 150, 255});
-    TierButton buy = BuyButton(node, "OnRandomUnlock_Coins_ButtonPress", ShopLayout::kBuyX, "RANDOM",
-                               panel.ActiveButtonSprite,
-                               UiBindings::Call(&panel, &CoinTierPanel::OnRandomUnlock_Coins_ButtonPress));
-    Mark(buy, -30, ShopIcons::Coin());
-    panel.randomButton = &buy.button->gameObject();
-    panel.priceText = buy.number;
+    panel.priceText = RandomForCoins(node, panel, items);
+    for (int i = 0; i < ShopLayout::kSlots; ++i) panel.ImageIcons.push_back(IconOf(items, i));
 
     const bool paysCoins = panel.VideoPaysCoins();
-    TierButton video = BuyButton(node, "OnRandomUnlock_Video_ButtonPress", ShopLayout::kVideoX,
-                                 paysCoins ? "GET COINS" : "RANDOM", ShopIcons::ButtonFace("video", {150, 80, 220, 255}),
-                                 UiBindings::Call(&panel, &CoinTierPanel::OnRandomUnlock_Video_ButtonPress));
+    TierButton video =
+        BuyButton(node, "OnRandomUnlock_Video_ButtonPress", ShopLayout::kVideoX, paysCoins ? "GET COINS" : "RANDOM",
+                  ShopIcons::ButtonFace("video", {150, 80, 220, 255}),
+                  UiBindings::Call(&panel, &CoinTierPanel::OnRandomUnlock_Video_ButtonPress));
     Mark(video, -48, ShopIcons::Video());
     if (paysCoins) {
         Mark(video, -20, ShopIcons::Coin());
@@ -116,8 +123,8 @@ void FillVideoTier(GameObject& node, VideoTierPanel& panel, const Items& items, 
                 ->gameObject();
         const TextStyle count{22, Colors::white};
         Label(overlay, "watched", At({0.5f, 0.0f}, {-18, 16}, {28, 26}), "0", count);
-        Label(overlay, "needed", At({0.5f, 0.0f}, {18, 16}, {28, 26}), engine::IntText(needs[static_cast<std::size_t>(i)]),
-              count);
+        Label(overlay, "needed", At({0.5f, 0.0f}, {18, 16}, {28, 26}),
+              engine::IntText(needs[static_cast<std::size_t>(i)]), count);
         Label(overlay, "slash", At({0.5f, 0.0f}, {0, 16}, {10, 26}), "/", count);
         Picture(overlay, "video", At({1.0f, 1.0f}, {-22, -20}, {32, 32}), Colors::white, ShopIcons::Video());
         Border(*slot);
@@ -128,15 +135,7 @@ void FillVideoTier(GameObject& node, VideoTierPanel& panel, const Items& items, 
 }
 
 void FillBasicTier(GameObject& node, BasicShopePanel& panel, const Items& items) {
-    for (int i = 0; i < ShopLayout::kSlots; ++i) panel.commonList.push_back(CoinSlot(node, panel, items, i));
-    panel.ActiveButtonSprite = ShopIcons::ButtonFace("buy", {250, 195, 50, 255});
-    panel.inActiveButtonSprite = ShopIcons::ButtonFace("cannotBuy", {140, 140, 150, 255});
-    TierButton buy = BuyButton(node, "OnRandomUnlock_Coins_ButtonPress", ShopLayout::kBuyX, "RANDOM",
-                               panel.ActiveButtonSprite,
-                               UiBindings::Call(&panel, &BasicShopePanel::OnRandomUnlock_Coins_ButtonPress));
-    Mark(buy, -30, ShopIcons::Coin());
-    buy.number->text = engine::IntText(panel.config().price);
-    panel.randomButton = &buy.button->gameObject();
+    RandomForCoins(node, panel, items)->text = engine::IntText(panel.config().price);
     Hint(node, "A RANDOM STYLE FOR COINS");
 }
 

@@ -29,28 +29,13 @@ void FillBasicTier(engine::GameObject& node, BasicShopePanel& panel, const Items
 
 engine::GameObject* PanelNode(engine::GameObject& category, const std::string& name);
 
-template <typename Panel>
-Panel* AddCoinTier(engine::GameObject& category, const std::string& name, const Items& items) {
+// A panel of class `Panel` on a new node named `name`, filled by `fill` (one of the above).
+template <typename Panel, typename Fill, typename... Extra>
+Panel* AddPanel(engine::GameObject& category, const std::string& name, Fill fill, const Items& items,
+                const Extra&... extra) {
     engine::GameObject* node = PanelNode(category, name);
     auto* panel = node->AddComponent<Panel>();
-    FillCoinTier(*node, *panel, items);
-    return panel;
-}
-
-template <typename Panel>
-Panel* AddVideoTier(engine::GameObject& category, const std::string& name, const Items& items,
-                    const VideoNeeds& needs) {
-    engine::GameObject* node = PanelNode(category, name);
-    auto* panel = node->AddComponent<Panel>();
-    FillVideoTier(*node, *panel, items, needs);
-    return panel;
-}
-
-template <typename Panel>
-Panel* AddBasicTier(engine::GameObject& category, const std::string& name, const Items& items) {
-    engine::GameObject* node = PanelNode(category, name);
-    auto* panel = node->AddComponent<Panel>();
-    FillBasicTier(*node, *panel, items);
+    fill(*node, *panel, items, extra...);
     return panel;
 }
 

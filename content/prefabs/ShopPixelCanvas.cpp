@@ -53,7 +53,9 @@ void ShopPixelCanvas::Trapezoid(int y0, int y1, float bottomLeft, float bottomRi
 }
 
 void ShopPixelCanvas::Triangle(glm::vec2 a, glm::vec2 b, glm::vec2 c, glm::u8vec4 color) {
-    auto edge = [](glm::vec2 p, glm::vec2 q, glm::vec2 r) { return (q.x - p.x) * (r.y - p.y) - (q.y - p.y) * (r.x - p.x); };
+    auto edge = [](glm::vec2 p, glm::vec2 q, glm::vec2 r) {
+        return (q.x - p.x) * (r.y - p.y) - (q.y - p.y) * (r.x - p.x);
+    };
     const float area = edge(a, b, c);
     if (area == 0.0f) return;
     for (int y = 0; y < size_; ++y)
@@ -68,8 +70,8 @@ void ShopPixelCanvas::RoundedRect(int x0, int y0, int x1, int y1, int r, glm::u8
     Rect(x0 + r, y0, x1 - r, y1, c);
     Rect(x0, y0 + r, x1, y1 - r, c);
     const float rf = static_cast<float>(r);
-    for (glm::vec2 corner : {glm::vec2(x0 + r, y0 + r), glm::vec2(x1 - r, y0 + r), glm::vec2(x0 + r, y1 - r),
-                             glm::vec2(x1 - r, y1 - r)})
+    for (glm::vec2 corner :
+         {glm::vec2(x0 + r, y0 + r), glm::vec2(x1 - r, y0 + r), glm::vec2(x0 + r, y1 - r), glm::vec2(x1 - r, y1 - r)})
         Ellipse(corner.x + 0.5f, corner.y + 0.5f, rf + 0.5f, rf + 0.5f, c);
 }
 

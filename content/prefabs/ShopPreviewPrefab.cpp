@@ -49,12 +49,12 @@ CharacterModel BuildStage(GameObject& side, CharacterKind kind) {
                                       ShopPreview::stageShrink);
     stage->transform.SetLocalScale(glm::vec3(ShopPreview::stageShrink));
     AddProp(*stage, "platform", PlatformMesh(), ModelMaterials::Plain("PreviewPlatform"), {0.0f, -0.04f, 0.0f});
-    static const auto backdrop =
-        std::make_shared<const engine::Mesh>(engine::Primitives::Box({5.0f, 2.6f, 0.02f}));
+    static const auto backdrop = std::make_shared<const engine::Mesh>(engine::Primitives::Box({5.0f, 2.6f, 0.02f}));
     const bool girl = kind == CharacterKind::Girl;
     auto wall = std::make_shared<engine::Material>(
         girl ? "PreviewWallGirl" : "PreviewWallBoy", glm::vec4(1.0f),
-        engine::TextureGenerator::Stripes("PreviewWall", 64, 8, 16, girl ? glm::u8vec4{255, 214, 232, 255} : glm::u8vec4{206, 226, 255, 255},
+        engine::TextureGenerator::Stripes("PreviewWall", 64, 8, 16,
+                                          girl ? glm::u8vec4{255, 214, 232, 255} : glm::u8vec4{206, 226, 255, 255},
                                           girl ? glm::u8vec4{255, 236, 244, 255} : glm::u8vec4{228, 240, 255, 255}));
     // The wall lights itself, so the stage reads bright whichever way the level's sun shines.
     wall->emissionColor = {0.45f, 0.42f, 0.45f, 1.0f};

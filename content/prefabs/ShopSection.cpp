@@ -74,9 +74,10 @@ std::string Named(bool boy, const std::string& name) { return (boy ? "Boy_" : ""
 // The three tier tabs of a category, bound to its controller; the caption is each tab's child 0.
 void TierTabs(GameObject& category, ShopTabController& tabs, const std::array<const char*, 3>& captions) {
     using Press = void (ShopTabController::*)();
-    const std::array<std::pair<const char*, Press>, 3> ops{{{"OnCommonButtonPress", &ShopTabController::OnCommonButtonPress},
-                                                           {"OnRareButtonPress", &ShopTabController::OnRareButtonPress},
-                                                           {"OnEpicButtonPress", &ShopTabController::OnEpicButtonPress}}};
+    const std::array<std::pair<const char*, Press>, 3> ops{
+        {{"OnCommonButtonPress", &ShopTabController::OnCommonButtonPress},
+         {"OnRareButtonPress", &ShopTabController::OnRareButtonPress},
+         {"OnEpicButtonPress", &ShopTabController::OnEpicButtonPress}}};
     const std::array<engine::Ref<GameObject>*, 3> fields{&tabs.commonButton, &tabs.rareButton, &tabs.epicButton};
     for (std::size_t t = 0; t < 3; ++t) {
         engine::Button* tab = ButtonWidget(category, ops[t].first, ShopLayout::TierTabAt(static_cast<int>(t)), kTabRest,
@@ -90,7 +91,8 @@ void TierTabs(GameObject& category, ShopTabController& tabs, const std::array<co
 
 // A category: its node carries the tab controller; the tier panels are its children.
 template <typename Tabs>
-Tabs* Category(GameObject& body, GameObject& shop, bool boy, const char* name, const std::array<const char*, 3>& captions) {
+Tabs* Category(GameObject& body, GameObject& shop, bool boy, const char* name,
+               const std::array<const char*, 3>& captions) {
     GameObject* category = Node(body, Named(boy, name), Fill());
     auto* tabs = category->AddComponent<Tabs>();
     tabs->shop = &shop;
@@ -125,10 +127,12 @@ Categories BuildCategories(GameObject& body, GameObject& shop, ShopManagerBase& 
 
     auto* dress = Category<typename S::DressTabs>(body, shop, Boy, "Dress_ShopManager", {"HOT", "TRENDY", "STAR"});
     GameObject& d = dress->gameObject();
-    auto* dc = AddCoinTier<typename S::DressCommon>(d, Named(Boy, "Dress_CommonShopePanel"), {Item::Dress, Tier::Common, Boy});
-    auto* dr = AddCoinTier<typename S::DressRare>(d, Named(Boy, "Dress_RareShopePanel"), {Item::Dress, Tier::Rare, Boy});
-    auto* de = AddVideoTier<typename S::DressEpic>(d, Named(Boy, "Dress_EpicShopePanel"), {Item::Dress, Tier::Epic, Boy},
-                                                   kEpicNeeds);
+    auto* dc = AddPanel<typename S::DressCommon>(d, Named(Boy, "Dress_CommonShopePanel"), FillCoinTier,
+                                                 Items{Item::Dress, Tier::Common, Boy});
+    auto* dr = AddPanel<typename S::DressRare>(d, Named(Boy, "Dress_RareShopePanel"), FillCoinTier,
+                                               Items{Item::Dress, Tier::Rare, Boy});
+    auto* de = AddPanel<typename S::DressEpic>(d, Named(Boy, "Dress_EpicShopePanel"), FillVideoTier,
+                                               Items{Item::Dress, Tier::Epic, Boy}, kEpicNeeds);
     Tiers(*dress, *dc, *dr, *de);
     Siblings(*dc, {dr, de});
     Siblings(*dr, {dc, de});
@@ -140,10 +144,12 @@ Categories BuildCategories(GameObject& body, GameObject& shop, ShopManagerBase& 
 
     auto* hair = Category<typename S::HairTabs>(body, shop, Boy, "Hair_ShopManager", {"HOT", "TRENDY", "STAR"});
     GameObject& h = hair->gameObject();
-    auto* hc = AddCoinTier<typename S::HairCommon>(h, Named(Boy, "Hair_CommonShopePanel"), {Item::Hair, Tier::Common, Boy});
-    auto* hr = AddBasicTier<typename S::HairRare>(h, Named(Boy, "Hair_RareShopePanel"), {Item::Hair, Tier::Rare, Boy});
-    auto* he = AddVideoTier<typename S::HairEpic>(h, Named(Boy, "Hair_EpicShopePanel"), {Item::Hair, Tier::Epic, Boy},
-                                                  kEpicNeeds);
+    auto* hc = AddPanel<typename S::HairCommon>(h, Named(Boy, "Hair_CommonShopePanel"), FillCoinTier,
+                                                Items{Item::Hair, Tier::Common, Boy});
+    auto* hr = AddPanel<typename S::HairRare>(h, Named(Boy, "Hair_RareShopePanel"), FillBasicTier,
+                                              Items{Item::Hair, Tier::Rare, Boy});
+    auto* he = AddPanel<typename S::HairEpic>(h, Named(Boy, "Hair_EpicShopePanel"), FillVideoTier,
+                                              Items{Item::Hair, Tier::Epic, Boy}, kEpicNeeds);
     Tiers(*hair, *hc, *hr, *he);
     Siblings(*hc, {he});
     Siblings(*he, {hc});
@@ -151,12 +157,15 @@ Categories BuildCategories(GameObject& body, GameObject& shop, ShopManagerBase& 
     m.hair_EpicShopePanel = he;
     made.hair = &h;
 
-    auto* access = Category<typename S::AccessTabs>(body, shop, Boy, "Access_ShopManager", {"SHOES", "HATS", "GLASSES"});
+    auto* access =
+        Category<typename S::AccessTabs>(body, shop, Boy, "Access_ShopManager", {"SHOES", "HATS", "GLASSES"});
     GameObject& a = access->gameObject();
-    auto* shoes = AddVideoTier<typename S::Shoes>(a, Named(Boy, "Access_Shoes"), {Item::Shoes, Tier::Common, Boy}, kShoesNeeds);
-    auto* hats = AddVideoTier<typename S::Hats>(a, Named(Boy, "Access_Hats"), {Item::Hat, Tier::Rare, Boy}, kHatsNeeds);
-    auto* glasses =
-        AddVideoTier<typename S::Glasses>(a, Named(Boy, "Access_Glasses"), {Item::Glasses, Tier::Epic, Boy}, kEpicNeeds);
+    auto* shoes = AddPanel<typename S::Shoes>(a, Named(Boy, "Access_Shoes"), FillVideoTier,
+                                              Items{Item::Shoes, Tier::Common, Boy}, kShoesNeeds);
+    auto* hats = AddPanel<typename S::Hats>(a, Named(Boy, "Access_Hats"), FillVideoTier,
+                                            Items{Item::Hat, Tier::Rare, Boy}, kHatsNeeds);
+    auto* glasses = AddPanel<typename S::Glasses>(a, Named(Boy, "Access_Glasses"), FillVideoTier,
+                                                  Items{Item::Glasses, Tier::Epic, Boy}, kEpicNeeds);
     Tiers(*access, *shoes, *hats, *glasses);
     m.access_Shoes = shoes;
     m.access_Hats = hats;
@@ -239,7 +248,8 @@ Half BuildHalf(GameObject& shop, InGameUI& ui, ShopManager& opener, ShopManagerB
     engine::Button* close = ButtonWidget(*body, "OnShopCloseButtonPress", ShopLayout::RightColumnAt(-430), Colors::red,
                                          "CLOSE", UiBindings::Call(&opener, &ShopManager::OnShopCloseButtonPress), 24);
     close->onClick.AddListener(UiBindings::SetActive(&shop, false));
-    if (GameObject* start = ui.gameObject().Find("startScreen")) close->onClick.AddListener(UiBindings::SetActive(start, true));
+    if (GameObject* start = ui.gameObject().Find("startScreen"))
+        close->onClick.AddListener(UiBindings::SetActive(start, true));
 
     Layout bannerLayout = At({0.0f, ShopLayout::kBodyTop}, {ShopLayout::kBannerRight, 0.0f}, {100.0f, 300.0f});
     bannerLayout.pivot = {1.0f, 1.0f};

@@ -105,6 +105,20 @@ std::vector<float> Notes(ContentRandom& r, int rate) {
     return s;
 }
 
+// The length each kind draws first, repeated on a copy of the stream so no sample is made.
+std::size_t PlannedSampleCount(AudioClipGenerator::Kind kind, ContentRandom r, int rate) {
+    switch (kind) {
+        case AudioClipGenerator::Kind::Beep: return SampleCount(r.Range(0.10f, 0.35f), rate);
+        case AudioClipGenerator::Kind::Noise: return SampleCount(r.Range(0.15f, 0.5f), rate);
+        case AudioClipGenerator::Kind::Sweep: return SampleCount(r.Range(0.2f, 0.6f), rate);
+        case AudioClipGenerator::Kind::Notes: {
+            const int count = 2 + static_cast<int>(r.Next() % 3);
+            return SampleCount(r.Range(0.07f, 0.14f), rate) * static_cast<std::size_t>(count);
+        }
+    }
+    return 0;
+}
+
 }  // namespace
 
 AudioClipGenerator::Kind AudioClipGenerator::KindFor(std::string_view name) {
@@ -114,24 +128,29 @@ AudioClipGenerator::Kind AudioClipGenerator::KindFor(std::string_view name) {
 std::shared_ptr<const AudioClip> AudioClipGenerator::Generate(std::string_view name, int sampleRate) {
     const int rate = SupportedRate(sampleRate);
     const std::uint64_t hash = StableHash(name);
-    ContentRandom random(hash);
-    std::vector<float> samples;
-    switch (KindFor(name)) {
-        case Kind::Beep:
-            samples = Beep(random, rate);
-            break;
-        case Kind::Noise:
-            samples = Noise(random, rate);
-            break;
-        case Kind::Sweep:
-            samples = Sweep(random, rate);
-            break;
-        case Kind::Notes:
-            samples = Notes(random, rate);
-            break;
-    }
-    Normalise(samples, 0.8f);
-    return std::make_shared<const AudioClip>(std::string(name), rate, std::move(samples));
+    const Kind kind = KindFor(name);
+    // The length comes from the first draws alone; the samples wait until someone listens.
+    const std::size_t count = PlannedSampleCount(kind, ContentRandom(hash), rate);
+    return std::make_shared<const AudioClip>(std::string(name), rate, count, [kind, hash, rate] {
+        ContentRandom random(hash);
+        std::vector<float> samples;
+        switch (kind) {
+            case Kind::Beep:
+                samples = Beep(random, rate);
+                break;
+            case Kind::Noise:
+                samples = Noise(random, rate);
+                break;
+            case Kind::Sweep:
+                samples = Sweep(random, rate);
+                break;
+            case Kind::Notes:
+                samples = Notes(random, rate);
+                break;
+        }
+        Normalise(samples, 0.8f);
+        return samples;
+    });
 }
 
 std::shared_ptr<const AudioClip> AudioClipGenerator::Tone(std::string name, float frequency, float seconds,

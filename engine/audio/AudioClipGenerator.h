@@ -16,7 +16,8 @@ public:
 
     static constexpr int kDefaultSampleRate = 22050;
 
-    // A sample rate other than 22050 or 44100 falls back to 22050.
+    // A sample rate other than 22050 or 44100 falls back to 22050. The clip's length is known at
+    // once; its samples are drawn when first asked for.
     static std::shared_ptr<const AudioClip> Generate(std::string_view name, int sampleRate = kDefaultSampleRate);
     // The kind Generate makes for a name.
     static Kind KindFor(std::string_view name);

@@ -33,9 +33,20 @@ void AudioSource::Leave() {
 
 AudioBackend* AudioSource::backend() const { return system_ ? &system_->backend() : nullptr; }
 
+float AudioSource::DeviceGain() const { return system_ ? volume_ * system_->groupVolume(group_) : volume_; }
+
+void AudioSource::SendGain() const {
+    if (AudioBackend* b = backend()) b->SetGain(voice_, DeviceGain());
+}
+
+void AudioSource::SetGroup(AudioGroup group) {
+    group_ = group;
+    SendGain();
+}
+
 void AudioSource::Mirror(AudioBackend& out) const {
     out.CreateVoice(voice_, gameObject().name);
-    out.SetGain(voice_, volume_);
+    out.SetGain(voice_, DeviceGain());
     out.SetPitch(voice_, pitch_);
     out.SetLoop(voice_, loop_);
     if (state_ == State::Stopped) return;
@@ -55,7 +66,7 @@ void AudioSource::SetVolume(float volume) {
         return;
     }
     volume_ = std::clamp(volume, 0.0f, 1.0f);
-    if (AudioBackend* b = backend()) b->SetGain(voice_, volume_);
+    SendGain();
 }
 
 void AudioSource::SetPitch(float pitch) {

@@ -4,6 +4,7 @@
 #include "engine/core/Component.h"
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioGroup.h"
 
 namespace engine {
 
@@ -36,6 +37,9 @@ public:
     bool loop() const { return loop_; }
     void SetLoop(bool loop);
     bool playOnAwake = false;
+    // Effects unless set; the device hears volume() times the group's volume (AudioSystem).
+    AudioGroup group() const { return group_; }
+    void SetGroup(AudioGroup group);
 
     void Play();
     void Pause();
@@ -68,12 +72,16 @@ private:
     // Sends the whole state to a (new) backend.
     void Mirror(AudioBackend& backend) const;
     AudioBackend* backend() const;
+    // The gain the device gets: the volume under the group's switch.
+    float DeviceGain() const;
+    void SendGain() const;
     void WarnOnce(const char* why);
 
     std::shared_ptr<const AudioClip> clip_;
     float volume_ = 1.0f;
     float pitch_ = 1.0f;
     bool loop_ = false;
+    AudioGroup group_ = AudioGroup::Effects;
     State state_ = State::Stopped;
     float time_ = 0.0f;
     AudioSystem* system_ = nullptr;

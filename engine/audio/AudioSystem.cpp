@@ -1,6 +1,7 @@
 #include "engine/audio/AudioSystem.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "engine/log/Log.h"
@@ -35,6 +36,13 @@ void AudioSystem::SetBackend(std::unique_ptr<AudioBackend> backend) {
 }
 
 NullAudioBackend* AudioSystem::nullBackend() { return dynamic_cast<NullAudioBackend*>(backend_.get()); }
+
+void AudioSystem::SetGroupVolume(AudioGroup group, float volume) {
+    if (!std::isfinite(volume)) return;
+    groupVolumes_[static_cast<int>(group)] = std::clamp(volume, 0.0f, 1.0f);
+    for (const AudioSource* s : sources_)
+        if (s->group() == group) s->SendGain();
+}
 
 std::size_t AudioSystem::playingCount() const {
     return static_cast<std::size_t>(

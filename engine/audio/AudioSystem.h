@@ -1,9 +1,11 @@
 #pragma once
+#include <array>
 #include <memory>
 #include <vector>
 
 #include "engine/core/EngineSystem.h"
 #include "engine/audio/AudioBackend.h"
+#include "engine/audio/AudioGroup.h"
 
 namespace engine {
 
@@ -29,6 +31,10 @@ public:
 
     // 1 while any listener is active and enabled, else 0.
     float listenerGain() const { return listeners_.empty() ? 0.0f : 1.0f; }
+    // The player's switch of a group, 0 to 1 (1 unless set): multiplies its sources' volumes.
+    float groupVolume(AudioGroup group) const { return groupVolumes_[static_cast<int>(group)]; }
+    // Clamped into [0, 1]; a non-finite value is ignored.
+    void SetGroupVolume(AudioGroup group, float volume);
     std::size_t sourceCount() const { return sources_.size(); }
     std::size_t playingCount() const;
 
@@ -51,6 +57,7 @@ private:
     std::vector<AudioListener*> listeners_;  // active and enabled listeners
     AudioVoiceId nextVoice_ = 1;
     float sentListenerGain_ = -1.0f;
+    std::array<float, kAudioGroupCount> groupVolumes_{1.0f, 1.0f};
 };
 
 }  // namespace engine

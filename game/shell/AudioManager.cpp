@@ -2,12 +2,15 @@
 
 #include <string>
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/log/Log.h"
 #include "engine/core/SceneAccess.h"
 #include "engine/core/Random.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/Prefs.h"
 #include "engine/sdk/PublisherSdk.h"
 
 using namespace engine;
@@ -33,6 +36,13 @@ void AudioManager::Awake() {
     DontDestroyOnLoad(&gameObject());
     SubscribePauseMusic();
     CreateSources();
+    CreateMusicSource();
+    LoadSwitches();
+}
+
+void AudioManager::Start() {
+    // Started once the scene runs: the source can only play once it is awake and enabled.
+    if (instance.get() == this && musicSource_) musicSource_->Play();
 }
 
 void AudioManager::OnDestroy() {
@@ -63,6 +73,51 @@ void AudioManager::CreateSources() {
     }
 }
 
+void AudioManager::CreateMusicSource() {
+    if (!music) return;
+    // On a child of its own, so the manager's own sources stay one per sound.
+    AudioSource* source = gameObject().AddChild("Music")->AddComponent<AudioSource>();
+    source->SetClip(music);
+    source->SetLoop(true);
+    source->SetVolume(musicVolume);
+    source->SetGroup(AudioGroup::Music);
+    musicSource_ = source;
+}
+
+void AudioManager::LoadSwitches() {
+    soundOn_ = Prefs::GetInt(kSoundKey, 1) != 0;
+    musicOn_ = Prefs::GetInt(kMusicKey, 1) != 0;
+    ApplySwitches();
+}
+
+void AudioManager::ApplySwitches() const {
+    Engine* engine = Engine::TryCurrent();
+    if (!engine) return;
+    AudioSystem& audio = engine->GetSystem<AudioSystem>();
+    audio.SetGroupVolume(AudioGroup::Effects, soundOn_ ? 1.0f : 0.0f);
+    audio.SetGroupVolume(AudioGroup::Music, musicOn_ ? 1.0f : 0.0f);
+}
+
+void AudioManager::SetSoundOn(bool on) {
+    if (on == soundOn_) return;
+    soundOn_ = on;
+    Prefs::SetInt(kSoundKey, on ? 1 : 0);
+    ApplySwitches();
+}
+
+void AudioManager::SetMusicOn(bool on) {
+    if (on == musicOn_) return;
+    musicOn_ = on;
+    Prefs::SetInt(kMusicKey, on ? 1 : 0);
+    ApplySwitches();
+}
+
+void AudioManager::ToggleAllAudio() {
+    const bool on = !(soundOn_ || musicOn_);
+    SetSoundOn(on);
+    SetMusicOn(on);
+}
+
 Sound* AudioManager::Prepare(std::string_view sound) {
     for (Sound& s : sounds) {
         if (s.name != sound) continue;
@@ -86,4 +141,11 @@ void AudioManager::Pause(std::string_view sound) {
 
 void AudioManager::GameAudio(bool shouldPauseGameMusic) {
     for (AudioListener* listener : FindObjectsOfType<AudioListener>(true)) listener->SetEnabled(!shouldPauseGameMusic);
+    // The music also holds its place, so it picks up where it was when the ad is over.
+    if (AudioSource* source = musicSource_.get()) {
+        if (shouldPauseGameMusic)
+            source->Pause();
+        else
+            source->UnPause();
+    }
 }

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <limits>
 
-#include "engine/log/Log.h"
 #include "engine/core/Prefs.h"
+#include "engine/log/Log.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/NumberText.h"
 #include "game/shop/ShopCoins.h"

@@ -1,7 +1,7 @@
 #include "game/shop/CoinTierPanel.h"
 
-#include "engine/log/Log.h"
 #include "engine/core/Prefs.h"
+#include "engine/log/Log.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/NumberText.h"
 #include "game/services/admanager.h"

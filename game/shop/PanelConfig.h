@@ -51,9 +51,9 @@ struct BasicPanelConfig {
     std::string unlockKey;
     int unlockDefault = -1;
     int price = 0;
-    int videoCoins = 0;              // paid by the tier's video button; 0: no such payment
-    bool spendsLiveCoins = false;    // the shared balance instead of a balance of its own
-    bool lockOverlay = false;        // child 1 is a lock overlay (hidden on unlock), not a marker
+    int videoCoins = 0;            // paid by the tier's video button; 0: no such payment
+    bool spendsLiveCoins = false;  // the shared balance instead of a balance of its own
+    bool lockOverlay = false;      // child 1 is a lock overlay (hidden on unlock), not a marker
     bool closesShopOnDoublePress = false;
     bool countsVideosAtOnce = false;  // the epic basic panel counts a press as a watched video
 };

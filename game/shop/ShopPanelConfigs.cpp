@@ -113,8 +113,7 @@ PanelConfig MakeShoes(const ShopSide& s) {
 }
 
 PanelConfig MakeHats(const ShopSide& s) {
-    return MakeAccessory(s, OutfitCategory::Hats, "rare", "Hats", "hairHatsSelected_", "HatsEpicIncreament", "hats",
-                         7);
+    return MakeAccessory(s, OutfitCategory::Hats, "rare", "Hats", "hairHatsSelected_", "HatsEpicIncreament", "hats", 7);
 }
 
 // One table per character, built once.

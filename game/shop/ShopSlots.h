@@ -1,9 +1,8 @@
 #pragma once
 #include <cstddef>
+#include <glm/vec4.hpp>
 #include <optional>
 #include <string>
-
-#include <glm/vec4.hpp>
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Sprite.h"

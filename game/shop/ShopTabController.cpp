@@ -47,8 +47,8 @@ void ShopTabController::Paint(Tier tier) const {
 
 std::string ShopTabController::Label(Tier tier) const {
     static const std::array<std::array<const char*, 3>, 3> labels{{
-        {"Hot", "Trendy", "Star"},      // dresses
-        {"Hot", "", "Star"},            // hair
+        {"Hot", "Trendy", "Star"},     // dresses
+        {"Hot", "", "Star"},           // hair
         {"Shoes", "Hats", "Glasses"},  // accessories
     }};
     return labels[static_cast<std::size_t>(category_)][static_cast<std::size_t>(tier)];

@@ -2,10 +2,10 @@
 #include "game/shop/ShopTabController.h"
 
 // The six tab controllers: one per category and character.
-#define SHOP_TABS(Name, Category, Boy)                            \
-    class Name : public ShopTabController {                       \
-    public:                                                       \
-        Name() : ShopTabController(Category, Boy) {}              \
+#define SHOP_TABS(Name, Category, Boy)               \
+    class Name : public ShopTabController {          \
+    public:                                          \
+        Name() : ShopTabController(Category, Boy) {} \
     };
 
 SHOP_TABS(Dress_ShopManager, ShopTabController::Category::Dress, false)

@@ -2,8 +2,8 @@
 
 #include <limits>
 
-#include "engine/log/Log.h"
 #include "engine/core/Prefs.h"
+#include "engine/log/Log.h"
 #include "engine/ui/NumberText.h"
 #include "game/services/admanager.h"
 #include "game/shop/ShopSlots.h"

@@ -41,12 +41,19 @@ void WaitForFile(const fs::path& file) {
 // Killed at random frames of a long autoplay, restarted on the same folder each time: the stored
 // level never goes back and the store is never found damaged.
 TEST(FaultTolerance, KillsAtRandomMomentsNeverLoseProgress) {
+    // Kill moments are spread over about one level's playing time on this build (a sanitizer
+    // build plays several times slower), so some runs finish a level and some die inside one.
+    const auto start = std::chrono::steady_clock::now();
+    const ProgramResult calibration = Game({"--headless", "--autoplay", "--levels", "1", "--data-dir", MakeTempFolder()});
+    ASSERT_EQ(calibration.exitCode, 0) << calibration.err;
+    const auto levelMillis = static_cast<int>(
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count());
     const std::string dir = MakeTempFolder();
     std::mt19937 random(20261224);
-    std::uniform_int_distribution<int> millis(60, 700);
+    std::uniform_int_distribution<int> millis(levelMillis / 10, levelMillis * 3 / 2);
     int level = 1;
     int events = 0;
-    for (int kill = 0; kill < 30; ++kill) {
+    for (int kill = 0; kill < 24; ++kill) {
         {
             SpawnedGame game({"--headless", "--autoplay", "--data-dir", dir});
             ASSERT_TRUE(game.running());

@@ -2,11 +2,10 @@
 
 #include <fstream>
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/store/SettingsStore.h"
 #include "tests/support/RunProgram.h"
@@ -44,8 +43,8 @@ ScriptRun PlayScript(const std::string& sdkOption) {
     }
     const std::string script = dir + "/shop.txt";
     std::ofstream(script) << kScript;
-    std::vector<std::string> args{"--headless", "--scene",  "2",          "--input",    script,         "--frames",
-                                  "1120",       "--data-dir", dir,        "--print-events", "--dump-scene", "--dump-store"};
+    std::vector<std::string> args{"--headless", "--scene",    "2", "--input",        script,         "--frames",
+                                  "1120",       "--data-dir", dir, "--print-events", "--dump-scene", "--dump-store"};
     if (!sdkOption.empty()) args.insert(args.end(), {"--sdk", sdkOption});
     const ProgramResult r = RunProgram(BELLYBASH_BINARY, args);
     EXPECT_EQ(r.exitCode, 0) << r.err;
@@ -54,9 +53,12 @@ ScriptRun PlayScript(const std::string& sdkOption) {
     for (std::string line; std::getline(out, line);) {
         if (line.empty() || line[0] != '{') continue;
         nlohmann::json j = nlohmann::json::parse(line);
-        if (j.contains("type")) run.lines.push_back(j);
-        else if (j.contains("objects")) run.scene = j;
-        else run.store = j;
+        if (j.contains("type"))
+            run.lines.push_back(j);
+        else if (j.contains("objects"))
+            run.scene = j;
+        else
+            run.store = j;
     }
     return run;
 }
@@ -103,7 +105,8 @@ TEST(ShopInputScript, BuysADressUnlocksAStarDressAndClosesAsTheBoy) {
     EXPECT_TRUE(boyShown) << "the boy's body is shown once the shop closes";
 
     std::vector<std::string> expected{"rvImpression Girl_Dress_HotShop_UnlockRandom", "skinUnlocked hot coins"};
-    for (int n = 1; n <= 6; ++n) expected.push_back("rvImpression Girl_Dress_StarShop_" + std::to_string(n) + "_Unlock");
+    for (int n = 1; n <= 6; ++n)
+        expected.push_back("rvImpression Girl_Dress_StarShop_" + std::to_string(n) + "_Unlock");
     expected.push_back("skinUnlocked star RV");
     EXPECT_EQ(ShopEvents(run), expected);
 }

@@ -39,7 +39,7 @@ struct RewardedFixture : ::testing::Test {
     admanager& ads = *admanager::Instance;
 
     void SetUp() override { world->sdk().ClearRecords(); }
-    engine::GameObject* popup() { return world->Find("NoAdsPopup"); }
+    engine::GameObject* popup() { return InGameUI::instance->menuNoAds->gameObject().parent(); }
 };
 
 }  // namespace

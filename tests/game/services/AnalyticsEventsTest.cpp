@@ -56,7 +56,7 @@ TEST(AnalyticsEvents, WithoutTheBridgeEventsAreDroppedAndTheLevelStartGoesOn) {
 
     EXPECT_TRUE(DescribeEvents(world->sdk()).empty());
     EXPECT_EQ(world->store().GetInt("condition", 0), 1);
-    EXPECT_FALSE(world->Find("WomenButton")->activeSelf()) << "the gender buttons were laid out";
+    EXPECT_FALSE(ui.womenButton->activeSelf()) << "the gender buttons were laid out";
     EXPECT_FALSE(world->log().Contains("failed"));
 }
 

@@ -2,27 +2,20 @@
 
 #include <variant>
 
-#include "content/prefabs/ServicesPrefab.h"
-#include "engine/anim/Animator.h"
 #include "engine/core/Scene.h"
-#include "game/fight/Player.h"
-#include "game/ui/InGameUI.h"
+#include "tests/support/TestLevel.h"
 
 using namespace engine;
 
 namespace {
 
 void BuildLevel(Scene& s, bool bonusFight, bool withServices) {
-    GameObject* canvas = s.Create("Canvas");
-    auto* ui = s.Create("InGameUI", canvas)->AddComponent<InGameUI>();
-    GameObject* popup = s.Create("NoAdsPopup", canvas);
-    popup->SetActive(false);
-    ui->menuNoAds = s.Create("menuNoAds", popup)->AddComponent<Animator>();
-    ui->menButton = s.Create("MenButton", canvas);
-    ui->womenButton = s.Create("WomenButton", canvas);
-
-    s.Create("Fighter")->AddComponent<Player>()->isBonus = bonusFight;
-    if (withServices) BuildServices(s);
+    TestLevelSetup kit;
+    kit.kind = bonusFight ? LevelKind::bonus : LevelKind::normal;
+    kit.withServices = withServices;
+    // The sound player listens to the SDK too; these levels count only the services' listeners.
+    kit.withAudio = false;
+    BuildTestLevel(s, kit);
 }
 
 }  // namespace

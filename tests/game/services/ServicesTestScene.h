@@ -8,9 +8,9 @@
 #include "engine/sdk/RecordingSdk.h"
 #include "tests/support/TestWorld.h"
 
-// Small levels for the ad and analytics tests: the interface with its no-video popup
-// ("NoAdsPopup", inactive, holding the "menuNoAds" animator), a fighter whose isBonus marks a
-// bonus fight level, and (unless left out) the persistent services of the level content.
+// Levels as the game builds them (without the sound player) for the ad and analytics tests: the
+// interface with its no-video popup (inactive, holding the "menuNoAds" animator), the fighter
+// whose isBonus marks a bonus fight level, and (unless left out) the persistent services.
 namespace ServicesTestLevels {
 
 inline constexpr int normal = 0;

@@ -5,7 +5,8 @@
 
 #include "content/prefabs/SoundNames.h"
 #include "content/prefabs/AudioManagerPrefab.h"
-#include "engine/audio/AudioClipGenerator.h"
+#include "content/prefabs/SharedClips.h"
+#include "content/sounds/SoundDesign.h"
 #include "engine/audio/AudioSource.h"
 #include "game/shell/AudioManager.h"
 #include "tests/support/TestWorld.h"
@@ -31,7 +32,8 @@ TEST(AudioManagerPrefab, HoldsEveryGameSoundOnceWithItsOwnClip) {
         EXPECT_TRUE(names.insert(s.name).second) << "listed twice";
         ASSERT_TRUE(s.clip);
         EXPECT_GT(s.clip->sampleCount(), 0u);
-        EXPECT_EQ(s.clip->samples(), GenerateClip(s.name)->samples()) << "the same sound on every run";
+        EXPECT_EQ(s.clip, SharedClip(s.name)) << "one clip per name for the whole run";
+        EXPECT_EQ(s.clip->samples(), DesignedClip(s.name)->samples()) << "its own design, the same on every run";
         ASSERT_TRUE(s.source);
         EXPECT_EQ(s.source->clip(), s.clip);
         EXPECT_EQ(s.source->loop(), s.loop);

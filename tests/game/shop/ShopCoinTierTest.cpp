@@ -159,7 +159,8 @@ TEST(ShopCoinTier, NothingLeftToUnlockChargesNothingAndEnds) {
     EXPECT_EQ(shop.store().GetInt("commonDressCost", 300), 300);
     EXPECT_EQ(shop.Events("skinUnlocked").size(), 0u);
     shop.Find<Dress_CommonShopePanel>()->CheckCoin();
-    EXPECT_FALSE(shop.Find<Dress_CommonShopePanel>()->randomButton->activeSelf()) << "a complete tier hides its buttons";
+    EXPECT_FALSE(shop.Find<Dress_CommonShopePanel>()->randomButton->activeSelf())
+        << "a complete tier hides its buttons";
 }
 
 TEST(ShopCoinTier, ASecondPurchaseForTheLastDressIsRefusedDuringTheFlash) {

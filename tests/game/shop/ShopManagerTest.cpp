@@ -30,8 +30,8 @@ struct Impressions {
     const char* name;
     int gender;
     std::vector<std::pair<std::string, int>> unlocked;  // key and item
-    std::vector<std::string> presses;                    // after opening
-    std::vector<std::string> expected;                   // logged by the last press
+    std::vector<std::string> presses;                   // after opening
+    std::vector<std::string> expected;                  // logged by the last press
 };
 
 void PrintTo(const Impressions& c, std::ostream* out) { *out << c.name; }
@@ -42,29 +42,42 @@ class ShopImpressions : public ::testing::TestWithParam<Impressions> {};
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ShopImpressions,
-    ::testing::Values(
-        Impressions{"openingOnTheHotDresses", 0, {}, {}, {"Girl_Dress_HotShop_UnlockRandom"}},
-        Impressions{"starDressesWithTwoOwned",
-                    0,
-                    {{"Dress_EpicUnLocked", 0}, {"Dress_EpicUnLocked", 4}},
-                    {"OnEpicButtonPress"},
-                    Numbered("Girl_Dress_StarShop_", {2, 3, 4, 6})},
-        Impressions{"starDressesAllOwned",
-                    0,
-                    {{"Dress_EpicUnLocked", 0}, {"Dress_EpicUnLocked", 1}, {"Dress_EpicUnLocked", 2},
-                     {"Dress_EpicUnLocked", 3}, {"Dress_EpicUnLocked", 4}, {"Dress_EpicUnLocked", 5}},
-                    {"OnEpicButtonPress"},
-                    {}},
-        Impressions{"trendyDresses", 0, {}, {"OnRareButtonPress"}, {"Girl_Dress_TrendyShop_UnlockRandom"}},
-        Impressions{"hairCategory", 0, {}, {"hairButton"}, {"Girl_Hair_HotShop_UnlockRandom"}},
-        Impressions{"rareHairLogsNothing", 0, {}, {"hairButton", "OnRareButtonPress"}, {}},
-        Impressions{"hats", 0, {{"Access_Hats", 1}}, {"accessButton", "OnRareButtonPress"},
-                    Numbered("Girl_Accessories_HatsShop_", {1, 3, 4, 5, 6})},
-        Impressions{"boyOpening", 1, {}, {}, {"Boy_Dress_HotShop_UnlockRandom"}},
-        Impressions{"boyStarHair", 1, {{"Boy_Hair_EpicUnLocked", 5}}, {"hairButton", "OnEpicButtonPress"},
-                    Numbered("Boy_Hair_StarShop_", {1, 2, 3, 4, 5})},
-        Impressions{"boyGlasses", 1, {}, {"accessButton", "OnEpicButtonPress"},
-                    Numbered("Boy_Accessories_GlassesShop_", {1, 2, 3, 4, 5, 6})}),
+    ::testing::Values(Impressions{"openingOnTheHotDresses", 0, {}, {}, {"Girl_Dress_HotShop_UnlockRandom"}},
+                      Impressions{"starDressesWithTwoOwned",
+                                  0,
+                                  {{"Dress_EpicUnLocked", 0}, {"Dress_EpicUnLocked", 4}},
+                                  {"OnEpicButtonPress"},
+                                  Numbered("Girl_Dress_StarShop_", {2, 3, 4, 6})},
+                      Impressions{"starDressesAllOwned",
+                                  0,
+                                  {{"Dress_EpicUnLocked", 0},
+                                   {"Dress_EpicUnLocked", 1},
+                                   {"Dress_EpicUnLocked", 2},
+                                   {"Dress_EpicUnLocked", 3},
+                                   {"Dress_EpicUnLocked", 4},
+                                   {"Dress_EpicUnLocked", 5}},
+                                  {"OnEpicButtonPress"},
+                                  {}},
+                      Impressions{
+                          "trendyDresses", 0, {}, {"OnRareButtonPress"}, {"Girl_Dress_TrendyShop_UnlockRandom"}},
+                      Impressions{"hairCategory", 0, {}, {"hairButton"}, {"Girl_Hair_HotShop_UnlockRandom"}},
+                      Impressions{"rareHairLogsNothing", 0, {}, {"hairButton", "OnRareButtonPress"}, {}},
+                      Impressions{"hats",
+                                  0,
+                                  {{"Access_Hats", 1}},
+                                  {"accessButton", "OnRareButtonPress"},
+                                  Numbered("Girl_Accessories_HatsShop_", {1, 3, 4, 5, 6})},
+                      Impressions{"boyOpening", 1, {}, {}, {"Boy_Dress_HotShop_UnlockRandom"}},
+                      Impressions{"boyStarHair",
+                                  1,
+                                  {{"Boy_Hair_EpicUnLocked", 5}},
+                                  {"hairButton", "OnEpicButtonPress"},
+                                  Numbered("Boy_Hair_StarShop_", {1, 2, 3, 4, 5})},
+                      Impressions{"boyGlasses",
+                                  1,
+                                  {},
+                                  {"accessButton", "OnEpicButtonPress"},
+                                  Numbered("Boy_Accessories_GlassesShop_", {1, 2, 3, 4, 5, 6})}),
     [](const auto& param) { return std::string(param.param.name); });
 
 TEST_P(ShopImpressions, LogOneImpressionPerOfferInView) {
@@ -130,8 +143,8 @@ TEST(ShopManagers, ClosingAfterChoosingTheBoyShowsHimAtOnce) {
     ASSERT_TRUE(shop.Press("OnCharcterSlection_1"));
     ASSERT_TRUE(shop.Press("OnShopCloseButtonPress"));
     ShopManager& manager = *ShopManager::instance;
-    for (const auto* half : {&manager.girl_ShopPanel, &manager.boy_ShopPanel, &manager.girl_bannerPanle,
-                             &manager.boy_bannerPanle})
+    for (const auto* half :
+         {&manager.girl_ShopPanel, &manager.boy_ShopPanel, &manager.girl_bannerPanle, &manager.boy_bannerPanle})
         EXPECT_FALSE((*half)->activeSelf());
     EXPECT_TRUE(shop.Object("startScreen")->activeSelf());
     EXPECT_TRUE(Charactermanager::Instance->isMale);

@@ -41,7 +41,8 @@ std::vector<const engine::SdkRecord*> ShopTestLevel::Events(const std::string& n
 
 std::vector<std::string> ShopTestLevel::Impressions() const {
     std::vector<std::string> locations;
-    for (const engine::SdkRecord* r : Events("rvImpression")) locations.push_back(r->params.StringValue("location").value_or(""));
+    for (const engine::SdkRecord* r : Events("rvImpression"))
+        locations.push_back(r->params.StringValue("location").value_or(""));
     return locations;
 }
 

@@ -150,7 +150,7 @@ TEST(ShopVideoTier, UnlockingTheGiftTargetAsksTheGiftMeterForANewOne) {
         bool asks;
     };
     for (const Case& c : {Case{"theTarget", 0, {}, true}, Case{"anotherStyle", 3, {}, false},
-                         Case{"theLastStyle", 0, {1, 2, 3, 4, 5}, false}}) {
+                          Case{"theLastStyle", 0, {1, 2, 3, 4, 5}, false}}) {
         SCOPED_TRACE(c.name);
         ShopTestLevel shop([&](engine::SettingsStore& s) {
             s.SetInt("randomUnlockedHair", c.target);

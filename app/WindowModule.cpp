@@ -1,0 +1,33 @@
+#include "app/WindowModule.h"
+
+#include <dlfcn.h>
+
+#include <system_error>
+
+namespace {
+
+std::filesystem::path ModulePath() {
+    std::error_code failed;
+    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", failed);
+    return (failed ? std::filesystem::path(".") : self.parent_path()) / kWindowModuleFile;
+}
+
+}  // namespace
+
+std::unique_ptr<FrontEnd> OpenWindowedFrontEnd(const Options& options, const std::filesystem::path& dataDir,
+                                               std::string* error) {
+    const std::filesystem::path path = ModulePath();
+    void* module = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (!module) {
+        const char* why = ::dlerror();
+        *error = "cannot load the window module " + path.string() + ": " + (why ? why : "unknown error") +
+                 "; to play without a window run `bellybash --headless ...`";
+        return nullptr;
+    }
+    auto open = reinterpret_cast<OpenWindowEntry>(::dlsym(module, kWindowModuleEntry));
+    if (!open) {
+        *error = "the window module " + path.string() + " has no entry point; rebuild the game";
+        return nullptr;
+    }
+    return std::unique_ptr<FrontEnd>(open(options, dataDir, error));
+}
