@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc)
 
 
-.PHONY: all build debug asan play test test-asan bench bench-all soak fuzz deps format clean
+.PHONY: all build debug asan play test test-asan bench bench-window bench-all soak fuzz deps format clean
 
 all: build
 
@@ -38,8 +38,16 @@ test-asan: deps asan
 
 # The engine's headless speed: the runner workload against its engine-free floor, a real level's
 # frame against the runner's, start-up and peak memory, each with its ratio.
-bench: deps build
+BENCH_TARGETS = bellybash runner_workload runner_floor_workload level_workload process_probe
+bench: deps build/release/CMakeCache.txt
+	cmake --build --preset release -j $(JOBS) --target $(BENCH_TARGETS)
 	@bash bench/compare.sh build/release
+
+# CPU per windowed frame on a run and a fight, against a one-quad floor on the same display and
+# driver (under Xvfb with Mesa's software rasteriser unless a display is given).
+bench-window: deps build/release/CMakeCache.txt
+	cmake --build --preset release -j $(JOBS) --target bellybash bellybash_window window_probe quad_floor_window
+	@bash bench/compare-window.sh build/release
 
 # Every benchmark program, the micro benchmarks included.
 bench-all: deps build

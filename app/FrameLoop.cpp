@@ -6,6 +6,7 @@
 #include "app/AutoplayRun.h"
 #include "app/ErrorLine.h"
 #include "app/GameSession.h"
+#include "app/KeyboardShortcuts.h"
 #include "app/SceneDump.h"
 #include "engine/core/Engine.h"
 #include "engine/sdk/LocalSdk.h"
@@ -53,6 +54,7 @@ int RunFrames(const Options& o, FrontEnd& frontEnd, InputPlayer input, const std
         if (plan.quit || autoplay.Done()) break;
         if (plan.step) {
             if (!input.Apply(game, stepped + 1, &error)) return Fail(error);
+            KeyboardShortcuts::Apply(game);
             autoplay.BeforeFrame(game);
             if (std::optional<std::string> stall = autoplay.Stalled()) return Fail(*stall);
             sdk.Tick(plan.seconds);

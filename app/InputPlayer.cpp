@@ -15,6 +15,7 @@ bool InputPlayer::Apply(engine::Engine& engine, std::int64_t frame, std::string*
             case InputCommand::Kind::Down: engine.input().Queue({Kind::Down, screen}); break;
             case InputCommand::Kind::Move: engine.input().Queue({Kind::Move, screen}); break;
             case InputCommand::Kind::Up: engine.input().Queue({Kind::Up, engine.input().position()}); break;
+            case InputCommand::Kind::Key: engine.input().QueueKey(c.key); break;
             case InputCommand::Kind::Button: {
                 engine::Button* button = engine.GetSystem<engine::EventSystem>().FindButton(c.button);
                 if (!button) {

@@ -60,7 +60,7 @@ bool ParseInputScript(const std::string& text, const std::string& fileName, Inpu
         InputCommand c;
         c.line = number;
         if (!ParseFrame(frameWord, &c.frame)) return fail(Shown(frameWord) + " is not a frame number (1 or more)");
-        if (!(words >> verb)) return fail("a command (down, move, up or button) must follow the frame number");
+        if (!(words >> verb)) return fail("a command (down, move, up, button or key) must follow the frame number");
         std::string x, y, extra;
         if (verb == "down" || verb == "move") {
             c.kind = verb == "down" ? InputCommand::Kind::Down : InputCommand::Kind::Move;
@@ -71,8 +71,16 @@ bool ParseInputScript(const std::string& text, const std::string& fileName, Inpu
         } else if (verb == "button") {
             c.kind = InputCommand::Kind::Button;
             if (!(words >> c.button)) return fail("'button' needs the name of a button");
+        } else if (verb == "key") {
+            c.kind = InputCommand::Kind::Key;
+            std::string name, direction;
+            if (!(words >> name >> direction) || (direction != "down" && direction != "up"))
+                return fail("'key' needs a key name and down or up, as in '" + std::to_string(c.frame) + " key Space down'");
+            const std::optional<engine::Key> key = engine::KeyFromName(name);
+            if (!key) return fail("unknown key " + Shown(name) + " (use " + engine::KeyNames() + ")");
+            c.key = {*key, direction == "down"};
         } else {
-            return fail("unknown command " + Shown(verb) + " (use down, move, up or button)");
+            return fail("unknown command " + Shown(verb) + " (use down, move, up, button or key)");
         }
         if (words >> extra) return fail("unexpected " + Shown(extra) + " at the end of the line");
         script->commands.push_back(std::move(c));

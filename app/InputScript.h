@@ -6,16 +6,19 @@
 
 #include <glm/vec2.hpp>
 
-// A pointer script replayed by frame number, one command a line:
-//   F down X Y | F move X Y | F up | F button NAME      (# starts a comment)
+#include "engine/core/InputKeys.h"
+
+// A pointer and keyboard script replayed by frame number, one command a line:
+//   F down X Y | F move X Y | F up | F button NAME | F key KEY down | F key KEY up   (# comments)
 // F is the 1-based frame before which the command applies. X and Y are pixels of a 540x960 screen
-// with the origin at the top-left corner, as in a screenshot.
+// with the origin at the top-left corner, as in a screenshot. KEY is one of engine::KeyNames().
 struct InputCommand {
-    enum class Kind { Down, Move, Up, Button };
+    enum class Kind { Down, Move, Up, Button, Key };
     std::int64_t frame = 0;
     Kind kind = Kind::Down;
     glm::vec2 position{0.0f};
     std::string button;
+    engine::KeyEvent key{engine::Key::Space, true};
     int line = 0;
 };
 

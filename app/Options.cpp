@@ -20,7 +20,8 @@ bool ParseNumber(const std::string& text, T minimum, T* out) {
 const char* UsageText() {
     return "usage: bellybash [--headless] [--data-dir DIR] [--seed N] [--frames N] [--levels N] [--scene N]\n"
            "                 [--autoplay] [--print-events] [--dump-store] [--dump-scene] [--check-levels [DIR]]\n"
-           "                 [--input FILE] [--screenshot FILE] [--sdk rewarded=ready|none|fail] [--help] [--version]\n"
+           "                 [--input FILE] [--screenshot FILE] [--window WxH] [--sdk rewarded=ready|none|fail]\n"
+           "                 [--help] [--version]\n"
            "\n"
            "  --headless        run without window or audio device, at a fixed 1/60 s per frame\n"
            "  --data-dir DIR    keep saved progress in DIR (default: $XDG_DATA_HOME/bellybash)\n"
@@ -32,7 +33,14 @@ const char* UsageText() {
            "  --print-events    print scene loads and analytics events as JSON lines\n"
            "  --dump-store      print the saved progress as JSON (after the run, if --frames is given)\n"
            "  --dump-scene      after the last frame, print the active scene as JSON\n"
-           "  --input FILE      replay a pointer script (F down X Y, F move X Y, F up, F button NAME)\n"
+           "  --input FILE      replay a script, one command a line: F down X Y, F move X Y, F up,\n"
+           "                    F button NAME, F key KEY down, F key KEY up (KEY: Space, Enter, Escape,\n"
+           "                    Left, Right, Up, Down, M); F is the frame, X Y pixels of a 540x960 screen\n"
+           "  --window WxH      open the window at W x H points (default: fit the display, as last left)\n"
+           "\n"
+           "  Keys: hold Space or an arrow to walk, Left/Right steer, Space stops the timing bar,\n"
+           "  Enter presses the screen's main button, Escape closes a popup or pauses, P pauses,\n"
+           "  a click resumes, M turns sound off and on, F11 fullscreen, F12 saves a screenshot.\n"
            "  --check-levels [DIR]  check the shipped level files, or those in DIR, and exit\n"
            "  --sdk rewarded=ready|none|fail  rewarded videos: ready and watched to the end (default),\n"
            "                    never ready, or ready but closed early\n"
@@ -90,6 +98,13 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             if (!value(&o.inputFile) || o.inputFile.empty()) return fail("--input needs a pointer script file");
         } else if (a == "--screenshot") {
             if (!value(&o.screenshotFile) || o.screenshotFile.empty()) return fail("--screenshot needs a PNG file name");
+        } else if (a == "--window") {
+            int w = 0, h = 0;
+            const std::size_t x = value(&v) ? v.find('x') : std::string::npos;
+            if (x == std::string::npos || !ParseNumber<int>(v.substr(0, x), 1, &w) || !ParseNumber<int>(v.substr(x + 1), 1, &h) ||
+                w > 16384 || h > 16384)
+                return fail("--window needs a size WxH, as in --window 540x960");
+            o.windowSize = std::pair{w, h};
         } else if (a == "--sdk") {
             const std::string prefix = "rewarded=";
             if (!value(&v) || v.rfind(prefix, 0) != 0) return fail("--sdk needs rewarded=ready, rewarded=none or rewarded=fail");

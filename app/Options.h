@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/sdk/LocalSdkSettings.h"
@@ -22,6 +23,8 @@ struct Options {
     std::string checkLevelsDir;
     std::string inputFile;
     std::string screenshotFile;
+    // --window WxH: the window's size in points, instead of fitting the display and remembering.
+    std::optional<std::pair<int, int>> windowSize;
     // --sdk rewarded=...: how the local SDK answers rewarded videos; empty: its default (ready).
     std::string sdkRewarded;
     bool help = false;

@@ -13,7 +13,8 @@
 #include "engine/sdk/DesktopUrlOpener.h"
 
 // The windowed game: an SDL2 window drawn with OpenGL, the mouse or a finger as the pointer,
-// P / Escape to pause, M to mute, F12 for a screenshot. Frames take their measured time
+// P or Escape to pause (Escape first closes a popup), a click to go on, M to mute (shown on
+// screen), F11 for fullscreen, F12 for a screenshot; the keyboard plays beside the mouse. Frames take their measured time
 // (at most 0.1 s) and are paced to 60 a second.
 class WindowedFrontEnd : public FrontEnd {
 public:
@@ -45,8 +46,9 @@ private:
     // A scripted run (--frames) never pauses by itself: nobody is there to bring it back.
     bool interactive_;
     bool paused_ = false;
-    bool muted_ = false;
-    bool muteChanged_ = false;
+    bool placeChanged_ = false;
+    std::string shownAudio_;
+    float toastSeconds_ = 0.0f;
     bool screenshotWanted_ = false;
     Clock::time_point frameStart_;
     Clock::time_point lastFrame_;

@@ -1,8 +1,11 @@
 #pragma once
+#include <array>
 #include <string_view>
 #include <vector>
 
 #include <glm/vec2.hpp>
+
+#include "engine/core/InputKeys.h"
 
 namespace engine {
 
@@ -17,10 +20,25 @@ struct PointerEvent {
 // The pointer as the game sees it during one frame. Platform code queues events at any time;
 // the engine applies them at the start of the frame, so a press and release inside one frame
 // still report both a down and an up.
+//
+// The keyboard can be the finger: while Space or an arrow key is held the pointer is held where
+// it last was, and Left and Right drag it sideways. Such a press never clicks a button (see
+// pressFromKeys), so walking cannot hit whatever happens to lie under the mouse.
 class InputState {
 public:
     void Queue(const PointerEvent& event) { queued_.push_back(event); }
+    void QueueKey(const KeyEvent& event) { queuedKeys_.push_back(event); }
     void BeginFrame();
+
+    // A press of `key` waits for the next frame (shortcuts act on it before that frame runs).
+    bool KeyPressQueued(Key key) const;
+    bool keyHeld(Key key) const { return keys_[Index(key)].held; }
+    bool keyDown(Key key) const { return keys_[Index(key)].down; }
+    bool keyUp(Key key) const { return keys_[Index(key)].up; }
+    // True from the keyboard's press until the frame its release is seen.
+    bool pressFromKeys() const { return pressFromKeys_; }
+    // How far Left and Right drag the keyboard's finger each frame, in pixels.
+    float keySteerPixelsPerFrame = 4.0f;
 
     bool down() const { return down_; }
     bool held() const { return held_; }
@@ -32,7 +50,19 @@ public:
     float axisSensitivity = 0.1f;
 
 private:
+    struct KeyState {
+        bool held = false, down = false, up = false;
+    };
+    static std::size_t Index(Key key) { return static_cast<std::size_t>(key); }
+    void ApplyKeys();
+    // Presses or lifts the keyboard's finger as the walk keys say.
+    void FollowWalkKeys();
+
     std::vector<PointerEvent> queued_;
+    std::vector<KeyEvent> queuedKeys_;
+    std::array<KeyState, kKeyCount> keys_{};
+    bool keyFinger_ = false;
+    bool pressFromKeys_ = false;
     bool down_ = false;
     bool held_ = false;
     bool up_ = false;

@@ -205,6 +205,21 @@ Collider* PhysicsWorld::LiveCollider(Handle handle) const {
     return c;
 }
 
+namespace {
+// True when a component of the collider's object, or of its body's object, defines OnTriggerStay:
+// stays come every step for every overlapping pair, and most objects ignore them.
+bool HearsStays(const GameObject& object) {
+    for (const auto& c : object.components())
+        if (c->triggerHandlers().stay) return true;
+    return false;
+}
+
+bool HearsStays(const Collider& c) {
+    const Rigidbody* body = c.attachedRigidbody();
+    return HearsStays(c.gameObject()) || (body && &body->gameObject() != &c.gameObject() && HearsStays(body->gameObject()));
+}
+}  // namespace
+
 void PhysicsWorld::DeliverTriggerEvents() {
     for (std::size_t i = 0; i < events_.size(); ++i) {
         const TriggerTracker::Event e = events_[i];
@@ -212,6 +227,7 @@ void PhysicsWorld::DeliverTriggerEvents() {
         Collider* first = LiveCollider(e.first);
         Collider* second = LiveCollider(e.second);
         if (!first || !second) continue;
+        if (e.phase == TriggerTracker::Phase::Stay && !HearsStays(*first) && !HearsStays(*second)) continue;
         Notify(e.phase, *first, *second);
         first = LiveCollider(e.first);
         second = LiveCollider(e.second);

@@ -1,11 +1,13 @@
 #include "engine/platform/OpenAlAudioBackend.h"
 
 #include <AL/alext.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <climits>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <vector>
 
 #include "engine/log/Log.h"
@@ -46,6 +48,22 @@ bool PlayableOffset(const AudioClip& clip, float offsetSeconds, float* out) {
     return true;
 }
 
+// ALSA's error handler takes printf-style arguments; ours drops them.
+void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+// On a machine without a sound card the driver stack prints about ten lines of its own before
+// the game says, in one line, that it plays silently. OpenAL takes its log level from the
+// environment (a level the user set is kept); ALSA, which OpenAL loads, is told to keep quiet
+// through its error handler. Without ALSA there is nothing to quiet.
+void QuietenDriverLogs() {
+    ::setenv("ALSOFT_LOGLEVEL", "0", 0);
+    static void* const alsa = ::dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);
+    if (!alsa) return;
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    using SetHandler = int (*)(Handler);
+    if (auto set = reinterpret_cast<SetHandler>(::dlsym(alsa, "snd_lib_error_set_handler"))) set(IgnoreAlsaError);
+}
+
 }  // namespace
 
 std::unique_ptr<AudioBackend> OpenAlAudioBackend::TryCreate(std::string* why) { return TryCreateOn({}, why); }
@@ -56,6 +74,7 @@ std::unique_ptr<OpenAlAudioBackend> OpenAlAudioBackend::TryCreateOn(std::string_
         return nullptr;
     };
     const std::string requested(deviceName);
+    QuietenDriverLogs();
     ALCdevice* device = alcOpenDevice(requested.empty() ? nullptr : requested.c_str());
     if (!device)
         return fail(requested.empty() ? "no audio device could be opened"

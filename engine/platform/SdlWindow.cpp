@@ -1,11 +1,14 @@
 #include "engine/platform/SdlWindow.h"
 
+#include <cstdint>
 #include <cstdlib>
+#include <vector>
 
 #include <SDL.h>
 
 #include "engine/core/Input.h"
 #include "engine/platform/GlApi.h"
+#include "engine/platform/SdlWindowPlacement.h"
 
 namespace engine {
 namespace {
@@ -16,9 +19,95 @@ bool HasDisplay() {
     return (x11 && *x11) || (wayland && *wayland);
 }
 
+std::vector<DesktopRect> UsableDisplays() {
+    std::vector<DesktopRect> displays;
+    for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+        SDL_Rect r;
+        if (SDL_GetDisplayUsableBounds(i, &r) == 0) displays.push_back({{r.x, r.y}, {r.w, r.h}});
+    }
+    return displays;
+}
+
+// The remembered place when it still fits a display, else portrait on the first display.
+DesktopRect ChoosePlace(const WindowPlace* remembered, const glm::ivec2* fixedSize) {
+    const std::vector<DesktopRect> displays = UsableDisplays();
+    const DesktopRect first = displays.empty() ? DesktopRect{{0, 0}, {540, 1067}} : displays.front();
+    if (fixedSize) {
+        DesktopRect r{{0, 0}, *fixedSize};
+        r.position = first.position + (first.size - r.size) / 2;
+        return r;
+    }
+    if (remembered) {
+        const DesktopRect r{remembered->position, remembered->size};
+        if (FitsOnADisplay(r, displays)) return r;
+    }
+    return FitPortrait(first);
+}
+
+// The game's icon: a round pink face with a wide smile, drawn at 64 pixels.
+std::vector<std::uint32_t> IconPixels(int size) {
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(size * size), 0);
+    const float c = static_cast<float>(size) / 2.0f;
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            const float dx = (static_cast<float>(x) + 0.5f - c) / c, dy = (static_cast<float>(y) + 0.5f - c) / c;
+            const float r = dx * dx + dy * dy;
+            if (r > 0.92f) continue;
+            std::uint32_t colour = 0xFFF06A9Au;  // ARGB pink
+            const bool eye = ((dx + 0.32f) * (dx + 0.32f) + (dy + 0.22f) * (dy + 0.22f) < 0.012f) ||
+                             ((dx - 0.32f) * (dx - 0.32f) + (dy + 0.22f) * (dy + 0.22f) < 0.012f);
+            const bool smile = r > 0.18f && r < 0.32f && dy > 0.1f;
+            if (eye || smile) colour = 0xFF3A1A2Au;
+            pixels[static_cast<std::size_t>(y * size + x)] = colour;
+        }
+    }
+    return pixels;
+}
+
+// The keys the game itself reads (the window's own keys, P, F11 and F12, are not among them).
+std::optional<Key> GameKey(SDL_Keycode sym) {
+    switch (sym) {
+        case SDLK_SPACE: return Key::Space;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER: return Key::Enter;
+        case SDLK_ESCAPE: return Key::Escape;
+        case SDLK_LEFT: return Key::Left;
+        case SDLK_RIGHT: return Key::Right;
+        case SDLK_UP: return Key::Up;
+        case SDLK_DOWN: return Key::Down;
+        case SDLK_m: return Key::M;
+        default: return std::nullopt;
+    }
+}
+
 }  // namespace
 
-std::unique_ptr<SdlWindow> SdlWindow::Open(const std::string& title, glm::ivec2 size, std::string* error) {
+void SdlWindow::SetIcon() {
+    constexpr int kIconSize = 64;
+    std::vector<std::uint32_t> pixels = IconPixels(kIconSize);
+    SDL_Surface* icon = SDL_CreateRGBSurfaceFrom(pixels.data(), kIconSize, kIconSize, 32, kIconSize * 4, 0x00FF0000u,
+                                                 0x0000FF00u, 0x000000FFu, 0xFF000000u);
+    if (!icon) return;
+    SDL_SetWindowIcon(window_, icon);
+    SDL_FreeSurface(icon);
+}
+
+WindowPlace SdlWindow::place() const {
+    WindowPlace p;
+    SDL_GetWindowPosition(window_, &p.position.x, &p.position.y);
+    SDL_GetWindowSize(window_, &p.size.x, &p.size.y);
+    return p;
+}
+
+bool SdlWindow::fullscreen() const { return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0; }
+
+void SdlWindow::ToggleFullscreen() {
+    SDL_SetWindowFullscreen(window_, fullscreen() ? 0u : static_cast<Uint32>(SDL_WINDOW_FULLSCREEN_DESKTOP));
+    RefreshSizes();
+}
+
+std::unique_ptr<SdlWindow> SdlWindow::Open(const std::string& title, const WindowPlace* remembered,
+                                           const glm::ivec2* fixedSize, std::string* error) {
     if (!HasDisplay()) {
         *error = "no display found (neither DISPLAY nor WAYLAND_DISPLAY is set)";
         return nullptr;
@@ -36,7 +125,8 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const std::string& title, glm::ivec2 
     // Touch reaches the game as finger events; the mouse copies SDL makes of them would double it.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
-    w->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+    const DesktopRect at = ChoosePlace(remembered, fixedSize);
+    w->window_ = SDL_CreateWindow(title.c_str(), at.position.x, at.position.y, at.size.x, at.size.y,
                                   SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!w->window_) {
         *error = std::string("the window cannot be created: ") + SDL_GetError();
@@ -48,6 +138,7 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const std::string& title, glm::ivec2 
         return nullptr;
     }
     w->vsync_ = SDL_GL_SetSwapInterval(1) == 0;
+    w->SetIcon();
     w->RefreshSizes();
     return w;
 }
@@ -78,14 +169,25 @@ WindowActions SdlWindow::Poll(InputState& input, bool pointerBlocked) {
                 if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) actions.focusLost = true;
                 if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED)
                     RefreshSizes();
+                if (e.window.event == SDL_WINDOWEVENT_MOVED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+                    actions.moved = true;
                 break;
             case SDL_KEYDOWN:
+            case SDL_KEYUP: {
                 if (e.key.repeat) break;
-                if (e.key.keysym.sym == SDLK_p || e.key.keysym.sym == SDLK_ESCAPE) actions.togglePause = true;
-                if (e.key.keysym.sym == SDLK_m) actions.toggleMute = true;
-                if (e.key.keysym.sym == SDLK_F12) actions.screenshot = true;
+                const bool down = e.type == SDL_KEYDOWN;
+                const SDL_Keycode sym = e.key.keysym.sym;
+                if (down && sym == SDLK_p) actions.togglePause = true;
+                if (down && sym == SDLK_ESCAPE) actions.escape = true;
+                if (down && sym == SDLK_m) actions.mute = true;
+                if (down && sym == SDLK_F11) ToggleFullscreen();
+                if (down && sym == SDLK_F12) actions.screenshot = true;
+                if (const std::optional<Key> key = GameKey(sym); key && (!pointerBlocked || !down))
+                    input.QueueKey({*key, down});
                 break;
+            }
             case SDL_MOUSEBUTTONDOWN:
+                actions.clicked = true;
                 if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || fingerHeld_) break;
                 mouseHeld_ = true;
                 queue(PointerEvent::Kind::Down, mapping_.FromWindowPoint(float(e.button.x), float(e.button.y)));
@@ -100,6 +202,7 @@ WindowActions SdlWindow::Poll(InputState& input, bool pointerBlocked) {
                 queue(PointerEvent::Kind::Move, mapping_.FromWindowPoint(float(e.motion.x), float(e.motion.y)));
                 break;
             case SDL_FINGERDOWN:
+                actions.clicked = true;
                 if (fingerHeld_ || mouseHeld_) break;
                 fingerHeld_ = true;
                 finger_ = e.tfinger.fingerId;

@@ -16,10 +16,19 @@ class InputState;
 // What the window reported besides the pointer during one poll.
 struct WindowActions {
     bool quit = false;
-    bool togglePause = false;  // P or Escape
-    bool toggleMute = false;   // M
+    bool togglePause = false;  // P
+    bool escape = false;       // Escape: closes a popup, else pauses (the front end decides)
+    bool mute = false;         // M (also queued as a key for the game)
     bool screenshot = false;   // F12
     bool focusLost = false;
+    bool clicked = false;      // a mouse button or finger went down
+    bool moved = false;        // the window moved or changed size
+};
+
+// Where the window sits on the desktop, in screen points.
+struct WindowPlace {
+    glm::ivec2 position{0, 0};
+    glm::ivec2 size{540, 960};
 };
 
 // The SDL2 window with its OpenGL 3.3 core context: the platform seam of the windowed build
@@ -27,8 +36,11 @@ struct WindowActions {
 // game's one pointer.
 class SdlWindow {
 public:
-    // Null with a one-line reason when there is no display or no GL 3.3 context.
-    static std::unique_ptr<SdlWindow> Open(const std::string& title, glm::ivec2 size, std::string* error);
+    // Null with a one-line reason when there is no display or no GL 3.3 context. Without a
+    // remembered place (or when it no longer fits a display) the window opens portrait at about
+    // nine tenths of the display's usable height, centred; a `fixedSize` wins over both.
+    static std::unique_ptr<SdlWindow> Open(const std::string& title, const WindowPlace* remembered,
+                                           const glm::ivec2* fixedSize, std::string* error);
     ~SdlWindow();
     SdlWindow(const SdlWindow&) = delete;
     SdlWindow& operator=(const SdlWindow&) = delete;
@@ -38,10 +50,15 @@ public:
     // Drains the event queue; pointer changes go into `input` unless `pointerBlocked`.
     WindowActions Poll(InputState& input, bool pointerBlocked);
     void Present();
+    WindowPlace place() const;
+    bool fullscreen() const;
+    // F11: desktop fullscreen and back.
+    void ToggleFullscreen();
 
 private:
     SdlWindow() = default;
     void RefreshSizes();
+    void SetIcon();
 
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;

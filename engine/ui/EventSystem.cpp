@@ -51,6 +51,8 @@ void EventSystem::Unregister(Image& image) { RemoveWithDead(images_, image); }
 
 void EventSystem::BeforeUpdate(float /*deltaTime*/) {
     const InputState& input = Engine::Current().input();
+    // The keyboard's finger walks and taps the game; buttons answer Enter and Escape instead.
+    if (input.pressFromKeys()) return;
     const glm::vec2 point = input.position();
     // Both edges in one frame: still held means the release came first (a second tap).
     const bool releaseFirst = input.down() && input.up() && input.held();

@@ -7,6 +7,7 @@
 
 #include "app/Autoplay.h"
 #include "app/AutoplayLine.h"
+#include "app/AutoplayRun.h"
 #include "game/run/Gamemanager.h"
 #include "game/ui/InGameUI.h"
 #include "tests/support/RunProgram.h"
@@ -74,4 +75,22 @@ TEST(Autoplay, FortyLevelsLoopFromTheLastSceneBackToTen) {
     ASSERT_NE(last, scenes.end()) << "the run never reached scene 30";
     ASSERT_NE(last + 1, scenes.end());
     EXPECT_EQ(*(last + 1), 10);
+}
+
+// A level that never shows an outcome (here: a scene with no level at all) ends the run within
+// one level's frame budget instead of spinning for the whole run.
+TEST(Autoplay, ALevelWithoutProgressStallsWithinOneLevelsBudget) {
+    auto world = TestWorld::WithScene([](engine::Scene&) {});
+    Options options;
+    options.autoplay = true;
+    options.levels = 1000;
+    AutoplayRun run(options);
+    std::int64_t frames = 0;
+    while (!run.Stalled() && frames <= AutoplayRun::kFramesPerLevel) {
+        run.BeforeFrame(world->engine());
+        ++frames;
+    }
+    ASSERT_TRUE(run.Stalled());
+    EXPECT_EQ(frames, AutoplayRun::kFramesPerLevel);
+    EXPECT_NE(run.Stalled()->find("no progress for 30000 frames"), std::string::npos) << *run.Stalled();
 }

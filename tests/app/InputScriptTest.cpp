@@ -31,7 +31,11 @@ TEST(InputScript, FaultsNameTheFileAndLine) {
                           Case{"\n4 down 10\n", "run.txt:2: 'down' needs two pixel coordinates"},
                           Case{"4 button\n", "run.txt:1: 'button' needs the name"},
                           Case{"4 up now\n", "run.txt:1: unexpected 'now'"},
-                          Case{"x down 1 2\n", "run.txt:1: 'x' is not a frame number"}}) {
+                          Case{"x down 1 2\n", "run.txt:1: 'x' is not a frame number"},
+                          Case{"4 key Space\n", "run.txt:1: 'key' needs a key name and down or up"},
+                          Case{"4 key Space sideways\n", "run.txt:1: 'key' needs a key name and down or up"},
+                          Case{"4 key Shift down\n", "run.txt:1: unknown key 'Shift' (use Space, Enter"},
+                          Case{"4 key Space down now\n", "run.txt:1: unexpected 'now'"}}) {
         InputScript script;
         std::string error;
         EXPECT_FALSE(ParseInputScript(c.text, "run.txt", &script, &error)) << c.text;
@@ -63,4 +67,25 @@ TEST(InputScript, ButtonCommandClicksTheNamedActiveButton) {
     EXPECT_EQ(clicks, 1);
     EXPECT_FALSE(player.Apply(w->engine(), 4, &error));
     EXPECT_NE(error.find("no active button named 'Hidden'"), std::string::npos) << error;
+}
+
+TEST(InputScript, KeyCommandsQueueKeysForTheirFrame) {
+    InputScript script;
+    std::string error;
+    ASSERT_TRUE(ParseInputScript("3 key Left up\n2 key Space down\n2 key M down\n", "k.txt", &script, &error)) << error;
+    ASSERT_EQ(script.commands.size(), 3u);
+    EXPECT_EQ(script.commands[0].kind, InputCommand::Kind::Key);
+    EXPECT_EQ(script.commands[0].key.key, engine::Key::Space);
+    EXPECT_TRUE(script.commands[0].key.down);
+    EXPECT_EQ(script.commands[1].key.key, engine::Key::M);
+    EXPECT_EQ(script.commands[2].key.key, engine::Key::Left);
+    EXPECT_FALSE(script.commands[2].key.down);
+
+    auto w = TestWorld::WithScene([](engine::Scene& s) { s.Create("Nothing"); });
+    InputPlayer player(std::move(script));
+    ASSERT_TRUE(player.Apply(w->engine(), 2, &error));
+    EXPECT_TRUE(w->engine().input().KeyPressQueued(engine::Key::Space));
+    w->Step();
+    EXPECT_TRUE(w->engine().input().keyHeld(engine::Key::Space));
+    EXPECT_TRUE(w->engine().input().held()) << "Space holds the finger";
 }

@@ -86,7 +86,7 @@ TEST(WindowedScreenshotTest, StartRunAndFightFramesShowTheGame) {
     std::vector<Picture> pictures;
     for (const Shot& shot : shots) {
         const std::string png = dir + "/" + shot.name + ".png";
-        std::vector<std::string> args = {"-a", "-s", "-screen 0 540x960x24", BELLYBASH_BINARY,
+        std::vector<std::string> args = {"-a", "-s", "-screen 0 540x960x24", BELLYBASH_BINARY, "--window", "540x960",
                                          "--data-dir", dir + "/" + shot.name, "--screenshot", png};
         args.insert(args.end(), shot.args.begin(), shot.args.end());
         if (*shot.script) {
