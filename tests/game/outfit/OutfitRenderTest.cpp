@@ -28,7 +28,7 @@ std::string XvfbRun() {
 }
 
 struct Box {
-    int left, top, right, bottom;  // pixels of the 540x960 screen, top-left origin
+    int left, top, right, bottom;  // pixels of the 540x960 layout, top-left origin; scaled to the picture
 };
 
 // Share of the box's pixels that differ clearly between two screenshots.
@@ -39,8 +39,10 @@ double ChangedShare(const std::string& a, const std::string& b, Box box) {
     double share = -1.0;
     if (p && q && w1 == w2 && h1 == h2) {
         long changed = 0, total = 0;
-        for (int y = box.top; y < box.bottom && y < h1; ++y)
-            for (int x = box.left; x < box.right && x < w1; ++x, ++total) {
+        const auto sx = [&](int x) { return x * w1 / 540; };
+        const auto sy = [&](int y) { return y * h1 / 960; };
+        for (int y = sy(box.top); y < sy(box.bottom) && y < h1; ++y)
+            for (int x = sx(box.left); x < sx(box.right) && x < w1; ++x, ++total) {
                 const std::size_t i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(w1) + static_cast<std::size_t>(x)) * 3;
                 int d = 0;
                 for (std::size_t k = 0; k < 3; ++k) d += std::abs(int(p[i + k]) - int(q[i + k]));
