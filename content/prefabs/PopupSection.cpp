@@ -1,10 +1,14 @@
 #include <iterator>
+#include <utility>
 
 #include "content/prefabs/InterfaceSections.h"
 #include "content/prefabs/ShopPreviewPrefab.h"
 #include "content/prefabs/UiBindings.h"
 #include "engine/ui/WidgetBuilder.h"
 #include "engine/anim/Animator.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "game/shell/AudioSwitch.h"
 #include "game/ui/InGameUI.h"
 
 using engine::GameObject;
@@ -42,12 +46,29 @@ constexpr SettingsRow kSettingsRows[] = {
 constexpr SettingsRow kPrivacySettingsRow = {"PrivacySettingsButtonClick", "PRIVACY SETTINGS",
                                              &InGameUI::PrivacySettingsButtonClick};
 
+// The sound and music switches open every settings popup; their captions say their state.
+constexpr std::pair<const char*, AudioSwitch::Channel> kAudioRows[] = {
+    {"SoundSwitch", AudioSwitch::Channel::Sound},
+    {"MusicSwitch", AudioSwitch::Channel::Music},
+};
+
+void AddAudioSwitch(GameObject& box, const char* name, AudioSwitch::Channel channel, int row) {
+    engine::Button* button = ButtonWidget(box, name, Row(row), Colors::pink, " ", nullptr, 22);
+    auto* audioSwitch = button->gameObject().AddComponent<AudioSwitch>();
+    audioSwitch->channel = channel;
+    audioSwitch->caption = button->gameObject().Find("Text")->GetComponent<engine::Text>();
+    engine::Ref<AudioSwitch> target(audioSwitch);
+    button->onClick.AddListener([target] {
+        if (AudioSwitch* s = target.get()) s->Flip();
+    });
+}
+
 // Room for the title, `rows` buttons and a margin.
 float SettingsHeight(int rows) { return 120.0f + 80.0f * static_cast<float>(rows); }
 
 void BuildSettings(GameObject& canvas, InGameUI& ui) {
     // Two variants: B adds the privacy settings for players the SDK says may change them.
-    constexpr int commonRows = static_cast<int>(std::size(kSettingsRows));
+    constexpr int commonRows = static_cast<int>(std::size(kAudioRows) + std::size(kSettingsRows));
     GameObject* a = Popup(canvas, "groupA", "SETTINGS", SettingsHeight(commonRows));
     GameObject* b = Popup(canvas, "groupB", "SETTINGS", SettingsHeight(commonRows + 1));
     for (GameObject* group : {a, b}) {
@@ -56,6 +77,7 @@ void BuildSettings(GameObject& canvas, InGameUI& ui) {
         auto add = [&](const SettingsRow& r) {
             ButtonWidget(box, r.name, Row(row++), Colors::blue, r.caption, UiBindings::Call(&ui, r.handler), 22);
         };
+        for (const auto& [name, channel] : kAudioRows) AddAudioSwitch(box, name, channel, row++);
         if (group == b) add(kPrivacySettingsRow);
         for (const SettingsRow& r : kSettingsRows) add(r);
     }
