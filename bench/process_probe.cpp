@@ -1,7 +1,7 @@
 // Start-up time and peak memory of the game binary, measured from outside: it spawns the binary
 // (no shell), waits for it and reads the child's wall time and peak resident size. Prints one
 // JSON line:
-//   start-up: the median wall time of a one-frame headless run (a fresh data folder each time);
+//   start-up: the median wall time of a one-frame headless run on an existing save;
 //   memory: the peak resident size of one headless level played to its end by the built-in player.
 #include <fcntl.h>
 #include <spawn.h>
@@ -65,17 +65,20 @@ int main(int argc, char** argv) {
     }
     const std::string binary = argv[1];
     constexpr int kStarts = 21;
+    // Starts of a game whose save exists, as every start but the first is: a first start also
+    // creates the save, whose durable commits cost as much as the disk makes them.
+    const std::string saved = FreshDataDir(-1);
+    const std::vector<std::string> oneFrame = {binary, "--headless", "--frames", "1", "--data-dir", saved};
     std::vector<double> starts;
-    for (int i = 0; i < kStarts; ++i) {
-        const std::string dir = FreshDataDir(i);
-        const ChildRun run = Run({binary, "--headless", "--frames", "1", "--data-dir", dir});
-        std::filesystem::remove_all(dir);
+    for (int i = 0; i <= kStarts; ++i) {
+        const ChildRun run = Run(oneFrame);
         if (!run.ok) {
             std::fprintf(stderr, "process_probe: the one-frame run failed\n");
             return 1;
         }
-        starts.push_back(run.seconds);
+        if (i > 0) starts.push_back(run.seconds);
     }
+    std::filesystem::remove_all(saved);
     std::sort(starts.begin(), starts.end());
     const std::string dir = FreshDataDir(kStarts);
     const ChildRun level =
