@@ -19,12 +19,15 @@ using namespace engine;
 
 namespace {
 
-const char* KindText(AdKind kind) { return kind == AdKind::Rewarded ? "Rewarded video" : "Advertisement"; }
+// What the card says: the player's reward, never the ad business behind it.
+const char* KindText(AdKind kind) { return kind == AdKind::Rewarded ? "YOUR REWARD IS COMING!" : "ONE MOMENT..."; }
 
 const char* HintText(const AdDisplay& ad) {
-    if (ad.kind == AdKind::Rewarded) return "Watch to the end to get the reward";
-    return ad.closable ? "" : "You can close this in a moment";
+    if (ad.kind == AdKind::Rewarded) return "Skip now and the reward is lost";
+    return ad.closable ? "" : "The game goes on in a moment";
 }
+
+const char* CloseText(AdKind kind) { return kind == AdKind::Rewarded ? "SKIP" : "CLOSE"; }
 
 // Whole seconds left, rounded up, so the count reads 5, 4, ... 1 and the ad ends as 1 runs out.
 std::string CountdownText(float secondsLeft) {
@@ -53,21 +56,21 @@ void AdPresenter::Awake() { Build(); }
 void AdPresenter::Build() {
     using namespace WidgetBuilder;
     GameObject* canvas = gameObject().AddChild("AdCanvas");
-    canvas->AddComponent<Canvas>()->sortingOrder = kSortingOrder;
-    canvas->AddComponent<RectTransform>()->Stretch();
+    RootCanvas(*canvas, kSortingOrder);
     canvas_ = canvas;
 
     // The dimmed backdrop catches every press, so the game beneath gets none while an ad shows.
     Panel(*canvas, "AdBackdrop", Fill(), Colors::dim, true);
-    GameObject* panel = Panel(*canvas, "AdPanel", At({0.5f, 0.5f}, {0.0f, 0.0f}, {460.0f, 420.0f}), Colors::dark, true);
-    kindText_ = Label(*panel, "AdKind", At({0.5f, 1.0f}, {0.0f, -50.0f}, {420.0f, 50.0f}), "", {34, Colors::white});
-    locationText_ =
-        Label(*panel, "AdLocation", At({0.5f, 1.0f}, {0.0f, -100.0f}, {420.0f, 36.0f}), "", {24, Colors::grey});
+    GameObject* panel = Box(*canvas, "AdPanel", At({0.5f, 0.5f}, {0.0f, 0.0f}, {440.0f, 420.0f}),
+                            {0.16f, 0.11f, 0.3f, 0.97f}, true, 34);
+    kindText_ = Label(*panel, "AdKind", At({0.5f, 1.0f}, {0.0f, -54.0f}, {400.0f, 50.0f}), "", {28, Colors::gold});
+    Box(*panel, "AdRing", At({0.5f, 0.5f}, {0.0f, 30.0f}, {130.0f, 130.0f}), {1.0f, 1.0f, 1.0f, 0.12f}, false, 65);
     countdownText_ =
-        Label(*panel, "AdCountdown", At({0.5f, 0.5f}, {0.0f, 10.0f}, {200.0f, 120.0f}), "", {96, Colors::gold});
-    hintText_ = Label(*panel, "AdHint", At({0.5f, 0.0f}, {0.0f, 130.0f}, {420.0f, 36.0f}), "", {22, Colors::white});
-    closeButton_ = ButtonWidget(*panel, "CloseAd", At({0.5f, 0.0f}, {0.0f, 60.0f}, {200.0f, 70.0f}), Colors::pink,
-                                "Close", [this] { CloseClicked(); });
+        Label(*panel, "AdCountdown", At({0.5f, 0.5f}, {0.0f, 30.0f}, {120.0f, 110.0f}), "", {80, Colors::white});
+    hintText_ = Label(*panel, "AdHint", At({0.5f, 0.0f}, {0.0f, 132.0f}, {400.0f, 32.0f}), "", {18, Colors::white});
+    closeButton_ = ButtonWidget(*panel, "CloseAd", At({0.5f, 0.0f}, {0.0f, 66.0f}, {200.0f, 64.0f}), Colors::pink,
+                                "SKIP", [this] { CloseClicked(); }, 26);
+    closeCaption_ = closeButton_->gameObject().GetComponentInChildren<Text>(true);
     canvas->SetActive(false);
 }
 
@@ -79,7 +82,7 @@ void AdPresenter::Refresh() {
     if (canvas_->activeSelf() != (ad != nullptr)) canvas_->SetActive(ad != nullptr);
     if (!ad) return;
     SetText(kindText_, KindText(ad->kind));
-    SetText(locationText_, ad->location);
+    SetText(closeCaption_, CloseText(ad->kind));
     SetText(countdownText_, CountdownText(ad->secondsLeft));
     SetText(hintText_, HintText(*ad));
     if (closeButton_) closeButton_->interactable = ad->closable;

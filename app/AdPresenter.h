@@ -13,9 +13,9 @@ class Text;
 }  // namespace engine
 
 // Draws the local SDK's ad over the game through the UI model, so the renderer needs to know
-// nothing about ads: a full-screen canvas above every game canvas, with a panel naming the kind
-// of ad and where it was asked for, a countdown of whole seconds and the close button
-// ("CloseAd"). The button works only while the SDK lets the ad be closed; closing a rewarded
+// nothing about ads: a full-screen canvas above every game canvas, with a card saying what the
+// player gets (a rewarded video is a short reward card), a countdown of whole seconds and the
+// skip or close button ("CloseAd"). The button works only while the SDK lets the ad be closed; closing a rewarded
 // video early forfeits its reward (the SDK reports that). The canvas also stops the pointer
 // reaching the game while an ad shows.
 class AdPresenter : public engine::Component {
@@ -39,7 +39,7 @@ private:
 
     engine::Ref<engine::GameObject> canvas_;
     engine::Ref<engine::Text> kindText_;
-    engine::Ref<engine::Text> locationText_;
+    engine::Ref<engine::Text> closeCaption_;
     engine::Ref<engine::Text> countdownText_;
     engine::Ref<engine::Text> hintText_;
     engine::Ref<engine::Button> closeButton_;

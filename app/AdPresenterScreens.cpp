@@ -50,8 +50,7 @@ void AdPresenterScreens::Awake() { Build(); }
 void AdPresenterScreens::Build() {
     using namespace WidgetBuilder;
     GameObject* canvas = gameObject().AddChild("SdkScreenCanvas");
-    canvas->AddComponent<Canvas>()->sortingOrder = kSortingOrder;
-    canvas->AddComponent<RectTransform>()->Stretch();
+    RootCanvas(*canvas, kSortingOrder);
     canvas_ = canvas;
 
     Panel(*canvas, "ScreenBackdrop", Fill(), Colors::dim, true);  // modal: the game gets no presses

@@ -13,6 +13,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/NumberText.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextMesh.h"
@@ -49,6 +50,12 @@ void AddWidgetFields(const engine::GameObject& object, Json& out) {
     }
     if (const auto* image = object.GetComponent<engine::Image>()) out["fill"] = Number(image->fillAmount());
     if (const auto* button = object.GetComponent<engine::Button>()) out["interactable"] = button->interactable;
+    // Where a UI element lands on the screen, so tools can check layouts: pixels, origin
+    // bottom-left, as [x, y, width, height].
+    if (object.GetComponent<engine::RectTransform>()) {
+        const engine::Rect r = engine::RectTransform::ScreenRectOf(object);
+        out["rect"] = Json::array({Number(r.min.x), Number(r.min.y), Number(r.size.x), Number(r.size.y)});
+    }
 }
 
 Json ObjectJson(const engine::GameObject& object) {

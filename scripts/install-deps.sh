@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   build-essential cmake pkg-config
   libsdl2-dev libbullet-dev libopenal-dev libsqlite3-dev
-  nlohmann-json3-dev libglm-dev libstb-dev libtweeny-dev fonts-dejavu-core
+  nlohmann-json3-dev libglm-dev libstb-dev libtweeny-dev fonts-dejavu-core fonts-comfortaa
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   xvfb xauth
 )

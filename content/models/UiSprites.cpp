@@ -1,58 +1,89 @@
 #include "content/models/UiSprites.h"
 
-#include <cmath>
+#include <algorithm>
 #include <map>
-#include <memory>
+
+#include "engine/ui/ShapePainter.h"
+
+using engine::ShapePainter;
+using glm::vec2;
+using glm::vec4;
+namespace S = engine::Shapes;
 
 namespace {
 
-constexpr int kSize = 32;
+constexpr int kSize = 128;
+const vec4 kInk{0.18f, 0.11f, 0.12f, 1.0f};
+const vec4 kOutline{0.18f, 0.11f, 0.12f, 0.85f};
 
-using Pixels = engine::Sprite::Pixels;
+vec4 Colour(glm::u8vec4 c) { return vec4(c) / 255.0f; }
 
-void Put(Pixels& p, int x, int y, glm::u8vec4 c) {
-    if (x < 0 || y < 0 || x >= p.width || y >= p.height) return;
-    const auto at = static_cast<std::size_t>((y * p.width + x) * 4);
-    p.rgba[at] = c.r;
-    p.rgba[at + 1] = c.g;
-    p.rgba[at + 2] = c.b;
-    p.rgba[at + 3] = c.a;
+void PaintDisc(ShapePainter& p, glm::u8vec4 color) {
+    p.Fill([](vec2 q) { return S::Circle(q, {0, 0}, 0.94f); }, kOutline);
+    p.Fill([](vec2 q) { return S::Circle(q, {0, 0}, 0.87f); }, Colour(color));
+    // A light from the upper left: a soft shine.
+    p.Fill([](vec2 q) { return S::Circle(q, {-0.36f, 0.42f}, 0.2f); }, {1.0f, 1.0f, 1.0f, 0.35f});
 }
 
-Pixels DiscPixels(glm::u8vec4 color) {
-    Pixels p{kSize, kSize, std::vector<std::uint8_t>(kSize * kSize * 4, 0)};
-    const float r = kSize * 0.5f - 1.0f;
-    for (int y = 0; y < kSize; ++y)
-        for (int x = 0; x < kSize; ++x) {
-            const float dx = static_cast<float>(x) + 0.5f - kSize * 0.5f;
-            const float dy = static_cast<float>(y) + 0.5f - kSize * 0.5f;
-            if (dx * dx + dy * dy <= r * r) Put(p, x, y, color);
+void Eyes(ShapePainter& p, UiSprites::Expression e) {
+    using E = UiSprites::Expression;
+    for (float side : {-1.0f, 1.0f}) {
+        const vec2 at{0.3f * side, 0.2f};
+        if (e == E::StarEyes) {
+            p.Fill([&](vec2 q) { return S::Star(q, at, 0.22f, 0.1f); }, {0.95f, 0.2f, 0.3f, 1.0f});
+        } else if ((e == E::Wink && side > 0) || e == E::Laugh) {
+            // Closed eyes: a small arch.
+            p.Fill([&](vec2 q) { return S::Ring(q, at - vec2(0, 0.04f), 0.11f, 0.06f, 1); }, kInk);
+        } else {
+            p.Fill([&](vec2 q) { return S::RoundedBox(q, at, {0.075f, 0.12f}, 0.075f); }, kInk);
+            p.Fill([&](vec2 q) { return S::Circle(q, at + vec2(-0.025f, 0.05f), 0.03f); }, vec4(1.0f));
         }
-    return p;
-}
-
-void DrawFace(Pixels& p, bool happy) {
-    const glm::u8vec4 ink{40, 30, 30, 255};
-    for (int y = 19; y <= 22; ++y)
-        for (int x = 10; x <= 12; ++x) {
-            Put(p, x, y, ink);
-            Put(p, x + 10, y, ink);
-        }
-    // The mouth: a parabola that opens upwards for a smile (rows count from the bottom).
-    for (int x = 9; x <= 22; ++x) {
-        const float t = (static_cast<float>(x) - 15.5f) / 6.5f;
-        const float bend = 4.0f * t * t;
-        const int y = happy ? 9 + static_cast<int>(bend) : 13 - static_cast<int>(bend);
-        Put(p, x, y, ink);
-        Put(p, x, y + 1, ink);
+        if (e == E::Worried)
+            p.Fill([&](vec2 q) { return S::Capsule(q, at + vec2(-0.1f * side, 0.22f), at + vec2(0.1f * side, 0.16f), 0.025f); },
+                   kInk);
     }
 }
 
-engine::Sprite Cached(const std::string& name, Pixels (*make)(glm::u8vec4, bool), glm::u8vec4 color, bool flag) {
+void Mouth(ShapePainter& p, UiSprites::Expression e) {
+    using E = UiSprites::Expression;
+    const vec4 mouth{0.55f, 0.12f, 0.18f, 1.0f};
+    switch (e) {
+        case E::Grin:
+        case E::Laugh:
+        case E::StarEyes: {
+            // An open smile: the lower half of a disc with a tongue.
+            auto open = [](vec2 q) {
+                return std::max(S::Circle(q, {0, -0.14f}, 0.4f), q.y + 0.14f);
+            };
+            p.Fill(open, mouth);
+            p.Fill([&](vec2 q) { return std::max(open(q) + 0.0f, S::Circle(q, {0, -0.58f}, 0.22f)); },
+                   {0.95f, 0.45f, 0.5f, 1.0f});
+            break;
+        }
+        case E::Sad:
+        case E::Worried:
+            p.Fill([](vec2 q) { return S::Ring(q, {0, -0.58f}, 0.28f, 0.08f, 1); }, kInk);
+            break;
+        default:
+            p.Fill([](vec2 q) { return S::Ring(q, {0, -0.04f}, 0.36f, 0.08f, -1); }, kInk);
+            break;
+    }
+    if (e != E::Sad && e != E::Worried)
+        for (float side : {-1.0f, 1.0f})
+            p.Fill([&](vec2 q) { return S::Circle(q, {0.52f * side, -0.12f}, 0.12f); }, {1.0f, 0.45f, 0.5f, 0.45f});
+}
+
+engine::Sprite Cached(const std::string& name, glm::u8vec4 color, const UiSprites::Expression* expression) {
     static std::map<std::string, engine::Sprite> made;
-    auto found = made.find(name);
-    if (found != made.end()) return found->second;
-    engine::Sprite sprite{name, std::make_shared<const Pixels>(make(color, flag))};
+    if (auto found = made.find(name); found != made.end()) return found->second;
+    const bool face = expression != nullptr;
+    const UiSprites::Expression e = face ? *expression : UiSprites::Expression::Smile;
+    engine::Sprite sprite = engine::PaintedSprite(name, kSize, kSize, [color, face, e](ShapePainter& painter) {
+        PaintDisc(painter, color);
+        if (!face) return;
+        Eyes(painter, e);
+        Mouth(painter, e);
+    });
     made.emplace(name, sprite);
     return sprite;
 }
@@ -61,20 +92,14 @@ engine::Sprite Cached(const std::string& name, Pixels (*make)(glm::u8vec4, bool)
 
 namespace UiSprites {
 
-engine::Sprite Disc(const std::string& name, glm::u8vec4 color) {
-    return Cached(
-        name, [](glm::u8vec4 c, bool) { return DiscPixels(c); }, color, false);
-}
+engine::Sprite Disc(const std::string& name, glm::u8vec4 color) { return Cached(name, color, nullptr); }
 
 engine::Sprite Face(const std::string& name, glm::u8vec4 color, bool happy) {
-    return Cached(
-        name,
-        [](glm::u8vec4 c, bool isHappy) {
-            Pixels p = DiscPixels(c);
-            DrawFace(p, isHappy);
-            return p;
-        },
-        color, happy);
+    return Face(name, color, happy ? Expression::Smile : Expression::Sad);
+}
+
+engine::Sprite Face(const std::string& name, glm::u8vec4 color, Expression expression) {
+    return Cached(name, color, &expression);
 }
 
 }  // namespace UiSprites

@@ -1,9 +1,10 @@
 #include <string>
 
+#include "content/models/UiIcons.h"
 #include "content/models/UiSprites.h"
 #include "content/prefabs/InterfaceSections.h"
-#include "engine/ui/WidgetBuilder.h"
 #include "engine/anim/Animator.h"
+#include "engine/ui/WidgetBuilder.h"
 #include "game/ui/InGameUI.h"
 
 using engine::GameObject;
@@ -11,7 +12,9 @@ using namespace WidgetBuilder;
 
 namespace {
 
-constexpr float kBarsY = 0.845f;
+// The versus row sits under the progress strip, counted from the top of the screen.
+constexpr float kVersusY = -196.0f;
+constexpr float kBarOffset = 99.0f;  // bar centres either side of "VS"
 constexpr int kBonusRewards = 3;
 
 struct HealthBars {
@@ -22,33 +25,35 @@ struct HealthBars {
 
 // A health bar pair: the trailing bar behind, the main bar over it, the number on top.
 HealthBars BuildBars(GameObject& hud, const std::string& side, const char* dummyName, float x, glm::vec4 color) {
-    GameObject* holder = Node(hud, side + "Bars", At({x, kBarsY}, {0, 0}, {190, 34}));
+    GameObject* holder = Node(hud, side + "Bars", At({0.5f, 1.0f}, {x, kVersusY}, {150, 28}));
     HealthBars bars;
     bars.dummy = Bar(*holder, dummyName, Fill(), {1.0f, 1.0f, 1.0f, 0.5f}, 100.0f, 100.0f);
     bars.main = Bar(*holder, side + "_slider", Fill(), color, 100.0f, 100.0f);
-    bars.number = Label(*holder, side + "_health", Fill(), "100", {24, Colors::white});
+    bars.number = Label(*holder, side + "_health", Fill(), "100", {20, Colors::white});
     return bars;
 }
 
 // The versus header shown when the fight begins: both portraits and the opponent's name.
 void BuildVersus(GameObject& canvas, InGameUI& ui) {
-    GameObject* versus = Node(canvas, "videoUI", Band(0.78f, 0.9f));
-    ui.playerHeader = Picture(*versus, "playerHeader", At({0.0f, 0.5f}, {44, 0}, {72, 72}), Colors::white);
-    ui.enemyrHeader = Picture(*versus, "enemyrHeader", At({1.0f, 0.5f}, {-44, 0}, {72, 72}), Colors::white,
-                              UiSprites::Disc("bonusCrate", {170, 112, 60, 255}));
-    ui.enemyrHeader_rawImage = &Picture(*versus, "enemyrHeader_rawImage", At({1.0f, 0.5f}, {-44, 0}, {72, 72}),
-                                        Colors::white, UiSprites::Face("opponent", {240, 200, 170, 255}, false))
+    GameObject* versus = Node(canvas, "videoUI", At({0.5f, 1.0f}, {0, kVersusY}, {540, 80}));
+    Box(*versus, "back", At({0.5f, 0.5f}, {0, 0}, {520, 84}), {0.1f, 0.08f, 0.2f, 0.45f}, false, 30);
+    ui.playerHeader = Picture(*versus, "playerHeader", At({0.0f, 0.5f}, {48, 0}, {70, 70}), Colors::white);
+    ui.enemyrHeader = Picture(*versus, "enemyrHeader", At({1.0f, 0.5f}, {-48, 0}, {70, 70}), Colors::white,
+                              UiIcons::Crate());
+    ui.enemyrHeader_rawImage = &Picture(*versus, "enemyrHeader_rawImage", At({1.0f, 0.5f}, {-48, 0}, {70, 70}),
+                                        Colors::white,
+                                        UiSprites::Face("opponent", {240, 200, 170, 255}, UiSprites::Expression::Worried))
                                     ->gameObject();
-    Label(*versus, "vs", At({0.5f, 0.5f}, {0, 0}, {80, 50}), "VS", {34, Colors::gold});
-    ui.CharNam = Label(*versus, "CharNam", At({0.7f, 0.0f}, {0, 6}, {200, 30}), "", {22, Colors::white});
+    Label(*versus, "vs", At({0.5f, 0.5f}, {0, 0}, {44, 36}), "VS", {26, Colors::gold});
+    ui.CharNam = Label(*versus, "CharNam", At({0.5f, 0.5f}, {kBarOffset, -28}, {150, 22}), "", {16, Colors::white});
     ui.videoUI = versus;
     versus->SetActive(false);
 }
 
 void BuildBubble(GameObject& hud, InGameUI& ui) {
-    GameObject* bubble = Node(hud, "smile", At({0.5f, 0.5f}, {0, 0}, {150, 150}));
+    GameObject* bubble = Node(hud, "smile", At({0.5f, 0.5f}, {0, 60}, {140, 140}));
     Picture(*bubble, "reaction", Fill(), Colors::white);
-    Label(*bubble, "perfect", At({0.5f, 0.0f}, {0, -24}, {220, 44}), "PERFECT!", {34, Colors::gold})
+    Label(*bubble, "perfect", At({0.5f, 0.0f}, {0, -26}, {240, 44}), "PERFECT!", {36, Colors::gold})
         ->gameObject()
         .SetActive(false);
     bubble->SetActive(false);
@@ -56,11 +61,11 @@ void BuildBubble(GameObject& hud, InGameUI& ui) {
 }
 
 void BuildBonusRewards(GameObject& hud, InGameUI& ui) {
-    GameObject* row = Node(hud, "bonusChoices", At({0.5f, 0.76f}, {0, 0}, {200, 50}));
+    GameObject* row = Node(hud, "bonusChoices", At({0.5f, 1.0f}, {0, -276}, {200, 50}));
     for (int i = 0; i < kBonusRewards; ++i) {
         GameObject* reward = &Picture(*row, "choice (" + std::to_string(i) + ")",
-                                      At({0.5f, 0.5f}, {(static_cast<float>(i) - 1.0f) * 60.0f, 0}, {44, 44}),
-                                      Colors::white, UiSprites::Disc("bonusReward", {250, 200, 50, 255}))
+                                      At({0.5f, 0.5f}, {(static_cast<float>(i) - 1.0f) * 60.0f, 0}, {46, 46}),
+                                      Colors::white, UiIcons::Coin())
                                   ->gameObject();
         reward->SetActive(false);
         ui.bonusChoice.push_back(reward);
@@ -72,11 +77,14 @@ void BuildBonusRewards(GameObject& hud, InGameUI& ui) {
 void BuildFightSection(InterfaceContext& context) {
     InGameUI& ui = context.ui;
     BuildVersus(context.canvas, ui);
+    // The run's health display makes room for the versus row.
+    if (ui.healthShowSlider)
+        if (GameObject* display = ui.healthShowSlider->gameObject().parent()) HideWhile(*display, {ui.videoUI});
 
     // Shown by the fight introduction once the opening shots are over.
     GameObject* hud = Node(context.canvas, "fightHud", Fill());
-    const HealthBars player = BuildBars(*hud, "player", "dummyPlayerSlider", 0.3f, Colors::green);
-    const HealthBars enemy = BuildBars(*hud, "enemy", "dummyEnemySlider", 0.7f, Colors::red);
+    const HealthBars player = BuildBars(*hud, "player", "dummyPlayerSlider", -kBarOffset, Colors::green);
+    const HealthBars enemy = BuildBars(*hud, "enemy", "dummyEnemySlider", kBarOffset, Colors::red);
     ui.player_slider = player.main;
     ui.dummyPlayerSlider = player.dummy;
     ui.player_health = player.number;
@@ -85,14 +93,15 @@ void BuildFightSection(InterfaceContext& context) {
     ui.enemy_health = enemy.number;
     BuildBubble(*hud, ui);
     BuildBonusRewards(*hud, ui);
-    ui.help = &Label(*hud, "help", At({0.5f, 0.3f}, {0, 0}, {480, 80}), "TAP WHEN THE ARROW IS IN THE GREEN!",
-                     {28, Colors::white})
-                   ->gameObject();
+    GameObject* help = Box(*hud, "help", At({0.5f, 0.0f}, {0, 150}, {460, 70}), {0.1f, 0.08f, 0.2f, 0.65f}, false, 26);
+    Label(*help, "Text", At({0.5f, 0.5f}, {0, 0}, {440, 64}), "TAP WHEN THE ARROW IS IN THE GREEN!",
+          {22, Colors::white});
+    ui.help = help;
     hud->SetActive(false);
     ui.ToTurnOn = {hud};
 
     GameObject* shout =
-        &Label(context.canvas, "ShakeText", At({0.5f, 0.18f}, {0, 0}, {400, 100}), "FIGHT!", {72, Colors::gold})
+        &Label(context.canvas, "ShakeText", At({0.5f, 0.0f}, {0, 270}, {400, 100}), "FIGHT!", {76, Colors::gold})
              ->gameObject();
     shout->AddComponent<engine::Animator>();
     shout->SetActive(false);

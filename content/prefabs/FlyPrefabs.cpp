@@ -65,8 +65,7 @@ engine::AudioSource* AddQuietSource(GameObject& parent, const char* name) {
 GameObject* BuildBarCanvas(engine::Scene& scene) {
     using namespace WidgetBuilder;
     GameObject* canvas = scene.Create("flyBarCanvas");
-    canvas->AddComponent<engine::RectTransform>();
-    canvas->AddComponent<engine::Canvas>()->sortingOrder = kBarCanvasOrder;
+    RootCanvas(*canvas, kBarCanvasOrder);
     GameObject* holder = Node(*canvas, "flyBar", At({0.5f, 0.5f}, {0.0f, 120.0f}, {420.0f, 160.0f}));
     auto* meter = holder->AddComponent<flyBarMeter>();
     meter->barSlider = Bar(*holder, "barSlider", At({0.5f, 0.5f}, {0.0f, 0.0f}, {400.0f, 40.0f}), Colors::dark,

@@ -62,8 +62,10 @@ void AddFigure(engine::Scene& scene, const char* name, CharacterKind kind) {
 void FillGiftPanel(GameObject& panel, BonusUnlockingBase& gift, const std::string& category) {
     gift.dresscategory = category;
     if (auto* image = panel.GetComponent<engine::Image>()) image->color.a = kPanelDim;
-    const Layout upper = At({0.5f, 0.37f}, {0, 0}, {300, 90});
-    const Layout lower = At({0.5f, 0.26f}, {0, 0}, {300, 90});
+    // The figure stands in the world behind the panel: no card may cover it.
+    if (GameObject* card = panel.Find("card")) card->SetActive(false);
+    const Layout upper = At({0.5f, 0.5f}, {0, -120}, {300, 86});
+    const Layout lower = At({0.5f, 0.5f}, {0, -220}, {300, 86});
     gift.videoButton = &ButtonWidget(panel, "OnVideoButtonPress", upper, Colors::gold, "CLAIM (VIDEO)",
                                      UiBindings::Call(&gift, &BonusUnlockingBase::OnVideoButtonPress), 30)
                             ->gameObject();

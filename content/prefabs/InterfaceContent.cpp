@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "content/models/ModelMaterials.h"
+#include "content/models/UiIcons.h"
 #include "content/models/UiSprites.h"
 #include "content/prefabs/InterfaceSections.h"
 #include "content/prefabs/SharedClips.h"
@@ -31,14 +32,21 @@ std::vector<engine::Sprite> Faces(const std::string& prefix, int count, glm::u8v
 
 void FillInterfaceContent(InGameUI& ui) {
     ui.Names.assign(std::begin(kOpponentNames), std::end(kOpponentNames));
-    ui.happySmile = Faces("happySmile", 3, {250, 210, 60, 255}, true);
-    ui.sadSmile = Faces("sadSmile", 2, {120, 170, 240, 255}, false);
+    ui.happySmile = {UiSprites::Face("happySmile0", {255, 205, 60, 255}, UiSprites::Expression::StarEyes),
+                     UiSprites::Face("happySmile1", {255, 205, 60, 255}, UiSprites::Expression::Grin),
+                     UiSprites::Face("happySmile2", {255, 205, 60, 255}, UiSprites::Expression::Laugh)};
+    ui.sadSmile = {UiSprites::Face("sadSmile0", {150, 200, 250, 255}, UiSprites::Expression::Sad),
+                   UiSprites::Face("sadSmile1", {150, 200, 250, 255}, UiSprites::Expression::Worried)};
     ui.headerPlayerImage = Faces("headerPlayer", kHairStyles, {247, 190, 170, 255}, true);
     ui.whiteEnemyHeader = Faces("whiteEnemyHeader", kOpponentPortraits, {245, 215, 190, 255}, true);
     ui.blackEnemyHeader = Faces("blackEnemyHeader", kOpponentPortraits, {140, 95, 70, 255}, true);
     for (int i = 0; i < kStagePictures; ++i)
-        ui.levelprogresSprites.push_back(
-            UiSprites::Disc("stage" + std::to_string(i), {static_cast<std::uint8_t>(60 + 40 * i), 160, 220, 255}));
+    {
+        // Named after their place in the list, as the strip's pictures always were.
+        engine::Sprite mark = UiIcons::StageMark(i);
+        mark.name = "stage" + std::to_string(i);
+        ui.levelprogresSprites.push_back(std::move(mark));
+    }
     ui.enemySkins = {ModelMaterials::Plain("EnemySkinLight", {1.0f, 0.9f, 0.82f, 1.0f}),
                      ModelMaterials::Plain("EnemySkinTan", {0.85f, 0.66f, 0.5f, 1.0f}),
                      ModelMaterials::Plain("EnemySkinDark", {0.55f, 0.38f, 0.28f, 1.0f})};

@@ -7,12 +7,12 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/WidgetBuilder.h"
 #include "game/ui/InGameUI.h"
 
 InGameUI* BuildLevelInterface(engine::Scene& scene, const InterfaceLinks& links) {
     engine::GameObject* canvas = scene.Create("Canvas");
-    canvas->AddComponent<engine::RectTransform>();
-    canvas->AddComponent<engine::Canvas>();
+    WidgetBuilder::RootCanvas(*canvas);
     auto* ui = canvas->AddComponent<InGameUI>();
     // The timing bar plays its stop sound on the interface's own audio source.
     canvas->AddComponent<engine::AudioSource>()->SetClip(SharedClip("barStop"));

@@ -1,10 +1,11 @@
 #include <string>
 
-#include "content/models/UiSprites.h"
+#include "content/models/UiIcons.h"
 #include "content/prefabs/GiftSection.h"
 #include "content/prefabs/InterfaceSections.h"
 #include "content/prefabs/SharedClips.h"
 #include "content/prefabs/UiBindings.h"
+#include "engine/anim/CountUpText.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/WidgetBuilder.h"
 #include "game/ui/InGameUI.h"
@@ -14,25 +15,41 @@ using namespace WidgetBuilder;
 
 namespace {
 
-// A hidden full-screen panel that blocks the pointer, with its title.
+const glm::vec4 kCard{0.16f, 0.11f, 0.3f, 0.96f};
+
+// A hidden full-screen panel that blocks the pointer, with a card and its title. Everything on
+// it is placed from the screen's centre, so it stays together on any window.
 GameObject* Screen(GameObject& canvas, const char* name, const char* title, glm::vec4 titleColor) {
     GameObject* panel = Panel(canvas, name, Fill(), Colors::dim, true);
-    Label(*panel, "title", At({0.5f, 0.72f}, {0, 0}, {480, 90}), title, {64, titleColor});
+    Box(*panel, "card", At({0.5f, 0.5f}, {0, 10}, {470, 580}), kCard, false, 36);
+    Label(*panel, "title", At({0.5f, 0.5f}, {0, 215}, {440, 80}), title, {56, titleColor});
     panel->SetActive(false);
     return panel;
 }
 
 engine::Text* Reward(GameObject& panel, const char* name) {
-    GameObject* row = Node(panel, "reward", At({0.5f, 0.58f}, {0, 0}, {260, 70}));
-    Picture(*row, "coinIcon", At({0.0f, 0.5f}, {35, 0}, {56, 56}), Colors::white,
-            UiSprites::Disc("coin", {250, 200, 50, 255}));
-    return Label(*row, name, At({0.5f, 0.5f}, {30, 0}, {180, 64}), "0", {48, Colors::gold});
+    GameObject* row = Box(panel, "reward", At({0.5f, 0.5f}, {0, 90}, {260, 76}), {0, 0, 0, 0.3f}, false, 38);
+    Picture(*row, "coinIcon", At({0.0f, 0.5f}, {42, 0}, {58, 58}), Colors::white, UiIcons::Coin());
+    return Label(*row, name, At({0.5f, 0.5f}, {30, 0}, {170, 64}), "0", {46, Colors::gold});
+}
+
+// The balance in the top corner, where the hidden header showed it, taking in the reward.
+void BalanceCountUp(GameObject& panel, int percentOfLevelReward) {
+    GameObject* chip = Box(panel, "balance", At({1.0f, 1.0f}, {-88, -50}, {150, 52}), Colors::dark, false, 26);
+    Picture(*chip, "coinIcon", At({0.0f, 0.5f}, {26, 0}, {42, 42}), Colors::white, UiIcons::Coin());
+    auto* count = chip->AddComponent<engine::CountUpText>();
+    count->text = Label(*chip, "balanceText", At({0.5f, 0.5f}, {18, 0}, {100, 44}), "0", {26, Colors::white});
+    count->range = [percentOfLevelReward] {
+        const InGameUI* ui = InGameUI::instance.get();
+        if (!ui) return std::pair<int, int>{0, 0};
+        return std::pair<int, int>{ui->coins, ui->coins + ui->levelPrefNo * percentOfLevelReward};
+    };
 }
 
 // A hair gift meter on the win screen (its content is the hair gift's); the shop shows the one
 // of the current character.
 GameObject* HairMeter(GameObject& panel, const char* name, bool shown) {
-    GameObject* meter = Node(panel, name, At({0.5f, 0.44f}, {0, 0}, {360, 130}));
+    GameObject* meter = Node(panel, name, At({0.5f, 0.5f}, {0, -50}, {360, 130}));
     BuildHairGiftMeter(*meter, !shown);
     meter->SetActive(shown);
     return meter;
@@ -50,8 +67,8 @@ void PlayWhenShown(GameObject& panel, const std::string& clip) {
 void BuildOutcomeSection(InterfaceContext& context) {
     InGameUI& ui = context.ui;
     GameObject& canvas = context.canvas;
-    const Layout lower = At({0.5f, 0.26f}, {0, 0}, {300, 90});
-    const Layout upper = At({0.5f, 0.37f}, {0, 0}, {300, 90});
+    const Layout lower = At({0.5f, 0.5f}, {0, -220}, {300, 86});
+    const Layout upper = At({0.5f, 0.5f}, {0, -120}, {300, 86});
     const auto next = UiBindings::Call(&ui, &InGameUI::OnNextButtonpress);
     const auto retry = UiBindings::Call(&ui, &InGameUI::OnRetryButtonpress);
 
@@ -60,16 +77,19 @@ void BuildOutcomeSection(InterfaceContext& context) {
     ui.girl_hairFillingPanel = HairMeter(*win, "girl_hairFillingPanel", true);
     ui.boy_hairFillingPanel = HairMeter(*win, "boy_hairFillingPanel", false);
     ButtonWidget(*win, "OnNextButtonpress", lower, Colors::green, "NEXT", next, 34);
+    BalanceCountUp(*win, 100);
     ui.levelwinPanel = win;
 
     GameObject* fail = Screen(canvas, "levelFailPanel", "YOU LOST", Colors::red);
     ui.FailcoinText = Reward(*fail, "FailcoinText");
     ButtonWidget(*fail, "OnRetryButtonpress", upper, Colors::blue, "RETRY", retry, 34);
     ButtonWidget(*fail, "OnNextButtonpress", lower, Colors::green, "NEXT", next, 34);
+    BalanceCountUp(*fail, 50);
     PlayWhenShown(*fail, "losesting");
     ui.levelFailPanel = fail;
 
     GameObject* fall = Screen(canvas, "levelRunFailPanel", "OOPS!", Colors::red);
+    Label(*fall, "message", At({0.5f, 0.5f}, {0, 80}, {420, 40}), "YOU FELL OFF THE TRACK", {24, Colors::white});
     ButtonWidget(*fall, "OnRetryButtonpress", lower, Colors::blue, "RETRY", retry, 34);
     PlayWhenShown(*fall, "losesting");
     ui.levelRunFailPanel = fall;
@@ -77,4 +97,13 @@ void BuildOutcomeSection(InterfaceContext& context) {
     // The dress gift after a won fight-only level; its content comes with the gift screen.
     ui.bonusItemUnlockPanel = Screen(canvas, "bonusItemUnlockPanel", "NEW DRESS!", Colors::pink);
     ui.boy_bonusItemUnlockPanel = Screen(canvas, "boy_bonusItemUnlockPanel", "NEW OUTFIT!", Colors::blue);
+
+    // The fight's bars, shout and header give way to every outcome screen.
+    const std::vector<engine::Ref<GameObject>> covers = {win, fail, fall, ui.bonusItemUnlockPanel,
+                                                         ui.boy_bonusItemUnlockPanel};
+    for (const engine::Ref<GameObject>& fightPart : ui.ToTurnOn)
+        if (fightPart) HideWhile(*fightPart, covers);
+    if (ui.ShakeText) HideWhile(*ui.ShakeText, covers);
+    if (ui.videoUI) HideWhile(*ui.videoUI, covers);
+    if (ui.gamePlayPanel) HideWhile(*ui.gamePlayPanel, covers);
 }

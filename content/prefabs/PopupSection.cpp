@@ -1,6 +1,7 @@
 #include <iterator>
 #include <utility>
 
+#include "content/models/UiIcons.h"
 #include "content/prefabs/InterfaceSections.h"
 #include "content/prefabs/ShopPreviewPrefab.h"
 #include "content/prefabs/UiBindings.h"
@@ -19,16 +20,17 @@ namespace {
 // A hidden popup box over a dimmed screen, with a close button in its corner.
 GameObject* Popup(GameObject& parent, const char* name, const char* title, float height) {
     GameObject* popup = Panel(parent, name, Fill(), Colors::dim, true);
-    GameObject* box = Panel(*popup, "box", At({0.5f, 0.5f}, {0, 0}, {420, height}), Colors::dark, true);
-    Label(*box, "title", At({0.5f, 1.0f}, {0, -40}, {400, 50}), title, {32, Colors::white});
-    ButtonWidget(*box, "Close", At({1.0f, 1.0f}, {-30, -30}, {48, 48}), Colors::red, "X",
-                 UiBindings::SetActive(popup, false));
+    GameObject* box = Box(*popup, "box", At({0.5f, 0.5f}, {0, 0}, {440, height}), {0.16f, 0.11f, 0.3f, 0.97f}, true, 30);
+    Label(*box, "title", At({0.5f, 1.0f}, {-10, -46}, {330, 50}), title, {28, Colors::white});
+    engine::Button* close = ButtonWidget(*box, "Close", At({1.0f, 1.0f}, {-38, -38}, {52, 52}), Colors::red, "",
+                                         UiBindings::SetActive(popup, false));
+    Picture(close->gameObject(), "cross", At({0.5f, 0.5f}, {0, 3}, {28, 28}), Colors::white, UiIcons::Cross());
     popup->SetActive(false);
     return popup;
 }
 
 // Position of the n-th button in a popup's box, from the top.
-Layout Row(int n) { return At({0.5f, 1.0f}, {0, -110.0f - 80.0f * static_cast<float>(n)}, {320, 64}); }
+Layout Row(int n) { return At({0.5f, 1.0f}, {0, -120.0f - 78.0f * static_cast<float>(n)}, {330, 64}); }
 
 struct SettingsRow {
     const char* name;
@@ -64,7 +66,7 @@ void AddAudioSwitch(GameObject& box, const char* name, AudioSwitch::Channel chan
 }
 
 // Room for the title, `rows` buttons and a margin.
-float SettingsHeight(int rows) { return 120.0f + 80.0f * static_cast<float>(rows); }
+float SettingsHeight(int rows) { return 110.0f + 78.0f * static_cast<float>(rows); }
 
 void BuildSettings(GameObject& canvas, InGameUI& ui) {
     // Two variants: B adds the privacy settings for players the SDK says may change them.

@@ -30,8 +30,7 @@ constexpr float kBannerStripHeight = 84.0f;
 void BuildBackgroundController(Scene& scene) {
     GameObject* root = scene.Create("BackgroundController");
     GameObject* canvasObject = scene.Create("BannerBackground", root);
-    canvasObject->AddComponent<Canvas>()->sortingOrder = kBannerCanvasOrder;
-    canvasObject->AddComponent<RectTransform>()->Stretch();
+    WidgetBuilder::RootCanvas(*canvasObject, kBannerCanvasOrder);
 
     WidgetBuilder::Layout strip;
     strip.anchorMin = {0.0f, 0.0f};

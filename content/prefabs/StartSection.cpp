@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 
+#include "content/models/UiIcons.h"
 #include "content/models/UiSprites.h"
 #include "content/prefabs/InterfaceSections.h"
 #include "content/prefabs/UiBindings.h"
@@ -42,36 +43,35 @@ struct UpgradeNames {
 // total), the coin look (price and ready glow) and the video look (video mark, caption and dim
 // cover); above the button the hint shown after a loss.
 UpgradeWidgets BuildUpgrade(GameObject& upgrades, const UpgradeNames& names, float x, glm::vec4 color,
-                            std::function<void()> onClick) {
+                            const engine::Sprite& icon, std::function<void()> onClick) {
     UpgradeWidgets w;
     const std::string& kind = names.kind;
-    GameObject* group = Node(upgrades, kind + "Upgrade", At({0.5f, 0.5f}, {x, 0}, {200, 150}));
+    GameObject* group = Node(upgrades, kind + "Upgrade", At({0.5f, 0.5f}, {x, 0}, {200, 160}));
     engine::Button* button =
-        ButtonWidget(*group, names.button, At({0.5f, 0.0f}, {0, 60}, {190, 120}), color, "", std::move(onClick));
+        ButtonWidget(*group, names.button, At({0.5f, 0.0f}, {0, 62}, {190, 124}), color, "", std::move(onClick));
     GameObject& b = button->gameObject();
     w.shake = b.AddComponent<ObjectShake>();
     w.shake->increamentScale = 1.1f;
     w.shake->scaleTime = 0.15f;
 
-    GameObject* value = Node(b, kind + "Value", At({0.5f, 1.0f}, {0, -34}, {180, 60}));
-    Label(*value, "title", At({0.5f, 1.0f}, {0, -12}, {180, 24}), names.title, {20, Colors::white});
-    w.total = Label(*value, names.total, At({0.5f, 0.0f}, {0, 16}, {180, 32}), "", {30, Colors::white});
+    GameObject* value = Node(b, kind + "Value", At({0.5f, 1.0f}, {0, -36}, {180, 64}));
+    Label(*value, "title", At({0.5f, 1.0f}, {10, -13}, {140, 24}), names.title, {18, Colors::white});
+    Picture(*value, "icon", At({0.0f, 1.0f}, {22, -13}, {30, 30}), Colors::white, icon);
+    w.total = Label(*value, names.total, At({0.5f, 0.0f}, {0, 16}, {180, 34}), "", {32, Colors::white});
 
     // Both looks wait hidden until the level start picks one.
     w.upgradeObj = Hidden(Node(b, kind + "UpgradeObj", Fill()));
-    Picture(*w.upgradeObj, "ready", Fill(), {1.0f, 1.0f, 0.6f, 0.25f});
-    Picture(*w.upgradeObj, "coinIcon", At({0.0f, 0.0f}, {30, 26}, {30, 30}), Colors::white,
-            UiSprites::Disc("coin", {250, 200, 50, 255}));
-    w.price = Label(*w.upgradeObj, kind + "CoinText", At({0.5f, 0.0f}, {14, 26}, {120, 36}), "", {26, Colors::gold});
+    Box(*w.upgradeObj, "ready", Fill(), {1.0f, 1.0f, 0.6f, 0.18f}, false, 20);
+    Picture(*w.upgradeObj, "coinIcon", At({0.5f, 0.0f}, {-44, 24}, {32, 32}), Colors::white, UiIcons::Coin());
+    w.price = Label(*w.upgradeObj, kind + "CoinText", At({0.5f, 0.0f}, {16, 24}, {100, 32}), "", {24, Colors::gold});
 
     w.adsObj = Hidden(Node(b, kind + "AdsObj", Fill()));
-    Picture(*w.adsObj, "dim", Fill(), {0.2f, 0.2f, 0.2f, 0.35f});
-    Picture(*w.adsObj, "videoIcon", At({0.0f, 0.0f}, {30, 26}, {40, 30}), Colors::white,
-            UiSprites::Disc("video", {225, 55, 50, 255}));
-    Label(*w.adsObj, "videoLabel", At({0.5f, 0.0f}, {20, 26}, {120, 36}), "FREE", {26, Colors::white});
+    Box(*w.adsObj, "dim", Fill(), {0.1f, 0.1f, 0.15f, 0.25f}, false, 20);
+    Picture(*w.adsObj, "videoIcon", At({0.5f, 0.0f}, {-44, 24}, {36, 36}), Colors::white, UiIcons::Video());
+    Label(*w.adsObj, "videoLabel", At({0.5f, 0.0f}, {16, 24}, {100, 32}), "FREE", {24, Colors::white});
 
     GameObject* hint =
-        Hidden(&Label(*group, kind + "Hint", At({0.5f, 1.0f}, {0, 20}, {200, 36}), "UPGRADE!", {26, Colors::gold})
+        Hidden(&Label(*group, kind + "Hint", At({0.5f, 1.0f}, {0, -6}, {190, 26}), "UPGRADE!", {20, Colors::gold})
                     ->gameObject());
     // The upgrade code hides one list and then shows one look. With both looks in both lists
     // the look shown last is the only one left, so a button that stops being affordable after
@@ -82,14 +82,16 @@ UpgradeWidgets BuildUpgrade(GameObject& upgrades, const UpgradeNames& names, flo
 }
 
 void BuildUpgrades(GameObject& screen, InGameUI& ui, bool showsHint) {
-    GameObject* upgrades = Node(screen, "upgrades", At({0.5f, 0.0f}, {0, 120}, {480, 170}));
-    const UpgradeWidgets health = BuildUpgrade(*upgrades, {"health", "HEALTH", "IncreaseHealth", "totalHealthText"},
-                                               -120.0f, Colors::pink, UiBindings::Call(&ui, &InGameUI::IncreaseHealth));
+    GameObject* upgrades = Node(screen, "upgrades", At({0.5f, 0.0f}, {0, 90}, {480, 160}));
+    const UpgradeWidgets health =
+        BuildUpgrade(*upgrades, {"health", "HEALTH", "IncreaseHealth", "totalHealthText"}, -118.0f, Colors::pink,
+                     UiIcons::Heart(), UiBindings::Call(&ui, &InGameUI::IncreaseHealth));
     const UpgradeWidgets strength =
-        BuildUpgrade(*upgrades, {"strength", "STRENGTH", "IncreaseStrength", "totalStrengthText"}, 120.0f, Colors::blue,
-                     UiBindings::Call(&ui, &InGameUI::IncreaseStrength));
+        BuildUpgrade(*upgrades, {"strength", "STRENGTH", "IncreaseStrength", "totalStrengthText"}, 118.0f,
+                     Colors::blue, UiIcons::Muscle(), UiBindings::Call(&ui, &InGameUI::IncreaseStrength));
     // Child 2 of the upgrades: the level-2 hint.
-    Label(*upgrades, "upgradeHint", At({0.5f, 1.0f}, {0, 40}, {480, 40}), "UPGRADE BEFORE YOU RUN!", {28, Colors::gold})
+    Label(*upgrades, "upgradeHint", At({0.5f, 1.0f}, {0, 24}, {480, 30}), "UPGRADE BEFORE YOU RUN!",
+          {22, Colors::gold})
         ->gameObject()
         .SetActive(showsHint);
 
@@ -109,13 +111,23 @@ void BuildUpgrades(GameObject& screen, InGameUI& ui, bool showsHint) {
     ui.strengthShake = strength.shake;
 }
 
+// A square button with a picture above its caption (shop, character choice).
+engine::Button* IconButton(GameObject& parent, const char* name, const Layout& layout, glm::vec4 color,
+                           const char* caption, const engine::Sprite& icon, std::function<void()> onClick) {
+    engine::Button* button = ButtonWidget(parent, name, layout, color, "", std::move(onClick));
+    Picture(button->gameObject(), "icon", At({0.5f, 1.0f}, {0, -38}, {52, 52}), Colors::white, icon);
+    Label(button->gameObject(), "Text", At({0.5f, 0.0f}, {0, 22}, {90, 26}), caption, {20, Colors::white});
+    return button;
+}
+
 // The character buttons: each shows the other character and picks it with its own value; the
 // hint points at them once.
 void BuildCharacterChoice(GameObject& screen, InGameUI& ui) {
-    const Layout spot = At({1.0f, 0.62f}, {-64, 0}, {100, 100});
-    GameObject* hintObject = Node(screen, "characterHint", At({1.0f, 0.62f}, {-190, 84}, {300, 44}));
+    const Layout spot = At({1.0f, 0.5f}, {-62, 60}, {100, 100});
+    GameObject* hintObject = Node(screen, "characterHint", At({1.0f, 0.5f}, {-130, 134}, {240, 34}));
     auto* tutorial = hintObject->AddComponent<CharacterTutorial>();
-    Label(*hintObject, "Text", Fill(), "TRY THE OTHER ONE!", {24, Colors::gold});
+    Box(*hintObject, "chip", Fill(), {0.1f, 0.08f, 0.2f, 0.6f}, false, 17);
+    Label(*hintObject, "Text", Fill(), "TRY THE OTHER ONE!", {18, Colors::gold});
 
     struct Choice {
         const char* holder;
@@ -123,13 +135,17 @@ void BuildCharacterChoice(GameObject& screen, InGameUI& ui) {
         const char* caption;
         int character;
         glm::vec4 color;
+        glm::u8vec4 face;
     };
-    const Choice choices[] = {{"menButton", "OnCharcterSlection_1", "BOY", 1, Colors::blue},
-                              {"womenButton", "OnCharcterSlection_0", "GIRL", 0, Colors::pink}};
+    const Choice choices[] = {{"menButton", "OnCharcterSlection_1", "BOY", 1, Colors::blue, {120, 190, 255, 255}},
+                              {"womenButton", "OnCharcterSlection_0", "GIRL", 0, Colors::pink, {255, 170, 200, 255}}};
     for (const Choice& choice : choices) {
         GameObject* holder = Node(screen, choice.holder, spot);
-        engine::Button* button = ButtonWidget(*holder, choice.button, Fill(), choice.color, choice.caption,
-                                              UiBindings::Call(&ui, &InGameUI::OnCharcterSlection, choice.character));
+        const std::string faceName = std::string("choice") + choice.caption;
+        engine::Button* button =
+            IconButton(*holder, choice.button, Fill(), choice.color, choice.caption,
+                       UiSprites::Face(faceName, choice.face, UiSprites::Expression::Smile),
+                       UiBindings::Call(&ui, &InGameUI::OnCharcterSlection, choice.character));
         button->onClick.AddListener(UiBindings::Call(tutorial, &CharacterTutorial::ButtonSound));
         (choice.character == 1 ? ui.menButton : ui.womenButton) = holder;
     }
@@ -142,14 +158,18 @@ void BuildCharacterChoice(GameObject& screen, InGameUI& ui) {
 void BuildStartSection(InterfaceContext& context) {
     InGameUI& ui = context.ui;
     GameObject* screen = Node(context.canvas, "startScreen", Fill());
-    engine::Button* start = ButtonWidget(*screen, "StartGame", At({0.5f, 0.36f}, {0, 0}, {340, 96}), Colors::green,
-                                         "TAP TO PLAY", UiBindings::Call(&ui, &InGameUI::StartGame), 34);
+    engine::Button* start = ButtonWidget(*screen, "StartGame", At({0.5f, 0.0f}, {0, 250}, {300, 72}), Colors::green,
+                                         "TAP TO PLAY", UiBindings::Call(&ui, &InGameUI::StartGame), 32);
     if (context.links.startButtonOpensFight)
         start->onClick.AddListener(UiBindings::Call(&ui, &InGameUI::LoadPlayerHealth));
     // The start screen gives way to the run (or the fight) once it is pressed.
     start->onClick.AddListener(UiBindings::SetActive(screen, false));
     BuildUpgrades(*screen, ui, context.links.showsUpgradeHint);
     BuildCharacterChoice(*screen, ui);
-    ButtonWidget(*screen, "OnShopButtonPress", At({0.0f, 0.62f}, {64, 0}, {100, 100}), Colors::gold, "SHOP",
-                 UiBindings::Call(&ui, &InGameUI::OnShopButtonPress));
+    IconButton(*screen, "OnShopButtonPress", At({0.0f, 0.5f}, {62, 60}, {100, 100}), Colors::gold, "SHOP",
+               UiIcons::Shop(), UiBindings::Call(&ui, &InGameUI::OnShopButtonPress));
+    // The steering hint waits for the run under the start screen.
+    if (GameObject* swipe = ui.swipeHelp.get()) HideWhile(*swipe, {screen});
+    // A fight-only level opens in its fight: the start screen gives way to it at once.
+    if (context.links.onlyFighting) screen->SetActive(false);
 }

@@ -37,8 +37,7 @@ engine::ClipPlayer* AddArrow(GameObject& bar) {
 
 engine::Text* AddNumber(GameObject& bar) {
     GameObject* canvas = bar.AddChild("barCanvas");
-    canvas->AddComponent<engine::RectTransform>();
-    canvas->AddComponent<engine::Canvas>()->sortingOrder = 1;
+    WidgetBuilder::RootCanvas(*canvas, 1);
     return WidgetBuilder::Label(*canvas, "barMetertext", WidgetBuilder::At({0.5f, 0.72f}, {0.0f, 0.0f}, {200.0f, 70.0f}), "",
                             {56, WidgetBuilder::Colors::white});
 }

@@ -14,7 +14,9 @@
 namespace engine {
 namespace {
 
+// A round, friendly face first (fonts-comfortaa); DejaVu where it is missing.
 const char* const kFontPlaces[] = {
+    "/usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf",
     "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
     "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
     "/usr/share/fonts/dejavu/DejaVuSans-Bold.ttf",
@@ -27,15 +29,15 @@ FontAtlas::~FontAtlas() {
     if (texture_) glDeleteTextures(1, &texture_);
 }
 
-bool FontAtlas::LoadSystemFont() {
+bool FontAtlas::LoadSystemFont(bool upload) {
     std::string error;
     for (const char* place : kFontPlaces)
-        if (Load(place, &error)) return true;
-    Log::Warning("No DejaVu Sans font found (install fonts-dejavu-core); texts are not drawn");
+        if (Load(place, &error, upload)) return true;
+    Log::Warning("No Comfortaa or DejaVu Sans font found (install fonts-comfortaa); texts are not drawn");
     return false;
 }
 
-bool FontAtlas::Load(const std::string& path, std::string* error) {
+bool FontAtlas::Load(const std::string& path, std::string* error, bool upload) {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         *error = path + " cannot be read";
@@ -74,6 +76,8 @@ bool FontAtlas::Load(const std::string& path, std::string* error) {
     for (const stbtt_packedchar& c : packed)
         chars_.push_back({float(c.x0), float(c.y0), float(c.x1), float(c.y1), c.xoff * k, c.yoff * k, c.xoff2 * k, c.yoff2 * k, c.xadvance * k});
 
+    measured_ = true;
+    if (!upload) return true;
     std::vector<std::uint8_t> rgba(alpha.size() * 4);
     for (std::size_t i = 0; i < alpha.size(); ++i) {
         rgba[i * 4 + 0] = rgba[i * 4 + 1] = rgba[i * 4 + 2] = 255;

@@ -23,10 +23,12 @@ public:
     FontAtlas(const FontAtlas&) = delete;
     FontAtlas& operator=(const FontAtlas&) = delete;
 
-    // The first of the usual DejaVu Sans places that loads; false (with one log line) if none.
-    bool LoadSystemFont();
-    bool Load(const std::string& path, std::string* error);
+    // The first of the usual Comfortaa or DejaVu Sans places that loads; false (with one log
+    // line) if none. Without `upload` only the metrics are read (no GL needed: layout checks).
+    bool LoadSystemFont(bool upload = true);
+    bool Load(const std::string& path, std::string* error, bool upload = true);
     bool loaded() const { return texture_ != 0; }
+    bool measured() const { return measured_; }
     unsigned texture() const { return texture_; }
 
     float LineHeight(float pixelSize) const { return lineGap_ * pixelSize; }
@@ -46,13 +48,14 @@ private:
     };
     static constexpr int kFirst = 32;
     static constexpr int kCount = 224;  // to U+00FF
-    static constexpr float kBakeSize = 48.0f;
+    static constexpr float kBakeSize = 64.0f;  // sharp up to the sizes a 1080-wide window shows
     static constexpr int kAtlasSize = 1024;
 
     const PackedChar* Find(unsigned codepoint) const;
 
     std::vector<PackedChar> chars_;
     unsigned texture_ = 0;
+    bool measured_ = false;
     float ascent_ = 0.8f, descent_ = -0.2f, lineGap_ = 1.15f;  // per pixel of size
 };
 

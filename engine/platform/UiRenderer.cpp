@@ -29,6 +29,8 @@ constexpr float kDisabledAlpha = 0.5f;
 const glm::vec4 kSliderTrack{0.0f, 0.0f, 0.0f, 0.35f};
 const glm::vec4 kSliderDefaultFill{0.98f, 0.82f, 0.25f, 1.0f};
 constexpr int kRadialSegments = 48;
+// A held button and everything on it shrink a little about its centre.
+constexpr float kPressedScale = 0.93f;
 
 // The button whose look this image shows, if any.
 const Button* ButtonShowing(const Image& image) {
@@ -48,10 +50,31 @@ const Slider* SliderOwning(const Image& image) {
     return slider && slider->enabled() ? slider : nullptr;
 }
 
+// The held, interactable button the object belongs to (itself or an ancestor), if any.
+const Button* HeldButtonAbove(const GameObject& object) {
+    for (const GameObject* o = &object; o; o = o->parent())
+        if (const Button* b = o->GetComponent<Button>(); b && b->enabled() && b->interactable && b->pressed()) return b;
+    return nullptr;
+}
+
 bool HasImageChild(const GameObject& object) {
     for (const auto& child : object.children())
         if (child->activeSelf() && child->GetComponent<Image>()) return true;
     return false;
+}
+
+// Where an element is drawn: its layout rectangle, shrunk with the button held under it.
+// `scale` gets the extra factor (1 when nothing is held).
+Rect DrawnRect(const GameObject& object, float* scale) {
+    Rect rect = RectTransform::ScreenRectOf(object);
+    *scale = 1.0f;
+    if (const Button* held = HeldButtonAbove(object)) {
+        const glm::vec2 centre = RectTransform::ScreenRectOf(held->gameObject()).centre();
+        rect.min = centre + (rect.min - centre) * kPressedScale;
+        rect.size *= kPressedScale;
+        *scale = kPressedScale;
+    }
+    return rect;
 }
 
 }  // namespace
@@ -82,8 +105,12 @@ void UiRenderer::DrawCanvases(const FrameScene& scene) {
                 break;
             case FrameScene::UiElement::Kind::Text: {
                 const auto& text = static_cast<const Text&>(*e.component);
-                DrawText(text.text, RectTransform::ScreenRectOf(text.gameObject()), static_cast<float>(text.fontSize),
-                         text.color, text.alignment);
+                float pressed = 1.0f;
+                const Rect box = DrawnRect(text.gameObject(), &pressed);
+                // Font sizes are canvas units: they grow with the canvas scaler and local scales.
+                const float size = static_cast<float>(text.fontSize) *
+                                   RectTransform::PixelsPerUnitOf(text.gameObject()).y * pressed;
+                DrawText(text.text, box, size, text.color, text.alignment);
                 break;
             }
         }
@@ -95,7 +122,8 @@ void UiRenderer::FillRect(const Rect& rect, const glm::vec4& color) {
 }
 
 void UiRenderer::DrawSliderTrack(const Slider& slider) {
-    const Rect rect = RectTransform::ScreenRectOf(slider.gameObject());
+    float pressed = 1.0f;
+    const Rect rect = DrawnRect(slider.gameObject(), &pressed);
     FillRect(rect, kSliderTrack);
     // Without bars of its own the slider shows a plain one.
     if (!HasImageChild(slider.gameObject())) {
@@ -106,7 +134,8 @@ void UiRenderer::DrawSliderTrack(const Slider& slider) {
 }
 
 void UiRenderer::DrawImage(const Image& image) {
-    const Rect rect = RectTransform::ScreenRectOf(image.gameObject());
+    float pressed = 1.0f;
+    const Rect rect = DrawnRect(image.gameObject(), &pressed);
     if (rect.size.x <= 0.0f || rect.size.y <= 0.0f) return;
     glm::vec4 color = image.color;
     if (const Button* button = ButtonShowing(image)) {
@@ -129,7 +158,9 @@ void UiRenderer::DrawImage(const Image& image) {
         batch_.Rect(bar.min, bar.max(), {0, 0}, {slider->normalizedValue(), 1}, color, texture);
         return;
     }
-    if (amount >= 1.0f || image.type == Image::Type::Simple) {
+    if (image.type == Image::Type::Sliced) {
+        DrawSliced(rect, image.sprite, RectTransform::PixelsPerUnitOf(image.gameObject()) * pressed, color, texture);
+    } else if (amount >= 1.0f || image.type == Image::Type::Simple) {
         batch_.Rect(rect.min, rect.max(), {0, 0}, {1, 1}, color, texture);
     } else if (amount > 0.0f) {
         if (radial)
@@ -137,6 +168,35 @@ void UiRenderer::DrawImage(const Image& image) {
         else
             DrawFilled(rect, image, amount, texture, color);
     }
+}
+
+void UiRenderer::DrawSliced(const Rect& rect, const Sprite& sprite, glm::vec2 pixelsPerUnit, const glm::vec4& color,
+                            unsigned texture) {
+    if (!sprite.pixels || sprite.pixels->width <= 0 || sprite.pixels->height <= 0) {
+        batch_.Rect(rect.min, rect.max(), {0, 0}, {1, 1}, color, texture);
+        return;
+    }
+    const glm::vec2 texels(static_cast<float>(sprite.pixels->width), static_cast<float>(sprite.pixels->height));
+    const float perUnit = std::max(sprite.pixelsPerUnit, 1e-3f);
+    // Borders on screen, shrunk together when the rectangle is smaller than both of them.
+    glm::vec2 low = glm::vec2(sprite.border.x, sprite.border.y) / perUnit * pixelsPerUnit;
+    glm::vec2 high = glm::vec2(sprite.border.z, sprite.border.w) / perUnit * pixelsPerUnit;
+    for (int axis = 0; axis < 2; ++axis) {
+        const float both = low[axis] + high[axis];
+        if (both > rect.size[axis] && both > 0.0f) {
+            low[axis] *= rect.size[axis] / both;
+            high[axis] *= rect.size[axis] / both;
+        }
+    }
+    const float xs[4] = {rect.min.x, rect.min.x + low.x, rect.max().x - high.x, rect.max().x};
+    const float ys[4] = {rect.min.y, rect.min.y + low.y, rect.max().y - high.y, rect.max().y};
+    const float us[4] = {0.0f, sprite.border.x / texels.x, 1.0f - sprite.border.z / texels.x, 1.0f};
+    const float vs[4] = {0.0f, sprite.border.y / texels.y, 1.0f - sprite.border.w / texels.y, 1.0f};
+    for (int j = 0; j < 3; ++j)
+        for (int i = 0; i < 3; ++i)
+            if (xs[i + 1] > xs[i] && ys[j + 1] > ys[j])
+                batch_.Rect({xs[i], ys[j]}, {xs[i + 1], ys[j + 1]}, {us[i], vs[j]}, {us[i + 1], vs[j + 1]}, color,
+                            texture);
 }
 
 void UiRenderer::DrawFilled(const Rect& rect, const Image& image, float amount, unsigned texture, const glm::vec4& color) {

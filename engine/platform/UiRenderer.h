@@ -13,6 +13,7 @@ class Image;
 class QuadBatch;
 class Slider;
 class Text;
+struct Sprite;
 class TextureCache;
 struct FrameScene;
 
@@ -32,6 +33,8 @@ public:
 private:
     void DrawImage(const Image& image);
     void DrawSliderTrack(const Slider& slider);
+    void DrawSliced(const Rect& rect, const Sprite& sprite, glm::vec2 pixelsPerUnit, const glm::vec4& color,
+                    unsigned texture);
     void DrawFilled(const Rect& rect, const Image& image, float amount, unsigned texture, const glm::vec4& color);
     void DrawRadial(const Rect& rect, const Image& image, float amount, unsigned texture, const glm::vec4& color);
 

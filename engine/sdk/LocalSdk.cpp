@@ -45,6 +45,8 @@ void LocalSdk::RateUsButtonAction() { ShowScreen("rateUsButton", &settings_.stor
 
 void LocalSdk::InterstitialRequested(const std::string& location) {
     if (!settings_.interstitialsAvailable || overlay_) return;  // nothing to show: the game goes on
+    // Recorded and printed as every request is; nothing covers the game.
+    if (!settings_.showsInterstitials) return;
     StartAd(AdKind::Interstitial, location, settings_.interstitialSeconds, 0);
 }
 

@@ -11,7 +11,8 @@ namespace engine {
 // clicks the button it belongs to (on it or above it) and blocks buttons drawn beneath.
 class Image : public Component {
 public:
-    enum class Type { Simple, Filled };
+    // Sliced keeps the sprite's borders at their size and stretches the middle (rounded boxes).
+    enum class Type { Simple, Filled, Sliced };
     enum class FillMethod { Horizontal, Vertical, Radial360 };
 
     Sprite sprite;

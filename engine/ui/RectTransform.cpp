@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Screen.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
 
 namespace engine {
 
@@ -21,6 +22,8 @@ Rect RectTransform::ScreenRect() const { return ToRect(FrameOf(&gameObject())); 
 
 Rect RectTransform::ScreenRectOf(const GameObject& object) { return ToRect(FrameOf(&object)); }
 
+glm::vec2 RectTransform::PixelsPerUnitOf(const GameObject& object) { return glm::abs(FrameOf(&object).scale); }
+
 RectTransform::Frame RectTransform::ScreenFrame() {
     const glm::vec2 screen(static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
     return Frame{screen * 0.5f, glm::vec2(1.0f), screen, glm::vec2(0.5f)};
@@ -31,9 +34,13 @@ RectTransform::Frame RectTransform::FrameOf(const GameObject* object) {
     const RectTransform* rt = object->GetComponent<RectTransform>();
     if (!rt) return FrameOf(object->parent());
     if (Canvas::IsRoot(*object)) {
+        // A scaled canvas spans the screen in units of its scaler: fewer, larger units.
         Frame screen = ScreenFrame();
+        const float factor = CanvasScaler::FactorOf(*object, screen.size);
         screen.pivot = rt->pivot;
         screen.pivotOnScreen = screen.size * rt->pivot;
+        screen.scale = glm::vec2(factor);
+        screen.size /= factor;
         return screen;
     }
     const Frame parent = FrameOf(object->parent());

@@ -14,7 +14,8 @@ namespace engine {
 // size) sits at the anchor reference point (the point of the anchor box at the pivot's fraction)
 // plus anchoredPosition.
 //
-// A root Canvas's rectangle is the whole screen, whatever its own fields say. An object
+// A root Canvas's rectangle is the whole screen, whatever its own fields say, in the units of
+// its CanvasScaler if it has one. An object
 // without a RectTransform passes its parent's rectangle through. The local scale (x, y) of
 // elements scales them and their children about their pivots; positions and rotations of the
 // Transform play no part in UI layout.
@@ -35,6 +36,9 @@ public:
 
     // The rectangle an object occupies: its RectTransform's, else its nearest ancestor's, else the screen.
     static Rect ScreenRectOf(const GameObject& object);
+    // Screen pixels per local unit of the object (canvas scaler and local scales included):
+    // what a text's font size is multiplied by on screen.
+    static glm::vec2 PixelsPerUnitOf(const GameObject& object);
 
 private:
     // An element's own coordinate system mapped onto the screen.

@@ -1,5 +1,7 @@
 #pragma once
 #include <cstdint>
+#include <functional>
+#include <glm/vec4.hpp>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,11 +14,28 @@ struct Sprite {
     struct Pixels {
         int width = 0;
         int height = 0;
-        std::vector<std::uint8_t> rgba;  // width * height * 4 bytes, bottom row first
+        // width * height * 4 bytes, bottom row first. Generated pictures may leave it empty and
+        // give a painter instead: headless runs never pay for pictures nobody draws.
+        mutable std::vector<std::uint8_t> rgba;
+        mutable std::function<void(std::vector<std::uint8_t>&)> painter = nullptr;
+
+        // The pixels, painted first if they were left to the painter.
+        const std::vector<std::uint8_t>& Painted() const {
+            if (painter) {
+                auto paint = std::move(painter);
+                painter = nullptr;
+                paint(rgba);
+            }
+            return rgba;
+        }
     };
 
     std::string name;
     std::shared_ptr<const Pixels> pixels;  // shared, read-only: many images show one sprite
+    // Edges kept unstretched by a sliced image (left, bottom, right, top), in sprite pixels,
+    // and how many sprite pixels make one canvas unit there: rounded corners stay round.
+    glm::vec4 border{0.0f};
+    float pixelsPerUnit = 1.0f;
 
     bool empty() const { return name.empty() && !pixels; }
     bool operator==(const Sprite&) const = default;

@@ -1,8 +1,12 @@
 #include "engine/ui/WidgetBuilder.h"
 
+#include <algorithm>
 #include <utility>
 
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/HideWhileShown.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ShapePainter.h"
 
 using engine::GameObject;
 
@@ -13,6 +17,14 @@ Layout At(glm::vec2 anchor, glm::vec2 position, glm::vec2 size) { return {anchor
 Layout Fill() { return {{0.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, 0.0f}, {0.0f, 0.0f}}; }
 
 Layout Band(float bottom, float top) { return {{0.0f, bottom}, {1.0f, top}, {0.0f, 0.0f}, {0.0f, 0.0f}}; }
+
+engine::Canvas* RootCanvas(GameObject& object, int sortingOrder) {
+    if (!object.GetComponent<engine::RectTransform>()) object.AddComponent<engine::RectTransform>()->Stretch();
+    auto* canvas = object.AddComponent<engine::Canvas>();
+    canvas->sortingOrder = sortingOrder;
+    object.AddComponent<engine::CanvasScaler>();
+    return canvas;
+}
 
 GameObject* Node(GameObject& parent, std::string name, const Layout& layout) {
     GameObject* object = parent.AddChild(std::move(name));
@@ -44,6 +56,25 @@ GameObject* Panel(GameObject& parent, std::string name, const Layout& layout, gl
     return panel;
 }
 
+void Round(engine::Image& image, float radius, bool raised) {
+    image.sprite = engine::RoundedBoxSprite(radius, raised);
+    image.type = engine::Image::Type::Sliced;
+}
+
+GameObject* Box(GameObject& parent, std::string name, const Layout& layout, glm::vec4 color, bool blocksPointer,
+                float radius) {
+    GameObject* box = Node(parent, std::move(name), layout);
+    Round(*AddImage(*box, color, blocksPointer), radius);
+    return box;
+}
+
+void HideWhile(GameObject& object, const std::vector<engine::Ref<GameObject>>& covers) {
+    if (!object.GetComponent<engine::Canvas>()) object.AddComponent<engine::Canvas>();
+    auto* hide = object.GetComponent<engine::HideWhileShown>();
+    if (!hide) hide = object.AddComponent<engine::HideWhileShown>();
+    hide->covers.insert(hide->covers.end(), covers.begin(), covers.end());
+}
+
 engine::Text* Label(GameObject& parent, std::string name, const Layout& layout, std::string text,
                     const TextStyle& style) {
     auto* label = Node(parent, std::move(name), layout)->AddComponent<engine::Text>();
@@ -58,7 +89,8 @@ engine::Button* ButtonWidget(GameObject& parent, std::string name, const Layout&
                              std::string caption, std::function<void()> onClick, int fontSize) {
     GameObject* object = Node(parent, std::move(name), layout);
     // The button's own image is what the pointer hits.
-    AddImage(*object, color, true);
+    const float height = layout.size.y > 0.0f ? layout.size.y : 100.0f;  // stretched buttons: a usual size
+    Round(*AddImage(*object, color, true), std::min(20.0f, height * 0.3f), true);
     auto* button = object->AddComponent<engine::Button>();
     if (onClick) button->onClick.AddListener(std::move(onClick));
     if (!caption.empty()) Label(*object, "Text", Fill(), std::move(caption), {fontSize, Colors::white});

@@ -2,9 +2,11 @@
 #include <functional>
 #include <glm/glm.hpp>
 #include <string>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Sprite.h"
@@ -33,6 +35,10 @@ Layout Fill();
 // A full-width band from `bottom` to `top` (fractions of the parent's height).
 Layout Band(float bottom, float top);
 
+// Makes `object` a root canvas laid out for the 540x960 reference and scaled to the window
+// (the whole reference area always fits; the canvas grows along the longer side).
+engine::Canvas* RootCanvas(engine::GameObject& object, int sortingOrder = 0);
+
 // An element with only a RectTransform (a container).
 engine::GameObject* Node(engine::GameObject& parent, std::string name, const Layout& layout);
 // A coloured rectangle or sprite. `blocksPointer`: it catches presses (a modal panel's backdrop).
@@ -42,6 +48,11 @@ engine::Image* Picture(engine::GameObject& parent, std::string name, const Layou
                        engine::Sprite sprite = {});
 engine::GameObject* Panel(engine::GameObject& parent, std::string name, const Layout& layout, glm::vec4 color,
                           bool blocksPointer);
+// A panel with corners rounded by `radius` units (cards, popups, chips).
+engine::GameObject* Box(engine::GameObject& parent, std::string name, const Layout& layout, glm::vec4 color,
+                        bool blocksPointer, float radius = 22.0f);
+// Gives an image the rounded look of Box.
+void Round(engine::Image& image, float radius, bool raised = false);
 
 struct TextStyle {
     int fontSize = 28;
@@ -51,7 +62,11 @@ struct TextStyle {
 engine::Text* Label(engine::GameObject& parent, std::string name, const Layout& layout, std::string text,
                     const TextStyle& style = {});
 
-// A button with a background and a centred caption (no caption when `caption` is empty).
+// Keeps `object` out of sight while any of `covers` is shown (see HideWhileShown).
+void HideWhile(engine::GameObject& object, const std::vector<engine::Ref<engine::GameObject>>& covers);
+
+// A raised, rounded button with a centred caption (no caption when `caption` is empty); it
+// shrinks a little while held.
 // `onClick` runs on each click; bindings that need a target capture a Ref to it.
 engine::Button* ButtonWidget(engine::GameObject& parent, std::string name, const Layout& layout, glm::vec4 color,
                              std::string caption, std::function<void()> onClick, int fontSize = 26);

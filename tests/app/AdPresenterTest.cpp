@@ -22,6 +22,7 @@ LocalSdkSettings QuickAds() {
     LocalSdkSettings settings;
     settings.interstitialSeconds = 2.0f;
     settings.interstitialClosableAfterSeconds = 1.0f;
+    settings.showsInterstitials = true;  // the overlay under test
     settings.rewardedSeconds = 5.0f;
     settings.headless = true;  // pages are only logged
     return settings;
@@ -97,8 +98,7 @@ TEST_F(AdPresenterTest, AnInterstitialShowsItsCountdownAndClosesOnceClosable) {
     sdk->ShowInterstitial("level_end");
     Step();
     ASSERT_TRUE(presenter->showing());
-    EXPECT_EQ(TextOf("AdKind"), "Advertisement");
-    EXPECT_EQ(TextOf("AdLocation"), "level_end");
+    EXPECT_EQ(TextOf("AdKind"), "ONE MOMENT...");
     EXPECT_EQ(TextOf("AdCountdown"), "2");
 
     // Not closable yet: the button is there but refuses, and the game beneath gets nothing.
@@ -140,8 +140,7 @@ TEST_F(AdPresenterTest, ARewardedVideoCountsDownWholeSecondsAndRewardsWhenWatche
         SCOPED_TRACE("frame " + std::to_string(frame));
         ASSERT_TRUE(presenter->showing());
         EXPECT_EQ(TextOf("AdCountdown"), c.countdown);
-        EXPECT_EQ(TextOf("AdKind"), "Rewarded video");
-        EXPECT_EQ(TextOf("AdLocation"), "double_coins");
+        EXPECT_EQ(TextOf("AdKind"), "YOUR REWARD IS COMING!");
     }
     EXPECT_TRUE(results.empty());
     Step(3);
@@ -163,13 +162,39 @@ TEST_F(AdPresenterTest, ARewardedVideoClosedEarlyReportsFailure) {
     EXPECT_EQ(results, std::vector<bool>{false});
 }
 
+TEST_F(AdPresenterTest, TheDesktopShowsNoInterstitialButStillRequestsIt) {
+    sdk->settings().showsInterstitials = LocalSdkSettings{}.showsInterstitials;
+    std::vector<std::string> requested;
+    sdk->AddEventSink([&](const SdkEvent& e) {
+        if (e.kind == SdkEventKind::Interstitial) requested.push_back(e.name);
+    });
+    sdk->ShowInterstitial("LevelComplete");
+    Step();
+    EXPECT_FALSE(presenter->showing());
+    EXPECT_EQ(requested, std::vector<std::string>{"LevelComplete"});
+    ASSERT_TRUE(Tap("GameButton"));
+    EXPECT_EQ(gameClicks, 1);
+}
+
+TEST_F(AdPresenterTest, TheRewardCardNeverNamesThePlacementAndOffersASkip) {
+    ASSERT_TRUE(sdk->ShowRewardedVideo("Girl_dressUnlock", [](bool) {}));
+    Step();
+    ASSERT_TRUE(presenter->showing());
+    for (const char* name : {"AdKind", "AdCountdown", "AdHint"}) {
+        EXPECT_EQ(TextOf(name).find("Girl_dressUnlock"), std::string::npos) << name;
+        EXPECT_EQ(TextOf(name).find("Advertisement"), std::string::npos) << name;
+    }
+    EXPECT_LE(LocalSdkSettings{}.rewardedSeconds, 3.0f);
+    EXPECT_EQ(TextOf("CloseAd/Text"), "SKIP");
+}
+
 TEST_F(AdPresenterTest, TheOverlayOutlivesSceneLoads) {
     sdk->ShowInterstitial("menu");
     Step();
     ASSERT_TRUE(world->engine().LoadScene(0));
     Step(2);
     EXPECT_TRUE(presenter->showing());
-    EXPECT_EQ(TextOf("AdLocation"), "menu");
+    EXPECT_EQ(TextOf("AdKind"), "ONE MOMENT...");
 }
 
 TEST_F(AdPresenterTest, EachSdkScreenShowsItsTitleAndCloses) {

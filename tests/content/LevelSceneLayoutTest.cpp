@@ -73,7 +73,8 @@ TEST_P(LevelSceneLayout, ShownButtonsDoNotCoverEachOtherAndTakeTheirPresses) {
 // Each screen and popup, once shown, takes presses on its own buttons and covers the start screen.
 TEST_P(LevelSceneLayout, ShownPanelsAreModal) {
     auto& events = world.engine().GetSystem<engine::EventSystem>();
-    const engine::Button* start = events.FindButton("StartGame");
+    // A fight-only level shows no start screen: the fight's own view is what must be covered.
+    const engine::Button* start = events.FindButton(GetParam() == 14 ? "OpenSettingsPopUp" : "StartGame");
     ASSERT_NE(start, nullptr);
     for (const char* name :
          {"levelwinPanel", "levelFailPanel", "levelRunFailPanel", "groupA", "groupB", "RateUsPanel", "noAdsPopup"}) {

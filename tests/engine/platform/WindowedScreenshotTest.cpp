@@ -71,6 +71,33 @@ struct Shot {
     const char* script;  // pointer script, empty for none
 };
 
+// Runs the windowed game under a virtual server and loads the frame it saved; a fatal failure
+// when the run or the picture fails.
+Picture TakeShot(const std::string& xvfbRun, const std::string& dir, const Shot& shot) {
+    const std::string png = dir + "/" + shot.name + ".png";
+    std::vector<std::string> args = {"-a", "-s", "-screen 0 540x960x24", BELLYBASH_BINARY, "--window", "540x960",
+                                     "--data-dir", dir + "/" + shot.name, "--screenshot", png};
+    args.insert(args.end(), shot.args.begin(), shot.args.end());
+    if (*shot.script) {
+        const std::string script = dir + "/" + shot.name + ".txt";
+        std::ofstream(script) << shot.script;
+        args.insert(args.end(), {"--input", script});
+    }
+    ProgramResult r = RunProgram(xvfbRun, args);
+    // Two virtual servers starting at once can pick the same display number: one retry.
+    if (r.exitCode != 0 && r.err.find("Xvfb") != std::string::npos) r = RunProgram(xvfbRun, args);
+    Picture picture;
+    [&] {
+        ASSERT_EQ(r.exitCode, 0) << shot.name << ": " << r.err;
+        picture = Load(png);
+        ASSERT_FALSE(picture.empty()) << shot.name << ": no readable PNG at " << png;
+        EXPECT_EQ(picture.width, 540) << shot.name;
+        EXPECT_EQ(picture.height, 960) << shot.name;
+        EXPECT_GT(DistinctColours(picture), 500u) << shot.name << " looks blank";
+    }();
+    return picture;
+}
+
 }  // namespace
 
 TEST(WindowedScreenshotTest, StartRunAndFightFramesShowTheGame) {
@@ -81,34 +108,32 @@ TEST(WindowedScreenshotTest, StartRunAndFightFramesShowTheGame) {
     const Shot shots[] = {
         {"start", {"--frames", "240"}, ""},
         {"run", {"--scene", "2", "--frames", "600"}, "5 button StartGame\n40 down 270 700\n"},
-        {"fight", {"--scene", "14", "--frames", "400"}, "5 button StartGame\n"},
+        // A fight-only level opens in its fight: no start button to press.
+        {"fight", {"--scene", "14", "--frames", "400"}, ""},
     };
     std::vector<Picture> pictures;
     for (const Shot& shot : shots) {
-        const std::string png = dir + "/" + shot.name + ".png";
-        std::vector<std::string> args = {"-a", "-s", "-screen 0 540x960x24", BELLYBASH_BINARY, "--window", "540x960",
-                                         "--data-dir", dir + "/" + shot.name, "--screenshot", png};
-        args.insert(args.end(), shot.args.begin(), shot.args.end());
-        if (*shot.script) {
-            const std::string script = dir + "/" + shot.name + ".txt";
-            std::ofstream(script) << shot.script;
-            args.insert(args.end(), {"--input", script});
-        }
-        ProgramResult r = RunProgram(xvfbRun, args);
-        // Two virtual servers starting at once can pick the same display number: one retry.
-        if (r.exitCode != 0 && r.err.find("Xvfb") != std::string::npos) r = RunProgram(xvfbRun, args);
-        ASSERT_EQ(r.exitCode, 0) << shot.name << ": " << r.err;
-        Picture picture = Load(png);
-        ASSERT_FALSE(picture.empty()) << shot.name << ": no readable PNG at " << png;
-        EXPECT_EQ(picture.width, 540) << shot.name;
-        EXPECT_EQ(picture.height, 960) << shot.name;
-        EXPECT_GT(DistinctColours(picture), 500u) << shot.name << " looks blank";
+        Picture picture = TakeShot(xvfbRun, dir, shot);
+        if (HasFatalFailure()) return;
         pictures.push_back(std::move(picture));
     }
     for (std::size_t i = 0; i < pictures.size(); ++i)
         for (std::size_t j = i + 1; j < pictures.size(); ++j)
             EXPECT_GT(ChangedShare(pictures[i], pictures[j]), 0.05)
                 << shots[i].name << " and " << shots[j].name << " look the same";
+}
+
+// The boot screens are pictures, not a flat colour: the splash in its first second, the
+// loading scene before its level is ready.
+TEST(WindowedScreenshotTest, SplashAndLoadingScreensAreDrawn) {
+    const std::string xvfbRun = FindOnPath("xvfb-run");
+    if (xvfbRun.empty()) GTEST_SKIP() << "xvfb-run is not installed (package xvfb); the windowed build cannot be drawn";
+    const std::string dir = MakeTempFolder();
+    for (const Shot& shot : {Shot{"splash", {"--scene", "0", "--frames", "10"}, ""},
+                             Shot{"loading", {"--scene", "1", "--frames", "10"}, ""}}) {
+        TakeShot(xvfbRun, dir, shot);
+        if (HasFatalFailure()) return;
+    }
 }
 
 TEST(WindowedScreenshotTest, WindowOptionsThatCannotWorkSayWhyInOneLine) {

@@ -20,6 +20,7 @@ protected:
         settings.headless = true;
         settings.interstitialSeconds = 2.0f;
         settings.interstitialClosableAfterSeconds = 1.0f;
+        settings.showsInterstitials = true;  // the overlay under test
         settings.rewardedSeconds = 5.0f;
         return settings;
     }

@@ -1,0 +1,23 @@
+#include "engine/ui/HideWhileShown.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Canvas.h"
+
+namespace engine {
+
+void HideWhileShown::Awake() {
+    if (!gameObject().GetComponent<Canvas>()) gameObject().AddComponent<Canvas>();
+    LateUpdate();
+}
+
+bool HideWhileShown::Hidden() const {
+    for (const Ref<GameObject>& cover : covers)
+        if (cover && cover->activeInHierarchy()) return true;
+    return false;
+}
+
+void HideWhileShown::LateUpdate() {
+    if (Canvas* canvas = gameObject().GetComponent<Canvas>()) canvas->SetEnabled(!Hidden());
+}
+
+}  // namespace engine

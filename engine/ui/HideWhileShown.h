@@ -1,0 +1,24 @@
+#pragma once
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+
+namespace engine {
+
+class GameObject;
+
+// Keeps a piece of the interface out of sight while any of its covers is shown (the fight's
+// health bars under the outcome screens, the steering hint under the start screen) without
+// touching its own active state, which game code owns. Works through a Canvas on the same
+// object: nested canvases only hide and show their tree.
+class HideWhileShown : public Component {
+public:
+    std::vector<Ref<GameObject>> covers;
+
+    void Awake() override;
+    void LateUpdate() override;
+    bool Hidden() const;
+};
+
+}  // namespace engine

@@ -1,0 +1,191 @@
+// Every screen a player meets, measured with the window's font on the reference screen and on
+// other windows: no two shown texts or buttons cover each other, and none runs off the screen
+// or out of its own box.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Screen.h"
+#include "engine/platform/FontAtlas.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/ui/InGameUI.h"
+#include "tests/support/TestWorld.h"
+
+namespace {
+
+using engine::GameObject;
+using engine::Rect;
+
+bool Overlap(const Rect& a, const Rect& b) {
+    return a.min.x < b.max().x - 0.5f && b.min.x < a.max().x - 0.5f && a.min.y < b.max().y - 0.5f &&
+           b.min.y < a.max().y - 0.5f;
+}
+
+bool Inside(const Rect& inner, const Rect& outer, float slack) {
+    return inner.min.x >= outer.min.x - slack && inner.min.y >= outer.min.y - slack &&
+           inner.max().x <= outer.max().x + slack && inner.max().y <= outer.max().y + slack;
+}
+
+std::string Describe(const Rect& r) {
+    return "(" + std::to_string(int(r.min.x)) + "," + std::to_string(int(r.min.y)) + " " + std::to_string(int(r.size.x)) +
+           "x" + std::to_string(int(r.size.y)) + ")";
+}
+
+const engine::FontAtlas& Font() {
+    static engine::FontAtlas font;
+    static const bool measured = font.LoadSystemFont(false);
+    (void)measured;
+    return font;
+}
+
+// Where a text's letters go, as the renderer lays them out.
+Rect InkRect(const engine::Text& text, Rect* box) {
+    const GameObject& o = text.gameObject();
+    *box = engine::RectTransform::ScreenRectOf(o);
+    const float size = static_cast<float>(text.fontSize) * engine::RectTransform::PixelsPerUnitOf(o).y;
+    const std::vector<std::string> lines = Font().WrapLines(text.text, size, box->size.x);
+    float width = 0.0f;
+    for (const std::string& line : lines) width = std::max(width, Font().Width(line, size));
+    // Letters fill about the ascent-to-baseline height of each line.
+    const float height = Font().LineHeight(size) * static_cast<float>(lines.size() - 1) + Font().Ascent(size);
+    const int column = static_cast<int>(text.alignment) % 3;
+    const int row = static_cast<int>(text.alignment) / 3;
+    const float x = column == 0 ? box->min.x : column == 1 ? box->centre().x - width * 0.5f : box->max().x - width;
+    const float y = row == 0 ? box->max().y - height : row == 1 ? box->centre().y - height * 0.5f : box->min.y;
+    return Rect{{x, y}, {width, height}};
+}
+
+bool Shown(const GameObject& o) { return o.activeInHierarchy() && engine::Canvas::Shows(o); }
+
+void Collect(GameObject& object, std::vector<GameObject*>& out) {
+    if (!object.activeSelf()) return;
+    out.push_back(&object);
+    for (const auto& child : object.children()) Collect(*child, out);
+}
+
+bool IsAncestor(const GameObject& maybe, const GameObject& of) {
+    for (const GameObject* o = of.parent(); o; o = o->parent())
+        if (o == &maybe) return true;
+    return false;
+}
+
+// One state of the game to look at: how to get there and which panel is on top.
+struct Screen {
+    const char* name;
+    int scene;
+    std::function<void(TestWorld&)> reach;
+    const char* top;  // the modal panel whose widgets are checked; nullptr: the whole level canvas
+};
+
+void Click(TestWorld& world, const char* button) {
+    auto& events = world.engine().GetSystem<engine::EventSystem>();
+    engine::Button* b = events.FindButton(button);
+    ASSERT_NE(b, nullptr) << button;
+    ASSERT_TRUE(events.ClickButton(*b)) << button;
+}
+
+void Show(TestWorld& world, const char* panel) {
+    GameObject* p = world.Find(panel);
+    ASSERT_NE(p, nullptr) << panel;
+    p->SetActive(true);
+}
+
+const Screen kScreens[] = {
+    {"start", 2, [](TestWorld&) {}, nullptr},
+    {"start level 2 after a loss", 3, [](TestWorld&) {}, nullptr},
+    {"run", 2, [](TestWorld& w) { Click(w, "StartGame"); w.Press(270, 600); w.StepSeconds(2.0f); }, nullptr},
+    {"fight", 14, [](TestWorld& w) { w.StepSeconds(5.0f); }, nullptr},
+    {"bonus fight", 6, [](TestWorld& w) { Click(w, "StartGame"); w.StepSeconds(5.0f); }, nullptr},
+    {"win", 2, [](TestWorld& w) { InGameUI::instance->win(); w.StepSeconds(4.0f); }, "levelwinPanel"},
+    {"lose", 2, [](TestWorld&) { InGameUI::instance->lose(); }, "levelFailPanel"},
+    {"fall", 2, [](TestWorld& w) { Show(w, "levelRunFailPanel"); }, "levelRunFailPanel"},
+    {"girl's gift", 14, [](TestWorld& w) { Show(w, "bonusItemUnlockPanel"); }, "bonusItemUnlockPanel"},
+    {"boy's gift", 14, [](TestWorld& w) { Show(w, "boy_bonusItemUnlockPanel"); }, "boy_bonusItemUnlockPanel"},
+    {"settings", 2, [](TestWorld& w) { Show(w, "groupB"); }, "groupB"},
+    {"no video", 2, [](TestWorld&) { InGameUI::instance->NoAdsMenu(); }, "noAdsPopup"},
+    {"shop", 2, [](TestWorld& w) { Click(w, "OnShopButtonPress"); }, "ShopManager"},
+};
+
+struct Window {
+    int width, height;
+};
+const Window kWindows[] = {{540, 960}, {1080, 1920}, {720, 1280}, {1280, 720}};
+
+class ScreenLayout : public ::testing::TestWithParam<Window> {};
+
+TEST_P(ScreenLayout, ShownTextsAndButtonsKeepApartAndOnScreen) {
+    ASSERT_TRUE(Font().measured()) << "no font to measure texts with (install fonts-comfortaa)";
+    const Window window = GetParam();
+    for (const Screen& screen : kScreens) {
+        SCOPED_TRACE(screen.name);
+        TestWorld world;
+        if (std::string(screen.name).find("after a loss") != std::string::npos) InGameUI::isFail = true;
+        world.engine().screen().width = window.width;
+        world.engine().screen().height = window.height;
+        ASSERT_TRUE(world.Boot(screen.scene));
+        world.Step(2);
+        screen.reach(world);
+        world.Step(2);
+
+        std::vector<GameObject*> objects;
+        if (screen.top) {
+            GameObject* top = world.Find(screen.top);
+            ASSERT_NE(top, nullptr);
+            Collect(*top, objects);
+        } else {
+            for (const auto& root : world.engine().activeScene()->roots())
+                if (root->GetComponent<engine::Canvas>()) Collect(*root, objects);
+        }
+        struct Item {
+            GameObject* object;
+            Rect rect;
+        };
+        std::vector<Item> texts, buttons;
+        const Rect display{{0.0f, 0.0f}, {float(window.width), float(window.height)}};
+        for (GameObject* o : objects) {
+            if (!Shown(*o)) continue;
+            if (const auto* text = o->GetComponent<engine::Text>(); text && !text->text.empty()) {
+                Rect box;
+                const Rect ink = InkRect(*text, &box);
+                texts.push_back({o, ink});
+                EXPECT_TRUE(Inside(ink, display, 1.0f)) << o->Path() << " runs off the screen " << Describe(ink);
+                EXPECT_LE(ink.size.x, box.size.x + 2.0f) << o->Path() << " is wider than its box: \"" << text->text << "\"";
+                EXPECT_LE(ink.size.y, box.size.y * 1.25f + 2.0f) << o->Path() << " is taller than its box";
+            }
+            if (const auto* button = o->GetComponent<engine::Button>(); button && button->isActiveAndEnabled())
+                buttons.push_back({o, engine::RectTransform::ScreenRectOf(*o)});
+        }
+        EXPECT_FALSE(texts.empty()) << "nothing shown to check";
+        EXPECT_FALSE(buttons.empty()) << "no way on from this screen";
+        for (std::size_t i = 0; i < texts.size(); ++i)
+            for (std::size_t j = i + 1; j < texts.size(); ++j)
+                EXPECT_FALSE(Overlap(texts[i].rect, texts[j].rect))
+                    << texts[i].object->Path() << " " << Describe(texts[i].rect) << " and " << texts[j].object->Path()
+                    << " " << Describe(texts[j].rect);
+        for (std::size_t i = 0; i < buttons.size(); ++i) {
+            EXPECT_TRUE(Inside(buttons[i].rect, display, 1.0f)) << buttons[i].object->Path() << " is off the screen";
+            for (std::size_t j = i + 1; j < buttons.size(); ++j)
+                EXPECT_FALSE(Overlap(buttons[i].rect, buttons[j].rect))
+                    << buttons[i].object->Path() << " and " << buttons[j].object->Path();
+            for (const Item& text : texts) {
+                if (IsAncestor(*buttons[i].object, *text.object)) continue;
+                EXPECT_FALSE(Overlap(buttons[i].rect, text.rect))
+                    << text.object->Path() << " lies on the button " << buttons[i].object->Path();
+            }
+        }
+        InGameUI::isFail = false;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, ScreenLayout, ::testing::ValuesIn(kWindows),
+                         [](const ::testing::TestParamInfo<Window>& param) {
+                             return std::to_string(param.param.width) + "x" + std::to_string(param.param.height);
+                         });
+
+}  // namespace
