@@ -29,6 +29,10 @@ InGameUI* BuildLevelInterface(engine::Scene& scene, const InterfaceLinks& links)
     BuildGiftSection(context);
     BuildShopSection(context);
     BuildPopupSection(context);
+    // The run's health display stays out of the open shop, whose preview fills the top.
+    if (engine::GameObject* shop = canvas->Find("ShopManager/shop"); shop && ui->healthShowSlider)
+        if (engine::GameObject* display = ui->healthShowSlider->gameObject().parent())
+            WidgetBuilder::HideWhile(*display, {shop});
     FillInterfaceContent(*ui);
     return ui;
 }

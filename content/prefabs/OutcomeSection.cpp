@@ -7,6 +7,7 @@
 #include "content/prefabs/UiBindings.h"
 #include "engine/anim/CountUpText.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/ui/HideWhileShown.h"
 #include "engine/ui/WidgetBuilder.h"
 #include "game/ui/InGameUI.h"
 
@@ -106,4 +107,9 @@ void BuildOutcomeSection(InterfaceContext& context) {
     if (ui.ShakeText) HideWhile(*ui.ShakeText, covers);
     if (ui.videoUI) HideWhile(*ui.videoUI, covers);
     if (ui.gamePlayPanel) HideWhile(*ui.gamePlayPanel, covers);
+    // The timing bar's number shows only in a fight, never over its outcome.
+    if (GameObject* number = context.links.fighter ? context.links.fighter->Find("barParent/barMeter/barCanvas") : nullptr) {
+        HideWhile(*number, covers);
+        if (ui.videoUI) number->GetComponent<engine::HideWhileShown>()->needs.push_back(ui.videoUI);
+    }
 }

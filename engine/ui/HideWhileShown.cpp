@@ -13,6 +13,8 @@ void HideWhileShown::Awake() {
 bool HideWhileShown::Hidden() const {
     for (const Ref<GameObject>& cover : covers)
         if (cover && cover->activeInHierarchy()) return true;
+    for (const Ref<GameObject>& need : needs)
+        if (!need || !need->activeInHierarchy()) return true;
     return false;
 }
 

@@ -15,6 +15,8 @@ class GameObject;
 class HideWhileShown : public Component {
 public:
     std::vector<Ref<GameObject>> covers;
+    // Shown only while every one of these is active too (a number that belongs to a bar).
+    std::vector<Ref<GameObject>> needs;
 
     void Awake() override;
     void LateUpdate() override;
