@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc)
 
 
-.PHONY: all build debug asan play test test-asan bench bench-window bench-all soak fuzz deps format clean
+.PHONY: all build debug asan play test test-asan bench bench-window bench-all soak fuzz deps format clean install package
 
 all: build
 
@@ -62,6 +62,17 @@ soak: deps build
 fuzz:
 	@bash scripts/install-deps.sh fuzz
 	bash scripts/fuzz.sh
+
+# Installs the release build under PREFIX (default /usr/local); DESTDIR stages it elsewhere.
+PREFIX ?= /usr/local
+install: build/release/CMakeCache.txt
+	cmake --build --preset release -j $(JOBS) --target bellybash bellybash_window
+	DESTDIR="$(DESTDIR)" cmake --install build/release --prefix "$(PREFIX)"
+
+# A Debian package of the release build in build/release (installs under /usr).
+package: build/release/CMakeCache.txt
+	cmake --build --preset release -j $(JOBS) --target bellybash bellybash_window
+	cd build/release && cpack -G DEB
 
 format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i

@@ -6,10 +6,19 @@
 
 namespace {
 
+#ifndef BELLYBASH_INSTALLED_MODULE_DIR
+#define BELLYBASH_INSTALLED_MODULE_DIR "../lib/bellybash"
+#endif
+
+// Beside the executable in a build tree; in the installed library folder (relative to the
+// installed executable's folder) otherwise.
 std::filesystem::path ModulePath() {
     std::error_code failed;
     const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", failed);
-    return (failed ? std::filesystem::path(".") : self.parent_path()) / kWindowModuleFile;
+    const std::filesystem::path bin = failed ? std::filesystem::path(".") : self.parent_path();
+    const std::filesystem::path beside = bin / kWindowModuleFile;
+    const std::filesystem::path installed = (bin / BELLYBASH_INSTALLED_MODULE_DIR / kWindowModuleFile).lexically_normal();
+    return std::filesystem::exists(beside, failed) || !std::filesystem::exists(installed, failed) ? beside : installed;
 }
 
 }  // namespace

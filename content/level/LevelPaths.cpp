@@ -16,15 +16,16 @@ bool IsDir(const std::filesystem::path& dir) {
 }  // namespace
 
 std::filesystem::path ShippedLevelsDir() {
-    const std::filesystem::path built = std::filesystem::path(BELLYBASH_CONTENT_DIR) / "levels";
-    if (!std::string(BELLYBASH_CONTENT_DIR).empty() && IsDir(built)) return built;
+    // An installed game reads its installed levels, even on the machine that built it; a build
+    // tree's binary has none beside it and reads the source tree's.
     std::error_code ec;
     const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-    if (!ec) {
-        const auto bin = exe.parent_path();
-        for (const auto& candidate : {bin / "content" / "levels", bin / ".." / "share" / "bellybash" / "levels"})
-            if (IsDir(candidate)) return candidate.lexically_normal();
-    }
+    const auto bin = ec ? std::filesystem::path() : exe.parent_path();
+    const std::filesystem::path installed = bin / ".." / "share" / "bellybash" / "levels";
+    if (!bin.empty() && IsDir(installed)) return installed.lexically_normal();
+    const std::filesystem::path built = std::filesystem::path(BELLYBASH_CONTENT_DIR) / "levels";
+    if (!std::string(BELLYBASH_CONTENT_DIR).empty() && IsDir(built)) return built;
+    if (!bin.empty() && IsDir(bin / "content" / "levels")) return (bin / "content" / "levels").lexically_normal();
     return built;  // missing: the check reports every file as absent
 }
 
