@@ -28,6 +28,7 @@ constexpr float kDragMetresPerPixel = kFrameSeconds * 0.7f;  // the runner's ste
 constexpr float kSideLimit = 1.6f;                           // keeps clear of the track's edge
 constexpr float kArrowTapWindow = 0.05f;                     // the arrow's distance from the middle
 constexpr std::int64_t kFramesBetweenTaps = 45;
+constexpr std::int64_t kReaimFrames = 30;
 
 glm::vec2 ScreenPoint(engine::Engine& engine, float fx, float fy) {
     return {static_cast<float>(engine.screen().width) * fx, static_cast<float>(engine.screen().height) * fy};
@@ -117,6 +118,11 @@ void Autoplay::BeginLevel(engine::Engine& engine, InGameUI& ui) {
     phaseFrame_ = levelStartFrame_;
     phase_ = Phase::StartScreen;
     lastTapFrame_ = 0;
+    tapPlanned_ = false;
+    wasPlayersTurn_ = false;
+    actOnSeenFrame_ = -1;
+    reaimFrame_ = 0;
+    lane_ = seenLane_ = 0.0f;
     pending_ = {};
     pending_.level = ui.levelPrefNo;
     pending_.scene = sceneIndex_;
@@ -136,6 +142,8 @@ void Autoplay::OnStartScreen(engine::Engine& engine, InGameUI& ui) {
         const bool healthFirst = (ui.levelPrefNo + waited / kFramesPerPurchase) % 2 == 1;
         const int firstPrice = NumberIn(healthFirst ? ui.healthCoinText : ui.strengthCoinText);
         const int secondPrice = NumberIn(healthFirst ? ui.strengthCoinText : ui.healthCoinText);
+        // Not everyone spends every coin at once.
+        if (!skill_.exact() && !dice_.Chance(skill_.upgradeChance)) return;
         if (firstPrice > 0 && coins >= firstPrice)
             Click(engine, healthFirst ? "IncreaseHealth" : "IncreaseStrength");
         else if (secondPrice > 0 && coins >= secondPrice)
@@ -158,13 +166,15 @@ void Autoplay::Steer(engine::Engine& engine, InGameUI& ui) {
     if (Gamemanager::Instance && Gamemanager::Instance->startFighting) {
         LiftFinger(engine);
         phase_ = Phase::Fighting;
+        if (ui.walkingPlayer) pending_.body = ui.walkingPlayer->bodyValue();
         return;
     }
     if (engine.time().frameCount - phaseFrame_ < 10) return;  // the start button's own press ends first
     Walking_Player* runner = ui.walkingPlayer.get();
     if (!runner) return;
     const glm::vec3 at = runner->transform().position();
-    const float wanted = std::clamp(ChooseLane(at) - at.x, -0.08f, 0.08f);
+    const float lane = skill_.exact() ? ChooseLane(at) : TargetLane(engine.time().frameCount, ChooseLane(at));
+    const float wanted = std::clamp(lane - at.x, -0.08f, 0.08f);
     glm::vec2 next = finger_;
     next.x += wanted / kDragMetresPerPixel;
     const float width = static_cast<float>(engine.screen().width);
@@ -183,6 +193,16 @@ void Autoplay::Fight(engine::Engine& engine) {
     if (!player || !player->barMeter) return;
     GameObject* bar = player->barMeter.get();
     if (!bar->activeInHierarchy() || bar->childCount() == 0) return;
+    CountTurns();
+    if (!skill_.exact()) {
+        const std::int64_t frame = engine.time().frameCount;
+        if (SkilledTapDue(frame, bar->child(0)->transform.localPosition().x)) {
+            Tap(engine, ScreenPoint(engine, 0.5f, 0.4f));
+            lastTapFrame_ = frame;
+            tapPlanned_ = false;
+        }
+        return;
+    }
     // A person taps when the arrow crosses the middle, and again on a later pass if nothing happened.
     const std::int64_t now = engine.time().frameCount;
     if (now - lastTapFrame_ < kFramesBetweenTaps) return;
@@ -190,6 +210,45 @@ void Autoplay::Fight(engine::Engine& engine) {
     if (std::fabs(arrowX) > kArrowTapWindow) return;
     Tap(engine, ScreenPoint(engine, 0.5f, 0.4f));
     lastTapFrame_ = now;
+}
+
+float Autoplay::TargetLane(std::int64_t now, float chosen) {
+    // A lane differing from the one seen last is acted on a reaction time later.
+    if (std::fabs(chosen - seenLane_) > 0.3f) {
+        seenLane_ = chosen;
+        actOnSeenFrame_ = now + skill_.reactionFrames;
+    }
+    // The hand wanders off the lane and is corrected now and then, so a slip that left the runner
+    // pushing against a block does not last.
+    if ((actOnSeenFrame_ >= 0 && now >= actOnSeenFrame_) || now >= reaimFrame_) {
+        lane_ = std::clamp(seenLane_ + dice_.Normal(skill_.aimErrorMetres), -kSideLimit, kSideLimit);
+        actOnSeenFrame_ = -1;
+        reaimFrame_ = now + kReaimFrames + skill_.reactionFrames;
+    }
+    return lane_;
+}
+
+bool Autoplay::SkilledTapDue(std::int64_t now, float arrowX) {
+    const float lastX = lastArrowX_;
+    lastArrowX_ = arrowX;
+    if (now - lastTapFrame_ < kFramesBetweenTaps) return false;
+    if (!tapPlanned_) {
+        tapPlanned_ = true;
+        tapPlannedFrame_ = now;
+        tapAtOnce_ = dice_.Chance(skill_.hastyTapChance);
+        tapAt_ = std::clamp(dice_.Normal(skill_.tapErrorSpread), -0.48f, 0.48f);
+        return false;
+    }
+    if (tapAtOnce_) return now - tapPlannedFrame_ >= skill_.reactionFrames / 2;
+    // The arrow crossed the planned place since the last frame.
+    return (lastX - tapAt_) * (arrowX - tapAt_) <= 0.0f;
+}
+
+void Autoplay::CountTurns() {
+    const Player* player = Player::instance.get();
+    const bool turn = player && player->isplayerTurn;
+    if (turn && !wasPlayersTurn_) ++pending_.turns;
+    wasPlayersTurn_ = turn;
 }
 
 bool Autoplay::CheckOutcome(engine::Engine& engine, InGameUI& ui) {
@@ -221,6 +280,8 @@ bool Autoplay::CheckOutcome(engine::Engine& engine, InGameUI& ui) {
     pending_.kind = KindOf(ui);
     pending_.coins = engine.store().GetInt(PrefKeys::coins, 0);
     pending_.frames = engine.time().frameCount - levelStartFrame_;
+    // A level without a run fights with the stored health.
+    if (pending_.body == 0.0f && Player::instance) pending_.body = Player::instance->player_total_health;
     phase_ = Phase::Finished;
     phaseFrame_ = engine.time().frameCount;
     onLevelDone_(pending_);

@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-std::string LevelResultJson(const LevelResult& r) {
+std::string LevelResultJson(const LevelResult& r, const std::string& profile) {
     nlohmann::ordered_json line;
     line["type"] = "level";
     line["level"] = r.level;
@@ -11,5 +11,10 @@ std::string LevelResultJson(const LevelResult& r) {
     line["outcome"] = r.outcome;
     line["coins"] = r.coins;
     line["frames"] = r.frames;
+    if (!profile.empty()) {
+        line["profile"] = profile;
+        line["body"] = r.body;
+        line["turns"] = r.turns;
+    }
     return line.dump();
 }

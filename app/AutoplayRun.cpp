@@ -6,10 +6,14 @@
 
 AutoplayRun::AutoplayRun(const Options& o) : levels_(o.levels) {
     if (!o.autoplay) return;
-    player_.emplace([this](const LevelResult& result) {
-        std::cout << LevelResultJson(result) << std::endl;
-        ++levelsDone_;
-    });
+    // A named profile prints the longer line the balance report reads; plain --autoplay the old one.
+    const std::string shownProfile = o.autoplayProfile;
+    player_.emplace(
+        [this, shownProfile](const LevelResult& result) {
+            std::cout << LevelResultJson(result, shownProfile) << std::endl;
+            ++levelsDone_;
+        },
+        *FindSkillProfile(o.autoplayProfile.empty() ? "perfect" : o.autoplayProfile), o.seed.value_or(1));
 }
 
 void AutoplayRun::BeforeFrame(engine::Engine& engine) {

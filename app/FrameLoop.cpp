@@ -6,6 +6,7 @@
 #include "app/AutoplayRun.h"
 #include "app/ErrorLine.h"
 #include "app/GameSession.h"
+#include "app/Recorder.h"
 #include "app/KeyboardShortcuts.h"
 #include "app/SceneDump.h"
 #include "engine/core/Engine.h"
@@ -23,6 +24,21 @@ void PrintDumps(const Options& o, engine::Engine& game) {
     }
 }
 
+RecordingHeader HeaderFor(const Options& o, engine::Engine& game, bool windowed, std::string storeJson) {
+    RecordingHeader h;
+    h.seed = o.seed.value_or(1);
+    h.screenWidth = game.screen().width;
+    h.screenHeight = game.screen().height;
+    h.windowed = windowed;
+    h.sdkRewarded = o.sdkRewarded;
+    h.scene = o.scene;
+    h.autoplay = o.autoplay;
+    h.autoplayProfile = o.autoplayProfile;
+    h.levels = o.levels;
+    h.storeJson = std::move(storeJson);
+    return h;
+}
+
 }  // namespace
 
 int Fail(const std::string& message) { return FailWithLine(message); }
@@ -37,10 +53,17 @@ int RunFrames(const Options& o, FrontEnd& frontEnd, InputPlayer input, const std
     } forgetSdk;
     if (o.printEvents) sdk.AddEventSink(engine::SdkEventPrinter(std::cout));
 
+    const std::string startRows = o.recordFile.empty() ? std::string() : store->ToJson();
     std::unique_ptr<engine::Engine> session = MakeGameEngine(o, std::move(store));
     engine::Engine& game = *session;
     frontEnd.EngineStarted(game);
     std::string error;
+    std::unique_ptr<Recorder> recorder;
+    if (!o.recordFile.empty()) {
+        const bool windowed = !frontEnd.SdkSettings().headless;
+        recorder = Recorder::Open(o.recordFile, HeaderFor(o, game, windowed, startRows), &error);
+        if (!recorder) return Fail(error);
+    }
     if (!BootFirstScene(game, o, &error)) return Fail(error);
     frontEnd.Booted(game, sdk);
 
@@ -50,12 +73,18 @@ int RunFrames(const Options& o, FrontEnd& frontEnd, InputPlayer input, const std
     const std::int64_t frames = o.frames.value_or(-1);
     std::int64_t stepped = 0;
     for (std::int64_t f = 0; frames < 0 || f < frames; ++f) {
-        const FramePlan plan = frontEnd.BeginFrame(game);
+        FramePlan plan = frontEnd.BeginFrame(game);
         if (plan.quit || autoplay.Done()) break;
+        // A recorded game runs fixed steps, as its headless replay will.
+        if (recorder) plan.seconds = HeadlessFrontEnd::kStepSeconds;
         if (plan.step) {
             if (!input.Apply(game, stepped + 1, &error)) return Fail(error);
             KeyboardShortcuts::Apply(game);
+            const std::size_t replayedEvents = game.input().queued().size();
             autoplay.BeforeFrame(game);
+            // In a replay the player only watches, for its level lines: the recording presses.
+            if (o.autoplayWatches) game.input().KeepFirstQueued(replayedEvents);
+            if (recorder) recorder->Frame(stepped + 1, game.input(), game.screen().height);
             if (std::optional<std::string> stall = autoplay.Stalled()) return Fail(*stall);
             sdk.Tick(plan.seconds);
             game.Step(plan.seconds);
@@ -65,6 +94,7 @@ int RunFrames(const Options& o, FrontEnd& frontEnd, InputPlayer input, const std
         if (!frontEnd.EndFrame(game, count, &error)) return Fail(error);
     }
     frontEnd.Finished();
+    if (recorder && !recorder->Finish(stepped, &error)) return Fail(error);
 
     PrintDumps(o, game);
     return 0;

@@ -51,5 +51,6 @@ public:
         settings.headless = true;
         return settings;
     }
+    static constexpr float kStepSeconds = 1.0f / 60.0f;
     FramePlan BeginFrame(engine::Engine& /*game*/) override { return {}; }
 };

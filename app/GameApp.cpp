@@ -7,6 +7,8 @@
 #include "app/FrameLoop.h"
 #include "app/InputPlayer.h"
 #include "app/InstanceLock.h"
+#include "app/Balance.h"
+#include "app/Replay.h"
 #include "app/WindowModule.h"
 #include "content/level/CheckLevels.h"
 #include "content/level/LevelPaths.h"
@@ -27,6 +29,9 @@ int RunGame(const Options& o) {
     }
     if (o.headless && !o.screenshotFile.empty()) return Fail("--screenshot needs the window; run without --headless");
     if (o.levels && !o.autoplay) return Fail("--levels counts the built-in player's levels; add --autoplay");
+    if (!o.replayFile.empty()) return RunReplay(o);
+    if ((o.runs || !o.balanceOut.empty()) && !o.balance) return Fail("--runs and --out belong to --balance");
+    if (o.balance) return RunBalance(o);
 
     std::string error;
     InputScript script;

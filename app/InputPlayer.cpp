@@ -6,14 +6,15 @@
 
 bool InputPlayer::Apply(engine::Engine& engine, std::int64_t frame, std::string* error) {
     using Kind = engine::PointerEvent::Kind;
-    const float height = static_cast<float>(engine.screen().height);
+    const double height = static_cast<double>(engine.screen().height);
     // A release goes where the pointer is by then: after a press or move queued this frame,
     // not where the last frame left it.
     glm::vec2 pointer = engine.input().position();
     while (next_ < script_.commands.size() && script_.commands[next_].frame <= frame) {
         const InputCommand& c = script_.commands[next_++];
         // Scripts count y from the top; the game's pointer counts from the bottom.
-        const glm::vec2 screen(c.position.x, height - c.position.y);
+        // In doubles, so a recorded fractional y flips back to exactly the float it was.
+        const glm::vec2 screen(static_cast<float>(c.position.x), static_cast<float>(height - c.position.y));
         switch (c.kind) {
             case InputCommand::Kind::Down:
                 engine.input().Queue({Kind::Down, screen});
@@ -23,7 +24,7 @@ bool InputPlayer::Apply(engine::Engine& engine, std::int64_t frame, std::string*
                 engine.input().Queue({Kind::Move, screen});
                 pointer = screen;
                 break;
-            case InputCommand::Kind::Up: engine.input().Queue({Kind::Up, pointer}); break;
+            case InputCommand::Kind::Up: engine.input().Queue({Kind::Up, c.hasPosition ? screen : pointer}); break;
             case InputCommand::Kind::Key: engine.input().QueueKey(c.key); break;
             case InputCommand::Kind::Button: {
                 engine::Button* button = engine.GetSystem<engine::EventSystem>().FindButton(c.button);

@@ -14,7 +14,7 @@
 namespace {
 
 // A pixel coordinate: a finite number ("nan" and "inf" parse, but point nowhere).
-bool ParseFloat(const std::string& word, float* out) {
+bool ParseCoordinate(const std::string& word, double* out) {
     const char* end = word.data() + word.size();
     auto [ptr, ec] = std::from_chars(word.data(), end, *out);
     return ec == std::errc() && ptr == end && std::isfinite(*out);
@@ -64,10 +64,19 @@ bool ParseInputScript(const std::string& text, const std::string& fileName, Inpu
         std::string x, y, extra;
         if (verb == "down" || verb == "move") {
             c.kind = verb == "down" ? InputCommand::Kind::Down : InputCommand::Kind::Move;
-            if (!(words >> x >> y) || !ParseFloat(x, &c.position.x) || !ParseFloat(y, &c.position.y))
+            if (!(words >> x >> y) || !ParseCoordinate(x, &c.position.x) || !ParseCoordinate(y, &c.position.y))
                 return fail(Shown(verb) + " needs two pixel coordinates X Y");
+            c.hasPosition = true;
         } else if (verb == "up") {
             c.kind = InputCommand::Kind::Up;
+            // A recording's up says where the pointer was lifted.
+            if (words >> x) {
+                if (!ParseCoordinate(x, &c.position.x))
+                    return fail("unexpected " + Shown(x) + " at the end of the line");
+                if (!(words >> y) || !ParseCoordinate(y, &c.position.y))
+                    return fail("'up' takes no coordinates or two pixel coordinates X Y");
+                c.hasPosition = true;
+            }
         } else if (verb == "button") {
             c.kind = InputCommand::Kind::Button;
             if (!(words >> c.button)) return fail("'button' needs the name of a button");
@@ -90,35 +99,40 @@ bool ParseInputScript(const std::string& text, const std::string& fileName, Inpu
     return true;
 }
 
-bool LoadInputScript(const std::string& path, InputScript* script, std::string* error) {
+bool ReadInputFile(const std::string& path, const std::string& what, std::string* text, std::string* error) {
     // Non-blocking, so a FIFO with no writer cannot hold the start; reads stop past the cap, so
     // /dev/zero or a huge file cannot fill memory.
     const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0) {
-        *error = "cannot read the input script " + path + ": " + std::strerror(errno);
+        *error = "cannot read " + what + " " + path + ": " + std::strerror(errno);
         return false;
     }
     struct stat info {};
     if (fstat(fd, &info) != 0 || S_ISDIR(info.st_mode)) {
         close(fd);
-        *error = "the input script " + path + " is a directory, not a file";
+        *error = what + " " + path + " is a directory, not a file";
         return false;
     }
     fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-    std::string text;
     char buffer[8192];
-    while (text.size() <= kMaxInputScriptBytes) {
+    while (text->size() <= kMaxInputScriptBytes) {
         const ssize_t n = read(fd, buffer, sizeof buffer);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) {
             const int why = errno;
             close(fd);
-            *error = "cannot read the input script " + path + ": " + std::strerror(why);
+            *error = "cannot read " + what + " " + path + ": " + std::strerror(why);
             return false;
         }
         if (n == 0) break;
-        text.append(buffer, static_cast<std::size_t>(n));
+        text->append(buffer, static_cast<std::size_t>(n));
     }
     close(fd);
+    return true;
+}
+
+bool LoadInputScript(const std::string& path, InputScript* script, std::string* error) {
+    std::string text;
+    if (!ReadInputFile(path, "the input script", &text, error)) return false;
     return ParseInputScript(text, path, script, error);
 }

@@ -5,18 +5,22 @@
 #include <vector>
 
 #include <glm/vec2.hpp>
+#include <glm/ext/vector_double2.hpp>
 
 #include "engine/core/InputKeys.h"
 
 // A pointer and keyboard script replayed by frame number, one command a line:
-//   F down X Y | F move X Y | F up | F button NAME | F key KEY down | F key KEY up   (# comments)
+//   F down X Y | F move X Y | F up [X Y] | F button NAME | F key KEY down | F key KEY up   (# comments)
 // F is the 1-based frame before which the command applies. X and Y are pixels of a 540x960 screen
 // with the origin at the top-left corner, as in a screenshot. KEY is one of engine::KeyNames().
+// A plain up lifts the pointer where it is. Coordinates are kept as doubles so a recording's
+// fractional pixels flip back exactly.
 struct InputCommand {
     enum class Kind { Down, Move, Up, Button, Key };
     std::int64_t frame = 0;
     Kind kind = Kind::Down;
-    glm::vec2 position{0.0f};
+    glm::dvec2 position{0.0};
+    bool hasPosition = false;  // an up with coordinates
     std::string button;
     engine::KeyEvent key{engine::Key::Space, true};
     int line = 0;
@@ -33,3 +37,6 @@ inline constexpr std::size_t kMaxInputScriptLine = 1024;
 // Parses a script; on a fault returns false with one message naming the file and line.
 bool ParseInputScript(const std::string& text, const std::string& fileName, InputScript* script, std::string* error);
 bool LoadInputScript(const std::string& path, InputScript* script, std::string* error);
+// The file's bytes (at most a little past kMaxInputScriptBytes); a FIFO without a writer cannot block.
+// `what` names the file in messages ("the input script").
+bool ReadInputFile(const std::string& path, const std::string& what, std::string* text, std::string* error);

@@ -1,5 +1,7 @@
 #include "app/Options.h"
 
+#include "app/AutoplaySkill.h"
+
 #include <charconv>
 #include <limits>
 
@@ -20,8 +22,8 @@ bool ParseNumber(const std::string& text, T minimum, T* out) {
 const char* UsageText() {
     return "usage: bellybash [--headless] [--data-dir DIR] [--seed N] [--frames N] [--levels N] [--scene N]\n"
            "                 [--autoplay] [--print-events] [--dump-store] [--dump-scene] [--check-levels [DIR]]\n"
-           "                 [--input FILE] [--screenshot FILE] [--window WxH] [--sdk rewarded=ready|none|fail]\n"
-           "                 [--help] [--version]\n"
+           "                 [--input FILE] [--record FILE] [--replay FILE] [--screenshot FILE] [--window WxH]\n"
+           "                 [--balance [--runs N] [--out DIR]] [--sdk rewarded=ready|none|fail] [--help] [--version]\n"
            "\n"
            "  --headless        run without window or audio device, at a fixed 1/60 s per frame\n"
            "  --data-dir DIR    keep saved progress in DIR (default: $XDG_DATA_HOME/bellybash)\n"
@@ -29,6 +31,8 @@ const char* UsageText() {
            "  --frames N        stop after N frames\n"
            "  --scene N         start in the scene with build index N instead of the splash\n"
            "  --autoplay        a built-in player plays; one JSON line per finished level\n"
+           "  --autoplay=PROFILE  the built-in player with a skill: perfect (plain --autoplay), expert,\n"
+           "                    casual or novice; its level lines add profile, body and turns\n"
            "  --levels N        with --autoplay: stop after N finished levels\n"
            "  --print-events    print scene loads and analytics events as JSON lines\n"
            "  --dump-store      print the saved progress as JSON (after the run, if --frames is given)\n"
@@ -41,6 +45,11 @@ const char* UsageText() {
            "  Keys: hold Space or an arrow to walk, Left/Right steer, Space stops the timing bar,\n"
            "  Enter presses the screen's main button, Escape closes a popup or pauses, P pauses,\n"
            "  a click resumes, M turns sound off and on, F11 fullscreen, F12 saves a screenshot.\n"
+           "  --balance [--runs N] [--out DIR]  play every level N times (20) per skill profile and\n"
+           "                    write DIR/balance.csv with win-rate and coins charts (DIR: balance)\n"
+           "  --record FILE     write the seed, the saved progress and every pointer and key event to\n"
+           "                    FILE; frames then run a fixed 1/60 s, in the window too\n"
+           "  --replay FILE     play a recording headless: same events, same saved progress at the end\n"
            "  --check-levels [DIR]  check the shipped level files, or those in DIR, and exit\n"
            "  --sdk rewarded=ready|none|fail  rewarded videos: ready and watched to the end (default),\n"
            "                    never ready, or ready but closed early\n"
@@ -85,6 +94,12 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             o.scene = n;
         } else if (a == "--autoplay") {
             o.autoplay = true;
+        } else if (a.rfind("--autoplay=", 0) == 0) {
+            o.autoplay = true;
+            o.autoplayProfile = a.substr(std::string("--autoplay=").size());
+            if (!FindSkillProfile(o.autoplayProfile))
+                return fail(std::string("--autoplay= takes a skill profile (") + SkillProfileNames() + "), not '" +
+                            o.autoplayProfile + "'");
         } else if (a == "--print-events") {
             o.printEvents = true;
         } else if (a == "--dump-store") {
@@ -96,6 +111,18 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             if (i + 1 < args.size() && args[i + 1].rfind("--", 0) != 0) o.checkLevelsDir = args[++i];
         } else if (a == "--input") {
             if (!value(&o.inputFile) || o.inputFile.empty()) return fail("--input needs a pointer script file");
+        } else if (a == "--balance") {
+            o.balance = true;
+        } else if (a == "--runs") {
+            int n = 0;
+            if (!value(&v) || !ParseNumber<int>(v, 1, &n)) return fail("--runs needs a number of games (1 or more)");
+            o.runs = n;
+        } else if (a == "--out") {
+            if (!value(&o.balanceOut) || o.balanceOut.empty()) return fail("--out needs a folder for the report");
+        } else if (a == "--record") {
+            if (!value(&o.recordFile) || o.recordFile.empty()) return fail("--record needs a file to write the recording to");
+        } else if (a == "--replay") {
+            if (!value(&o.replayFile) || o.replayFile.empty()) return fail("--replay needs a recording made with --record");
         } else if (a == "--screenshot") {
             if (!value(&o.screenshotFile) || o.screenshotFile.empty()) return fail("--screenshot needs a PNG file name");
         } else if (a == "--window") {

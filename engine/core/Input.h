@@ -28,6 +28,13 @@ class InputState {
 public:
     void Queue(const PointerEvent& event) { queued_.push_back(event); }
     void QueueKey(const KeyEvent& event) { queuedKeys_.push_back(event); }
+    // What the next frame will apply (a recording writes it down).
+    const std::vector<PointerEvent>& queued() const { return queued_; }
+    // Drops the events queued after the first `count` (a replay's watching player must not press).
+    void KeepFirstQueued(std::size_t count) {
+        if (count < queued_.size()) queued_.resize(count);
+    }
+    const std::vector<KeyEvent>& queuedKeys() const { return queuedKeys_; }
     void BeginFrame();
 
     // A press of `key` waits for the next frame (shortcuts act on it before that frame runs).

@@ -16,7 +16,7 @@ TEST(InputScript, ParsesCommandsInFrameOrder) {
     ASSERT_EQ(script.commands.size(), 4u);
     EXPECT_EQ(script.commands[0].frame, 3);
     EXPECT_EQ(script.commands[0].kind, InputCommand::Kind::Down);
-    EXPECT_EQ(script.commands[0].position, glm::vec2(270, 480));
+    EXPECT_EQ(script.commands[0].position, glm::dvec2(270, 480));
     EXPECT_EQ(script.commands[1].button, "StartGame");
     EXPECT_EQ(script.commands[3].kind, InputCommand::Kind::Up);
 }

@@ -1,0 +1,25 @@
+#include "app/Recorder.h"
+
+std::unique_ptr<Recorder> Recorder::Open(const std::string& path, const RecordingHeader& header, std::string* error) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << RecordingHeaderText(header);
+    out.flush();
+    if (!out) {
+        *error = "cannot write the recording " + path;
+        return nullptr;
+    }
+    return std::unique_ptr<Recorder>(new Recorder(path, std::move(out)));
+}
+
+void Recorder::Frame(std::int64_t frame, const engine::InputState& input, int screenHeight) {
+    if (!input.queued().empty() || !input.queuedKeys().empty())
+        out_ << RecordedEventLines(frame, input.queued(), screenHeight, input.queuedKeys());
+}
+
+bool Recorder::Finish(std::int64_t frames, std::string* error) {
+    out_ << RecordingTrailerText(frames);
+    out_.flush();
+    if (out_) return true;
+    *error = "cannot write the recording " + path_ + " (disk full?)";
+    return false;
+}

@@ -1,0 +1,11 @@
+#pragma once
+#include <string>
+
+namespace engine {
+class SettingsStore;
+}
+
+// Writes the rows of a store's JSON dump (SettingsStore::ToJson: ints as integers, floats with a
+// point or an exponent, strings) into `store`, each with its own kind. False with *error, and
+// nothing written, for anything else.
+bool RestoreStoreRows(const std::string& json, engine::SettingsStore& store, std::string* error);
