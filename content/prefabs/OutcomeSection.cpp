@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <limits>
 #include <string>
 
 #include "content/models/UiIcons.h"
@@ -43,7 +45,12 @@ void BalanceCountUp(GameObject& panel, int percentOfLevelReward) {
     count->range = [percentOfLevelReward] {
         const InGameUI* ui = InGameUI::instance.get();
         if (!ui) return std::pair<int, int>{0, 0};
-        return std::pair<int, int>{ui->coins, ui->coins + ui->levelPrefNo * percentOfLevelReward};
+        // Stored extremes must not overflow: the balance shown stops at the ends of the int range.
+        const long long target = static_cast<long long>(ui->coins) +
+                                 static_cast<long long>(ui->levelPrefNo) * percentOfLevelReward;
+        const long long clamped = std::clamp<long long>(target, std::numeric_limits<int>::min(),
+                                                        std::numeric_limits<int>::max());
+        return std::pair<int, int>{ui->coins, static_cast<int>(clamped)};
     };
 }
 
