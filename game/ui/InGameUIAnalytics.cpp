@@ -2,6 +2,7 @@
 // and the mission events sent with it, plus the shop-button event.
 #include <string>
 
+#include "engine/core/SaturatingInt.h"
 #include "engine/core/Prefs.h"
 #include "game/fight/Player.h"
 #include "game/services/MissionStartTypes.h"
@@ -18,7 +19,7 @@ constexpr const char* kLevelMission = "level";
 constexpr const char* kBonusMission = "bonus";
 
 // The stored event level number counts from 0; missions count from 1.
-int MissionId() { return Prefs::GetInt(PrefKeys::eventlevelnumber, 0) + 1; }
+int MissionId() { return engine::SaturatingAdd(Prefs::GetInt(PrefKeys::eventlevelnumber, 0), 1); }
 
 }  // namespace
 
