@@ -79,7 +79,7 @@ GenderCatalog Girl() {
                      {"OceanBands", Rgb(30, 110, 190), Rgb(120, 210, 240), P::Bands},
                      {"SunsetStripes", Rgb(250, 130, 50), Rgb(250, 210, 90), P::Stripes},
                      {"ForestChecks", Rgb(40, 130, 80), Rgb(200, 230, 180), P::Checks},
-                     {"PeachPlain", Rgb(255, 180, 140), kWhite, P::Plain},
+                     {"MagentaPlain", Rgb(205, 40, 160), kWhite, P::Plain},
                      {"TealDots", Rgb(20, 160, 160), Rgb(230, 250, 250), P::Dots}}};
     c.dresses[2] = {{{"GoldStar", kGold, Rgb(255, 250, 210), P::Dots},
                      {"RoyalViolet", Rgb(110, 50, 180), kGold, P::Bands},

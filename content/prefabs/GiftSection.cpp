@@ -4,6 +4,7 @@
 
 #include "content/prefabs/CharacterModelPrefab.h"
 #include "content/prefabs/OutfitPiecesPrefab.h"
+#include "content/prefabs/ShopPreviewPrefab.h"
 #include "content/prefabs/UiBindings.h"
 #include "engine/camera/CameraBrain.h"
 #include "engine/ui/Image.h"
@@ -19,10 +20,12 @@ using namespace WidgetBuilder;
 
 namespace {
 
-// The figure stands before the camera, between the gift screen's title and its buttons; the
-// panel behind it is only lightly dimmed so the dress shows in its own colours.
-constexpr glm::vec3 kFigureSpot{0.0f, -0.25f, 3.0f};
-constexpr float kFigureScale = 0.45f;
+// The figure stands before the camera, between the gift screen's title and its buttons, small
+// and close to the lens so that nothing of the level comes between; the panel behind it is
+// only lightly dimmed so the dress shows in its own colours.
+constexpr float kFigureShrink = 0.35f;
+constexpr glm::vec3 kFigureSpot{0.0f, -0.25f * kFigureShrink, 3.0f * kFigureShrink};
+constexpr float kFigureScale = 0.45f * kFigureShrink;
 constexpr float kPanelDim = 0.3f;
 
 GameObject* MainCamera(engine::Scene& scene) {
@@ -52,6 +55,7 @@ void AddFigure(engine::Scene& scene, const char* name, CharacterKind kind) {
             model.object->SetActive(false);
         }
     }
+    DrawOnTop(*figure);
     figure->SetActive(false);
 }
 

@@ -45,7 +45,9 @@ void AddProp(GameObject& parent, const char* name, std::shared_ptr<const engine:
 // The stage: platform, backdrop and the model standing on the platform, turned to the camera.
 CharacterModel BuildStage(GameObject& side, CharacterKind kind) {
     GameObject* stage = side.AddChild("stage");
-    stage->transform.SetLocalPosition({0.0f, ShopPreview::stageFloor, ShopPreview::stageDistance});
+    stage->transform.SetLocalPosition(glm::vec3(0.0f, ShopPreview::stageFloor, ShopPreview::stageDistance) *
+                                      ShopPreview::stageShrink);
+    stage->transform.SetLocalScale(glm::vec3(ShopPreview::stageShrink));
     AddProp(*stage, "platform", PlatformMesh(), ModelMaterials::Plain("PreviewPlatform"), {0.0f, -0.04f, 0.0f});
     static const auto backdrop = std::make_shared<const engine::Mesh>(engine::Primitives::Box({5.0f, 2.6f, 0.02f}));
     const bool girl = kind == CharacterKind::Girl;
@@ -54,6 +56,8 @@ CharacterModel BuildStage(GameObject& side, CharacterKind kind) {
         engine::TextureGenerator::Stripes("PreviewWall", 64, 8, 16,
                                           girl ? glm::u8vec4{255, 214, 232, 255} : glm::u8vec4{206, 226, 255, 255},
                                           girl ? glm::u8vec4{255, 236, 244, 255} : glm::u8vec4{228, 240, 255, 255}));
+    // The wall lights itself, so the stage reads bright whichever way the level's sun shines.
+    wall->emissionColor = {0.45f, 0.42f, 0.45f, 1.0f};
     AddProp(*stage, "backdrop", backdrop, wall, {0.0f, 1.0f, 0.9f});
 
     CharacterModel model = BuildCharacterModel(*stage, girl ? "girlModel" : "boyModel", kind, false);
@@ -121,5 +125,11 @@ GameObject* BuildShopPreview(engine::Scene& scene) {
     GameObject* root = scene.Create("shopData", MainCamera(scene));
     BuildGirlSide(*root);
     BuildBoySide(*root);
+    DrawOnTop(*root);
     return root;
+}
+
+void DrawOnTop(GameObject& root) {
+    for (engine::RendererBase* renderer : root.GetComponentsInChildren<engine::RendererBase>(true))
+        renderer->drawOnTop = true;
 }

@@ -9,9 +9,14 @@
 // so the stage sits in the top part of whatever view the level shows, above the shop's panels.
 engine::GameObject* BuildShopPreview(engine::Scene& scene);
 
+// Marks every renderer under `root` to be drawn over the level (see RendererBase::drawOnTop).
+void DrawOnTop(engine::GameObject& root);
+
 namespace ShopPreview {
-// Where the stage stands in the camera's frame, and the model's scale on it.
+// Where the stage stands in the camera's frame, and the model's scale on it. The whole stage is
+// shrunk and brought close to the lens, so that no level object stands between them.
 inline constexpr float stageDistance = 3.0f;
-inline constexpr float stageFloor = 0.42f;  // above the view's axis: the bottom of the top 38%
-inline constexpr float modelScale = 0.6f;
+inline constexpr float stageFloor = 0.33f;  // above the view's axis: the bottom of the top 38%
+inline constexpr float modelScale = 0.38f;
+inline constexpr float stageShrink = 0.35f;  // distance, floor and size all scale by it
 }  // namespace ShopPreview

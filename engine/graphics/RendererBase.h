@@ -30,6 +30,10 @@ public:
     // texture offset, a colour) affects this renderer only. Null when slot 0 is empty.
     std::shared_ptr<Material> material();
 
+    // Drawn after the rest of the world, over whatever stands nearer the camera: for things that
+    // hang before the lens as part of a screen (a shop's preview stage).
+    bool drawOnTop = false;
+
     // Grows whenever the slots are replaced, so a renderer can cache what it built from them.
     std::uint64_t materialsRevision() const { return revision_; }
 

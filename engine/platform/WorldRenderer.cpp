@@ -132,17 +132,28 @@ void WorldRenderer::Draw(const FrameScene& scene, const CameraMatrices& camera) 
     lit_.Set("uTexture", 0);
     glActiveTexture(GL_TEXTURE0);
 
-    for (int pass = 0; pass < 2; ++pass) {
-        const bool transparent = pass == 1;
-        if (transparent) {
-            glEnable(GL_BLEND);
-            glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-            glDepthMask(GL_FALSE);
+    // The world, then what is drawn on top of it over a cleared depth buffer.
+    const auto isOnTop = [](const RendererBase* r) { return r->drawOnTop; };
+    const bool anyOnTop = std::any_of(scene.meshes.begin(), scene.meshes.end(), isOnTop) ||
+                          std::any_of(scene.bodies.begin(), scene.bodies.end(), isOnTop);
+    for (int layer = 0; layer < (anyOnTop ? 2 : 1); ++layer) {
+        const bool onTop = layer == 1;
+        if (onTop) glClear(GL_DEPTH_BUFFER_BIT);
+        for (int pass = 0; pass < 2; ++pass) {
+            const bool transparent = pass == 1;
+            if (transparent) {
+                glEnable(GL_BLEND);
+                glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+            }
+            glDepthMask(transparent ? GL_FALSE : GL_TRUE);
+            for (MeshRenderer* m : scene.meshes)
+                if (m->drawOnTop == onTop)
+                    if (const auto* gpu = meshes_.Static(m->mesh)) DrawRenderer(*m, *gpu, transparent);
+            for (SkinnedMesh* b : scene.bodies)
+                if (b->drawOnTop == onTop)
+                    if (const auto* gpu = meshes_.Skinned(*b)) DrawRenderer(*b, *gpu, transparent);
         }
-        for (MeshRenderer* m : scene.meshes)
-            if (const auto* gpu = meshes_.Static(m->mesh)) DrawRenderer(*m, *gpu, transparent);
-        for (SkinnedMesh* b : scene.bodies)
-            if (const auto* gpu = meshes_.Skinned(*b)) DrawRenderer(*b, *gpu, transparent);
+        glDisable(GL_BLEND);
     }
     glBindVertexArray(0);
     glDisable(GL_CULL_FACE);
