@@ -55,7 +55,10 @@ void main() {
     vec3 n = normalize(vNormal);
     vec4 base = uColor * vColor * texture(uTexture, vUv);
     vec3 ambient = mix(vec3(0.33, 0.30, 0.30), vec3(0.50, 0.55, 0.62), n.y * 0.5 + 0.5);
-    vec3 light = ambient + uSunColor * max(dot(n, uToSun), 0.0);
+    // A soft fill from the side the sun is not on, so faces turned to the camera with the sun
+    // behind them (the start screen's hero) are not left in shade; level, so floors keep their look.
+    vec3 toFill = normalize(vec3(-uToSun.x, 0.0, -uToSun.z));
+    vec3 light = ambient + uSunColor * max(dot(n, uToSun), 0.0) + uSunColor * 0.45 * max(dot(n, toFill), 0.0);
     fragColor = vec4(base.rgb * light + uEmission, base.a);
 }
 )";
