@@ -12,13 +12,21 @@ void TriggerTracker::Touch(Handle a, Handle b) {
         std::swap(a, b);
     }
     const Pair pair{ka, kb, a, b};
-    const auto at = std::lower_bound(known_.begin(), known_.end(), pair);
-    if (at == known_.end() || !(*at == pair)) {
+    std::uint32_t index = kNotKnown;
+    const std::size_t turn = order_.size();
+    if (turn < lastOrder_.size() && lastOrder_[turn] < known_.size() && known_[lastOrder_[turn]] == pair) {
+        index = lastOrder_[turn];
+    } else if (const auto at = std::lower_bound(known_.begin(), known_.end(), pair); at != known_.end() && *at == pair) {
+        index = static_cast<std::uint32_t>(at - known_.begin());
+    }
+    order_.push_back(index);
+    if (index == kNotKnown) {
         fresh_.push_back(pair);
         return;
     }
-    if (at->seenStep != step_) {
-        at->seenStep = step_;
+    Pair& known = known_[index];
+    if (known.seenStep != step_) {
+        known.seenStep = step_;
         ++knownSeen_;
     }
 }
@@ -49,7 +57,10 @@ void TriggerTracker::EndStep(std::vector<Event>& events) {
         }
         known_.swap(merged_);
         fresh_.clear();
+        order_.clear();  // its indices point into the old set
     }
+    lastOrder_.swap(order_);
+    order_.clear();
     knownSeen_ = 0;
     if (++step_ == 0) step_ = 1;  // zero marks a pair no step has touched yet
 }
@@ -63,11 +74,16 @@ void TriggerTracker::Forget(Handle collider) {
         return true;
     });
     std::erase_if(fresh_, involves);
+    // Indices after an erased pair moved: the next touches search.
+    lastOrder_.clear();
+    std::fill(order_.begin(), order_.end(), kNotKnown);
 }
 
 void TriggerTracker::Clear() {
     known_.clear();
     fresh_.clear();
+    lastOrder_.clear();
+    order_.clear();
     knownSeen_ = 0;
 }
 

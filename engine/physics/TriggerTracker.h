@@ -11,7 +11,9 @@ namespace engine {
 // body turning kinematic, a collider re-attached) keeps its stay, and a dead collider can be told
 // from a live one when the events are delivered. The set is kept sorted from step to step and a
 // touch of a known pair only marks it, so a step where the same pairs go on overlapping sorts
-// nothing and copies nothing. Buffers are reused: no allocation per step once warm.
+// nothing and copies nothing. Touches come in the broadphase's pair order, which rarely changes,
+// so each touch first tries the pair the same touch found last step before searching.
+// Buffers are reused: no allocation per step once warm.
 class TriggerTracker {
 public:
     enum class Phase { Enter, Stay, Exit };
@@ -48,6 +50,11 @@ private:
     std::vector<Pair> fresh_;   // pairs touched this step that were not known
     std::vector<Pair> merged_;  // the next known set while a step ends
     std::size_t knownSeen_ = 0;  // known pairs touched this step
+    // Indices into known_ of the touches of the last step, in order, and of this step so far;
+    // kNotKnown for a touch of a fresh pair. Dropped whenever known_ is rebuilt.
+    static constexpr std::uint32_t kNotKnown = ~std::uint32_t{0};
+    std::vector<std::uint32_t> lastOrder_;
+    std::vector<std::uint32_t> order_;
     std::uint32_t step_ = 1;
 };
 
