@@ -10,10 +10,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/WidgetBuilder.h"
+#include "game/outfit/BonusUnlockingData.h"
+#include "game/outfit/Boy_BonusUnlockingData.h"
 #include "game/rewards/BonusUnlocking.h"
-#include "game/rewards/BonusUnlockingData.h"
 #include "game/rewards/Boy_BonusUnlocking.h"
-#include "game/rewards/Boy_BonusUnlockingData.h"
 #include "game/ui/InGameUI.h"
 
 using engine::GameObject;
