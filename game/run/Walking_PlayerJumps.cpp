@@ -8,7 +8,7 @@
 #include "engine/physics/Physics.h"
 #include "game/run/UIEffects.h"
 #include "game/run/Walking_Player.h"
-#include "game/ui/InGameUI.h"
+#include "game/shell/LevelInterface.h"
 
 namespace {
 
