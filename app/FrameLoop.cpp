@@ -64,6 +64,9 @@ int RunFrames(const Options& o, FrontEnd& frontEnd, InputPlayer input, const std
         recorder = Recorder::Open(o.recordFile, HeaderFor(o, game, windowed, startRows), &error);
         if (!recorder) return Fail(error);
     }
+    // The window takes its size from the desktop; a script cannot resize it.
+    if (input.ChangesScreen() && !frontEnd.SdkSettings().headless)
+        return Fail("the input script's 'screen' lines resize a headless game only; resize the window instead");
     if (!BootFirstScene(game, o, &error)) return Fail(error);
     frontEnd.Booted(game, sdk);
 
@@ -79,12 +82,14 @@ int RunFrames(const Options& o, FrontEnd& frontEnd, InputPlayer input, const std
         if (recorder) plan.seconds = HeadlessFrontEnd::kStepSeconds;
         if (plan.step) {
             if (!input.Apply(game, stepped + 1, &error)) return Fail(error);
-            KeyboardShortcuts::Apply(game);
             const std::size_t replayedEvents = game.input().queued().size();
             autoplay.BeforeFrame(game);
             // In a replay the player only watches, for its level lines: the recording presses.
             if (o.autoplayWatches) game.input().KeepFirstQueued(replayedEvents);
-            if (recorder) recorder->Frame(stepped + 1, game.input(), game.screen().height);
+            // Written before the shortcuts turn keys into clicks: the replay's shortcuts click
+            // again from the recorded keys, in the same order.
+            if (recorder) recorder->Frame(stepped + 1, game.input(), game.screen());
+            KeyboardShortcuts::Apply(game);
             if (std::optional<std::string> stall = autoplay.Stalled()) return Fail(*stall);
             sdk.Tick(plan.seconds);
             game.Step(plan.seconds);

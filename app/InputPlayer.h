@@ -16,6 +16,7 @@ public:
     // Applies the commands of `frame` (the frame about to run). Returns false with *error set when
     // a button command names no active button.
     bool Apply(engine::Engine& engine, std::int64_t frame, std::string* error);
+    bool ChangesScreen() const { return script_.HasScreenChanges(); }
 
 private:
     InputScript script_;

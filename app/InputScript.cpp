@@ -37,7 +37,17 @@ bool ParseFrame(const std::string& word, std::int64_t* out) {
     return ec == std::errc() && ptr == end && *out >= 1;
 }
 
+bool ParseScreenSide(const std::string& word, int* out) {
+    const char* end = word.data() + word.size();
+    auto [ptr, ec] = std::from_chars(word.data(), end, *out);
+    return ec == std::errc() && ptr == end && *out >= 1 && *out <= kMaxScreenSide;
+}
+
 }  // namespace
+
+bool InputScript::HasScreenChanges() const {
+    return std::any_of(commands.begin(), commands.end(), [](const InputCommand& c) { return c.kind == InputCommand::Kind::Screen; });
+}
 
 bool ParseInputScript(const std::string& text, const std::string& fileName, InputScript* script, std::string* error) {
     std::istringstream lines(text);
@@ -60,7 +70,7 @@ bool ParseInputScript(const std::string& text, const std::string& fileName, Inpu
         InputCommand c;
         c.line = number;
         if (!ParseFrame(frameWord, &c.frame)) return fail(Shown(frameWord) + " is not a frame number (1 or more)");
-        if (!(words >> verb)) return fail("a command (down, move, up, button or key) must follow the frame number");
+        if (!(words >> verb)) return fail("a command (down, move, up, button, key or screen) must follow the frame number");
         std::string x, y, extra;
         if (verb == "down" || verb == "move") {
             c.kind = verb == "down" ? InputCommand::Kind::Down : InputCommand::Kind::Move;
@@ -88,8 +98,12 @@ bool ParseInputScript(const std::string& text, const std::string& fileName, Inpu
             const std::optional<engine::Key> key = engine::KeyFromName(name);
             if (!key) return fail("unknown key " + Shown(name) + " (use " + engine::KeyNames() + ")");
             c.key = {*key, direction == "down"};
+        } else if (verb == "screen") {
+            c.kind = InputCommand::Kind::Screen;
+            if (!(words >> x >> y) || !ParseScreenSide(x, &c.screen.x) || !ParseScreenSide(y, &c.screen.y))
+                return fail("'screen' needs a width and a height in pixels (1 to " + std::to_string(kMaxScreenSide) + ")");
         } else {
-            return fail("unknown command " + Shown(verb) + " (use down, move, up, button or key)");
+            return fail("unknown command " + Shown(verb) + " (use down, move, up, button, key or screen)");
         }
         if (words >> extra) return fail("unexpected " + Shown(extra) + " at the end of the line");
         script->commands.push_back(std::move(c));

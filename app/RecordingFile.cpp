@@ -56,6 +56,10 @@ std::string RecordedEventLines(std::int64_t frame, const std::vector<engine::Poi
     return lines;
 }
 
+std::string RecordedScreenLine(std::int64_t frame, int width, int height) {
+    return std::to_string(frame) + " screen " + std::to_string(width) + " " + std::to_string(height) + "\n";
+}
+
 std::string RecordingTrailerText(std::int64_t frames) { return "# frames " + std::to_string(frames) + "\n"; }
 
 bool ParseRecording(const std::string& text, const std::string& fileName, RecordingHeader* h, InputScript* script,
@@ -71,8 +75,15 @@ bool ParseRecording(const std::string& text, const std::string& fileName, Record
         *error = fileName + ":" + std::to_string(number) + ": " + why;
         return false;
     };
+    if (text.size() > kMaxInputScriptBytes)
+        return fail("the recording is longer than " + std::to_string(kMaxInputScriptBytes) + " bytes");
+    // The events as a script, the header's lines left blank (a store row may be longer than a
+    // script line), so its line numbers stay the file's.
+    std::string events;
     while (std::getline(lines, line)) {
         ++number;
+        events += line.rfind('#', 0) == 0 ? std::string() : line;
+        events += '\n';
         if (number == 1) {
             if (line != std::string("# ") + kMagic)
                 return fail("not a bellybash recording (its first line must be '# " + std::string(kMagic) + "')");
@@ -88,8 +99,9 @@ bool ParseRecording(const std::string& text, const std::string& fileName, Record
             if (!(words >> a) || !ParseWhole(a, &h->seed)) return fail("'seed' needs a whole number");
         } else if (key == "screen") {
             if (!(words >> a >> b) || !ParseWhole(a, &h->screenWidth) || !ParseWhole(b, &h->screenHeight) ||
-                h->screenWidth <= 0 || h->screenHeight <= 0)
-                return fail("'screen' needs a width and a height in pixels");
+                h->screenWidth <= 0 || h->screenHeight <= 0 || h->screenWidth > kMaxScreenSide ||
+                h->screenHeight > kMaxScreenSide)
+                return fail("'screen' needs a width and a height in pixels (1 to " + std::to_string(kMaxScreenSide) + ")");
         } else if (key == "front-end") {
             if (!(words >> a) || (a != "window" && a != "headless")) return fail("'front-end' is window or headless");
             h->windowed = a == "window";
@@ -117,6 +129,8 @@ bool ParseRecording(const std::string& text, const std::string& fileName, Record
         } else if (key == "row") {
             const nlohmann::json row = nlohmann::json::parse(line.substr(6), nullptr, false);
             if (!sawStore || !row.is_object() || row.size() != 1) return fail("'row' needs one store row as {\"key\":value}");
+            if (rows.contains(row.begin().key()))
+                return fail("the store row " + nlohmann::json(row.begin().key()).dump() + " comes twice");
             rows.update(row);
         } else if (key == "frames") {
             if (!(words >> a) || !ParseWhole(a, &h->frames) || h->frames < 0) return fail("'frames' needs a number of frames");
@@ -128,7 +142,7 @@ bool ParseRecording(const std::string& text, const std::string& fileName, Record
                                              std::to_string(storeRows) + " rows");
     h->storeJson = rows.dump();
     if (h->frames < 0) return fail("the recording has no '# frames' line (the game did not end cleanly)");
-    return ParseInputScript(text, fileName, script, error);
+    return ParseInputScript(events, fileName, script, error);
 }
 
 bool LoadRecording(const std::string& path, RecordingHeader* header, InputScript* script, std::string* error) {

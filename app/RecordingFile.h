@@ -23,6 +23,7 @@
 //   # row {"levelnumber":4}
 //   12 down 270 480
 //   12 key Space down
+//   340 screen 600 900          (the window changed size before frame 340)
 //   ...
 //   # frames 3120
 struct RecordingHeader {
@@ -44,6 +45,8 @@ std::string RecordingHeaderText(const RecordingHeader& header);
 // flips back exactly.
 std::string RecordedEventLines(std::int64_t frame, const std::vector<engine::PointerEvent>& events, int screenHeight,
                                const std::vector<engine::KeyEvent>& keys = {});
+// The line saying the screen is `width` x `height` from `frame` on.
+std::string RecordedScreenLine(std::int64_t frame, int width, int height);
 std::string RecordingTrailerText(std::int64_t frames);
 
 // Reads a recording's header and its events; false with one message naming the file and line.

@@ -4,6 +4,7 @@
 
 #include "app/AdPresenter.h"
 #include "app/FrameLoop.h"
+#include "app/InstanceLock.h"
 #include "app/RecordingFile.h"
 #include "app/StoreRows.h"
 #include "engine/core/Engine.h"
@@ -36,7 +37,20 @@ int RunReplay(const Options& o) {
     InputScript script;
     std::string error;
     if (!LoadRecording(o.replayFile, &header, &script, &error)) return Fail(error);
-    std::unique_ptr<engine::SettingsStore> store = engine::SettingsStore::InMemory();
+    // Only a folder asked for with --data-dir gets the replay's store, and only a new one: a
+    // player's saved progress is never replaced by a recording's.
+    std::unique_ptr<InstanceLock> lock;
+    std::unique_ptr<engine::SettingsStore> store;
+    if (o.dataDir.empty()) {
+        store = engine::SettingsStore::InMemory();
+    } else {
+        lock = InstanceLock::Acquire(o.dataDir, &error);
+        if (!lock) return Fail(error);
+        store = engine::SettingsStore::Open(o.dataDir, &error);
+        if (!store) return Fail(error);
+        if (store->ToJson() != "{}")
+            return Fail("--replay --data-dir needs a folder without saved progress; '" + o.dataDir + "' has some");
+    }
     if (!RestoreStoreRows(header.storeJson, *store, &error)) return Fail(o.replayFile + ": " + error);
 
     Options replay = o;
@@ -50,5 +64,5 @@ int RunReplay(const Options& o) {
     replay.autoplayWatches = header.autoplay;
     replay.frames = o.frames ? std::min(*o.frames, header.frames) : header.frames;
     ReplayFrontEnd frontEnd(header);
-    return RunFrames(replay, frontEnd, InputPlayer(std::move(script)), {}, std::move(store));
+    return RunFrames(replay, frontEnd, InputPlayer(std::move(script)), o.dataDir, std::move(store));
 }

@@ -6,6 +6,9 @@ import os
 import re
 import sys
 
+if any(a in ("-h", "--help") for a in sys.argv[1:]):
+    print(__doc__)
+    sys.exit(0)
 args = [a for a in sys.argv[1:] if a != "-v"]
 root = args[0] if args else os.path.join(os.path.dirname(__file__), "..")
 verbose = "-v" in sys.argv

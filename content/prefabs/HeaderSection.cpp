@@ -32,7 +32,9 @@ void AddStripPlace(GameObject& strip, int index) {
     place->AddComponent<engine::Animator>()->SetEnabled(false);
 }
 
-void BuildStrip(GameObject& header, InGameUI& ui) {
+void BuildStrip(GameObject& parent, InGameUI& ui) {
+    // One node, so the strip can give way to the run's distance bar and to the open shop.
+    GameObject& header = *Node(parent, "strip", Fill());
     // A soft band behind the strip so its numbers read over the sky and the track alike.
     Box(header, "stripBack", At({0.5f, 1.0f}, {0, kStripY}, {460, 60}), {0.1f, 0.08f, 0.2f, 0.35f}, false, 30);
     GameObject* strip =

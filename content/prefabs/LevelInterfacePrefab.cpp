@@ -1,5 +1,7 @@
 #include "content/prefabs/LevelInterfacePrefab.h"
 
+#include <vector>
+
 #include "content/prefabs/GiftSection.h"
 #include "content/prefabs/InterfaceSections.h"
 #include "content/prefabs/ShopSection.h"
@@ -29,10 +31,19 @@ InGameUI* BuildLevelInterface(engine::Scene& scene, const InterfaceLinks& links)
     BuildGiftSection(context);
     BuildShopSection(context);
     BuildPopupSection(context);
-    // The run's health display stays out of the open shop, whose preview fills the top.
-    if (engine::GameObject* shop = canvas->Find("ShopManager/shop"); shop && ui->healthShowSlider)
+    // The run's health display and the progress strip stay out of the open shop, whose preview
+    // fills the top; the strip also gives way to the run's distance bar, keeping the band where
+    // far gates come into view clear.
+    engine::GameObject* shop = canvas->Find("ShopManager/shop");
+    if (shop && ui->healthShowSlider)
         if (engine::GameObject* display = ui->healthShowSlider->gameObject().parent())
             WidgetBuilder::HideWhile(*display, {shop});
+    if (engine::GameObject* strip = canvas->Find("header/strip")) {
+        std::vector<engine::Ref<engine::GameObject>> covers;
+        if (shop) covers.emplace_back(shop);
+        if (engine::GameObject* run = canvas->Find("gamePlayPanel/runProgress")) covers.emplace_back(run);
+        WidgetBuilder::HideWhile(*strip, covers);
+    }
     FillInterfaceContent(*ui);
     return ui;
 }

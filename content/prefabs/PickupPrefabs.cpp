@@ -30,7 +30,12 @@ namespace {
 
 constexpr float kPickupRadius = 0.4f;
 constexpr float kPickupCentreHeight = 0.3f;
-constexpr float kTitleGap = 0.4f;  // between a gate's top and its title
+constexpr float kDisplayGap = 0.9f;  // between a gate's top and its display model
+// The title sits on the gate's face, well below the chase camera's height: nearing the gate it
+// slides down the screen, away from the run's bars at the top, and the rim keeps it readable
+// on the white track and the tinted panel alike.
+constexpr float kTitleHeight = 0.72f;  // share of the gate's height
+constexpr glm::vec4 kWorldTextRim{0.1f, 0.06f, 0.16f, 0.9f};
 
 // Gives a pickup the spinner it rides once the whole track exists: the spinner under whose disc
 // the pickup was placed (the level check keeps every such pickup on its platform).
@@ -110,6 +115,7 @@ engine::Animator* BuildTutorialHint(GameObject& burger) {
     text->text = "Burgers make you bigger!";
     text->anchor = engine::TextAnchor::MiddleCenter;
     text->characterSize = 0.08f;
+    text->outlineColor = kWorldTextRim;
     return hint->AddComponent<engine::Animator>();
 }
 
@@ -150,7 +156,7 @@ glm::vec4 GateColor(GateType type) {
 // One display object per name above the gate, showing what passing it is worth.
 void AddGateDisplays(GameObject& object, gates& gate, const TrackItem& item) {
     GameObject* displays = object.AddChild("Display");
-    displays->transform.SetLocalPosition({0.0f, item.size.y + kTitleGap + 0.5f, 0.0f});
+    displays->transform.SetLocalPosition({0.0f, item.size.y + kDisplayGap, 0.0f});
     auto material = ModelMaterials::Plain("GateDisplay");
     for (std::size_t i = 0; i < item.gate.Names.size(); ++i) {
         GameObject* display = displays->AddChild("Display " + std::to_string(i));
@@ -163,10 +169,14 @@ void AddGateDisplays(GameObject& object, gates& gate, const TrackItem& item) {
     gate.objParent = displays;
 
     GameObject* title = object.AddChild("Title");
-    title->transform.SetLocalPosition({0.0f, item.size.y + kTitleGap, 0.0f});
+    // Just before the panel, on the runner's side.
+    title->transform.SetLocalPosition({0.0f, item.size.y * kTitleHeight, -item.size.z * 0.5f - 0.05f});
     auto* text = title->AddComponent<engine::TextMesh>();
     text->anchor = engine::TextAnchor::MiddleCenter;
     text->characterSize = 0.1f;
+    text->color = item.gate.type == GateType::Green ? glm::vec4{0.85f, 1.0f, 0.8f, 1.0f}
+                                                     : glm::vec4{1.0f, 0.88f, 0.86f, 1.0f};
+    text->outlineColor = kWorldTextRim;
     gate.title = text;
 }
 

@@ -16,7 +16,11 @@ namespace ShopPreview {
 // Where the stage stands in the camera's frame, and the model's scale on it. The whole stage is
 // shrunk and brought close to the lens, so that no level object stands between them.
 inline constexpr float stageDistance = 3.0f;
-inline constexpr float stageFloor = 0.33f;  // above the view's axis: the bottom of the top 38%
-inline constexpr float modelScale = 0.38f;
+inline constexpr float stageFloor = 0.27f;  // above the view's axis: just over the shop's panels
+inline constexpr float modelScale = 0.56f;
 inline constexpr float stageShrink = 0.35f;  // distance, floor and size all scale by it
+// Tipped back a little so the platform shows its top to a lens level with it.
+inline constexpr float stageTiltDegrees = -10.0f;
+// Wide enough to fill a landscape window behind the model.
+inline constexpr float backdropWidth = 10.0f;
 }  // namespace ShopPreview

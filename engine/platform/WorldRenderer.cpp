@@ -114,10 +114,6 @@ void WorldRenderer::Draw(const FrameScene& scene, const CameraMatrices& camera) 
     if (!valid()) return;
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
-    // Meshes are wound outwards (cross(b - a, c - a) along the normal); the mirror in the view
-    // matrix makes their front faces clockwise on screen.
-    glEnable(GL_CULL_FACE);
-    glCullFace(GL_BACK);
 
     glm::vec3 toSun = glm::normalize(glm::vec3(0.3f, 0.8f, -0.5f));
     glm::vec3 sunColor(0.8f);
@@ -125,42 +121,52 @@ void WorldRenderer::Draw(const FrameScene& scene, const CameraMatrices& camera) 
         toSun = -sun->gameObject().transform.forward();
         sunColor = sun->color * std::max(0.0f, sun->intensity) * 0.8f;
     }
+    // The world with its particles and texts, then what is drawn on top of it over a cleared
+    // depth buffer: the level's effects must neither show through the world's walls nor over
+    // the shop's preview stage.
+    DrawMeshes(scene, camera, toSun, sunColor, false);
+    DrawParticles(scene, camera);
+    DrawWorldTexts(scene, camera);
+    const auto isOnTop = [](const RendererBase* r) { return r->drawOnTop; };
+    if (std::any_of(scene.meshes.begin(), scene.meshes.end(), isOnTop) ||
+        std::any_of(scene.bodies.begin(), scene.bodies.end(), isOnTop)) {
+        glDepthMask(GL_TRUE);
+        glClear(GL_DEPTH_BUFFER_BIT);
+        DrawMeshes(scene, camera, toSun, sunColor, true);
+    }
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+}
+
+void WorldRenderer::DrawMeshes(const FrameScene& scene, const CameraMatrices& camera, glm::vec3 toSun,
+                               glm::vec3 sunColor, bool onTop) {
+    // Meshes are wound outwards (cross(b - a, c - a) along the normal); the mirror in the view
+    // matrix makes their front faces clockwise on screen.
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
     lit_.Use();
     lit_.Set("uViewProjection", camera.viewProjection());
     lit_.Set("uToSun", toSun);
     lit_.Set("uSunColor", sunColor);
     lit_.Set("uTexture", 0);
     glActiveTexture(GL_TEXTURE0);
-
-    // The world, then what is drawn on top of it over a cleared depth buffer.
-    const auto isOnTop = [](const RendererBase* r) { return r->drawOnTop; };
-    const bool anyOnTop = std::any_of(scene.meshes.begin(), scene.meshes.end(), isOnTop) ||
-                          std::any_of(scene.bodies.begin(), scene.bodies.end(), isOnTop);
-    for (int layer = 0; layer < (anyOnTop ? 2 : 1); ++layer) {
-        const bool onTop = layer == 1;
-        if (onTop) glClear(GL_DEPTH_BUFFER_BIT);
-        for (int pass = 0; pass < 2; ++pass) {
-            const bool transparent = pass == 1;
-            if (transparent) {
-                glEnable(GL_BLEND);
-                glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-            }
-            glDepthMask(transparent ? GL_FALSE : GL_TRUE);
-            for (MeshRenderer* m : scene.meshes)
-                if (m->drawOnTop == onTop)
-                    if (const auto* gpu = meshes_.Static(m->mesh)) DrawRenderer(*m, *gpu, transparent);
-            for (SkinnedMesh* b : scene.bodies)
-                if (b->drawOnTop == onTop)
-                    if (const auto* gpu = meshes_.Skinned(*b)) DrawRenderer(*b, *gpu, transparent);
+    for (int pass = 0; pass < 2; ++pass) {
+        const bool transparent = pass == 1;
+        if (transparent) {
+            glEnable(GL_BLEND);
+            glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
         }
-        glDisable(GL_BLEND);
+        glDepthMask(transparent ? GL_FALSE : GL_TRUE);
+        for (MeshRenderer* m : scene.meshes)
+            if (m->drawOnTop == onTop)
+                if (const auto* gpu = meshes_.Static(m->mesh)) DrawRenderer(*m, *gpu, transparent);
+        for (SkinnedMesh* b : scene.bodies)
+            if (b->drawOnTop == onTop)
+                if (const auto* gpu = meshes_.Skinned(*b)) DrawRenderer(*b, *gpu, transparent);
     }
+    glDisable(GL_BLEND);
     glBindVertexArray(0);
     glDisable(GL_CULL_FACE);
-    DrawParticles(scene, camera);
-    DrawWorldTexts(scene, camera);
-    glDepthMask(GL_TRUE);
-    glDisable(GL_BLEND);
 }
 
 void WorldRenderer::DrawRenderer(const RendererBase& renderer, const MeshCache::GpuMesh& gpu, bool transparentPass) {
@@ -244,19 +250,41 @@ void WorldRenderer::DrawWorldTexts(const FrameScene& scene, const CameraMatrices
         const int column = static_cast<int>(text->anchor) % 3;  // left, centre, right
         const int row = static_cast<int>(text->anchor) / 3;     // upper, middle, lower
         const float top = row == 0 ? 0.0f : row == 1 ? blockHeight * 0.5f : blockHeight;
-        const glm::mat4 model = text->gameObject().transform.localToWorldMatrix();
-        for (std::size_t i = 0; i < lines.size(); ++i) {
-            const float width = font_.Width(lines[i], size);
-            const float x = column == 0 ? 0.0f : column == 1 ? -width * 0.5f : -width;
-            const float baseline = top - font_.Ascent(size) - lineHeight * static_cast<float>(i);
-            font_.Line(lines[i], {x, baseline}, size, [&](const FontAtlas::Glyph& g) {
-                auto at = [&](float gx, float gy) { return glm::vec3(model * glm::vec4(gx * unit, gy * unit, 0.0f, 1.0f)); };
-                const glm::vec3 corners[4] = {at(g.min.x, g.min.y), at(g.max.x, g.min.y), at(g.max.x, g.max.y),
-                                              at(g.min.x, g.max.y)};
-                const glm::vec2 uvs[4] = {g.uvMin, {g.uvMax.x, g.uvMin.y}, g.uvMax, {g.uvMin.x, g.uvMax.y}};
-                batch_.Quad(corners, uvs, text->color, font_.texture());
-            });
+        // What each glyph needs, behind one pointer: a sink that small is kept without allocating.
+        struct Pen {
+            glm::mat4 model;
+            float unit;
+            glm::vec4 color;
+            QuadBatch* batch;
+            unsigned texture;
+        } pen{text->gameObject().transform.localToWorldMatrix(), unit, text->color, &batch_, font_.texture()};
+        const FontAtlas::GlyphSink sink = [p = &pen](const FontAtlas::Glyph& g) {
+            auto at = [p](float gx, float gy) {
+                return glm::vec3(p->model * glm::vec4(gx * p->unit, gy * p->unit, 0.0f, 1.0f));
+            };
+            const glm::vec3 corners[4] = {at(g.min.x, g.min.y), at(g.max.x, g.min.y), at(g.max.x, g.max.y),
+                                          at(g.min.x, g.max.y)};
+            const glm::vec2 uvs[4] = {g.uvMin, {g.uvMax.x, g.uvMin.y}, g.uvMax, {g.uvMin.x, g.uvMax.y}};
+            p->batch->Quad(corners, uvs, p->color, p->texture);
+        };
+        const auto letters = [&](glm::vec2 shift, const glm::vec4& color) {
+            pen.color = color;
+            for (std::size_t i = 0; i < lines.size(); ++i) {
+                const float width = font_.Width(lines[i], size);
+                const float x = column == 0 ? 0.0f : column == 1 ? -width * 0.5f : -width;
+                const float baseline = top - font_.Ascent(size) - lineHeight * static_cast<float>(i);
+                font_.Line(lines[i], glm::vec2(x, baseline) + shift, size, sink);
+            }
+        };
+        if (text->outlineColor.a > 0.0f) {
+            // The rim: the letters shifted eight ways in the rim's colour, under the letters.
+            const float w = text->outlineWidth * size;
+            const glm::vec4 rim{glm::vec3(text->outlineColor), text->outlineColor.a * text->color.a};
+            for (int dx = -1; dx <= 1; ++dx)
+                for (int dy = -1; dy <= 1; ++dy)
+                    if (dx != 0 || dy != 0) letters(glm::vec2(float(dx), float(dy)) * w, rim);
         }
+        letters({0.0f, 0.0f}, text->color);
     }
     batch_.Flush();
 }

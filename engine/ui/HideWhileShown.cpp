@@ -11,8 +11,12 @@ void HideWhileShown::Awake() {
 }
 
 bool HideWhileShown::Hidden() const {
-    for (const Ref<GameObject>& cover : covers)
-        if (cover && cover->activeInHierarchy()) return true;
+    for (const Ref<GameObject>& cover : covers) {
+        if (!cover || !cover->activeInHierarchy()) continue;
+        // A cover that hides itself through its own canvas covers nothing meanwhile.
+        const Canvas* own = cover->GetComponent<Canvas>();
+        if (!own || own->enabled()) return true;
+    }
     for (const Ref<GameObject>& need : needs)
         if (!need || !need->activeInHierarchy()) return true;
     return false;

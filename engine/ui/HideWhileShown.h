@@ -11,7 +11,8 @@ class GameObject;
 // Keeps a piece of the interface out of sight while any of its covers is shown (the fight's
 // health bars under the outcome screens, the steering hint under the start screen) without
 // touching its own active state, which game code owns. Works through a Canvas on the same
-// object: nested canvases only hide and show their tree.
+// object: nested canvases only hide and show their tree. A cover counts as shown while it is
+// active and its own canvas, if it has one, is enabled.
 class HideWhileShown : public Component {
 public:
     std::vector<Ref<GameObject>> covers;

@@ -15,6 +15,10 @@ public:
     float characterSize = 1.0f;  // world units per font unit
     int fontSize = 0;            // 0: the font's own size
     TextAnchor anchor = TextAnchor::UpperLeft;
+    // A rim around the letters so they read on any ground (clear: none); its width is a share
+    // of the font size.
+    glm::vec4 outlineColor{0.0f};
+    float outlineWidth = 0.07f;
 };
 
 }  // namespace engine

@@ -15,7 +15,7 @@ class AudioManager;
 class Charactermanager;
 class Enemy;
 class Gamemanager;
-class InGameUI;
+class LevelInterface;
 
 // The player's fighter: owns the fight's turn loop, turns a tap on the player's turn into a blow,
 // makes the opponent react and plays the win ending. On a bonus fight level it hits the
@@ -61,7 +61,7 @@ public:
     engine::Ref<engine::Animator> malePlayer;
 
     // The level's singletons, taken at scene start.
-    engine::Ref<InGameUI> UI;
+    engine::Ref<LevelInterface> UI;
     engine::Ref<Gamemanager> gM;
     engine::Ref<AudioManager> aM;
     engine::Ref<Charactermanager> cM;

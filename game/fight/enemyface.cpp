@@ -4,6 +4,7 @@
 
 #include "engine/core/Random.h"
 #include "game/fight/Enemy.h"
+#include "game/fight/FightLinks.h"
 #include "game/shell/Charactermanager.h"
 #include "game/shell/LevelLinks.h"
 

@@ -4,12 +4,13 @@
 #include "engine/core/Screen.h"
 #include "engine/audio/AudioSource.h"
 #include "game/fight/Enemy.h"
+#include "game/fight/FightLinks.h"
 #include "game/fight/Player.h"
 #include "game/run/Burger.h"
 #include "game/run/Cucumber.h"
 #include "game/shell/Charactermanager.h"
 #include "game/shell/LevelLinks.h"
-#include "game/ui/InGameUI.h"
+#include "game/shell/LevelInterface.h"
 
 namespace {
 constexpr int kTargetFrameRate = 60;

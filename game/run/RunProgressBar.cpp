@@ -46,7 +46,7 @@ void RunProgressBar::Show(bool shown) {
 
 void BuildRunProgress(engine::GameObject& panel) {
     using namespace WidgetBuilder;
-    engine::GameObject* holder = Node(panel, "runProgress", At({0.5f, 1.0f}, {0, -246}, {300, 16}));
+    engine::GameObject* holder = Node(panel, "runProgress", At({0.5f, 1.0f}, {0, -130}, {300, 16}));
     holder->AddComponent<engine::Canvas>();
     Box(*holder, "track", Fill(), {0.1f, 0.08f, 0.2f, 0.55f}, false, 8);
     engine::Image* fill = Picture(*holder, "fill", At({0.5f, 0.5f}, {0, 0}, {292, 10}), Colors::gold);

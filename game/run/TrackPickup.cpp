@@ -3,6 +3,7 @@
 #include "engine/physics/Collider.h"
 #include "game/outfit/walkPrefab.h"
 #include "game/run/PickupItems.h"
+#include "game/run/RunLinks.h"
 #include "game/run/Walking_Player.h"
 #include "game/shell/LevelLinks.h"
 

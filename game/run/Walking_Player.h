@@ -16,7 +16,7 @@
 class AudioManager;
 class Charactermanager;
 class Gamemanager;
-class InGameUI;
+class LevelInterface;
 
 // The runner: walks the track while the finger is held, steers with the drag, reacts to the
 // track's pads, poles, fans, blocks and walls, and hands its body value to the fight at the
@@ -125,7 +125,7 @@ private:
     float wait = holdDelay;
     bool jumpDown = false;
     bool leftGround = false;  // the current jump has left the ground at least once
-    engine::Ref<InGameUI> UI;
+    engine::Ref<LevelInterface> UI;
     engine::Ref<Gamemanager> gM;
     engine::Ref<AudioManager> aM;
     engine::Ref<Charactermanager> cM;

@@ -9,7 +9,7 @@
 #include "game/run/Walking_Player.h"
 #include "game/shell/Charactermanager.h"
 #include "game/shell/LevelLinks.h"
-#include "game/ui/InGameUI.h"
+#include "game/shell/LevelInterface.h"
 
 namespace {
 
@@ -33,7 +33,7 @@ void Jiggle(engine::Slider& slider, float from) {
 float Walking_Player::bodyValue() const { return slider ? slider->value() : 0.0f; }
 
 float Walking_Player::StoredHealth() const {
-    const InGameUI* ui = UI ? UI.get() : level::Interface();
+    const LevelInterface* ui = UI ? UI.get() : level::Interface();
     return ui ? static_cast<float>(ui->playerPrefHealth) : kDefaultStoredHealth;
 }
 
@@ -46,7 +46,7 @@ void Walking_Player::SetupBody() {
 }
 
 void Walking_Player::SetRampValue() {
-    const InGameUI* ui = UI ? UI.get() : level::Interface();
+    const LevelInterface* ui = UI ? UI.get() : level::Interface();
     const float stored = StoredHealth();
     const float extra = ui ? static_cast<float>(ui->playerPrefExtraHealth) : 0.0f;
     MaxRemapValue = stored - extra;

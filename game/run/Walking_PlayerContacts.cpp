@@ -1,12 +1,13 @@
 // What the runner walks into: burst walls, blocks, the end of the run and the finish line.
 #include "engine/log/Log.h"
 #include "engine/physics/Collider.h"
+#include "game/fight/FightLinks.h"
 #include "game/fight/Player.h"
 #include "game/run/Gamemanager.h"
 #include "game/run/Walking_Player.h"
 #include "game/shell/AudioManager.h"
 #include "game/shell/LevelLinks.h"
-#include "game/ui/InGameUI.h"
+#include "game/shell/LevelInterface.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "game/run/BigJumpRules.h"
 #include "game/run/UIEffects.h"
 #include "game/run/Walking_Player.h"
-#include "game/ui/InGameUI.h"
+#include "game/shell/LevelInterface.h"
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include "engine/log/Log.h"
 #include "engine/physics/Collider.h"
 #include "game/run/Gamemanager.h"
+#include "game/run/RunLinks.h"
 #include "game/run/Walking_Player.h"
 #include "game/shell/LevelLinks.h"
 

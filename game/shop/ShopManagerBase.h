@@ -6,7 +6,7 @@
 
 class BasicShopePanel;
 class CoinTierPanel;
-class InGameUI;
+class LevelInterface;
 class VideoTierPanel;
 class admanager;
 
@@ -27,7 +27,7 @@ public:
     engine::Ref<engine::GameObject> hairButton;
     engine::Ref<engine::GameObject> dressButton;
     engine::Ref<engine::GameObject> accessButton;
-    engine::Ref<InGameUI> UI;
+    engine::Ref<LevelInterface> UI;
     engine::Ref<admanager> adM;
 
     // Opens the shop (the girl's manager) and logs the character's impressions.

@@ -4,6 +4,7 @@
 
 #include "engine/core/SaturatingInt.h"
 #include "engine/core/Prefs.h"
+#include "game/fight/FightLinks.h"
 #include "game/fight/Player.h"
 #include "game/services/MissionStartTypes.h"
 #include "game/services/pluginScript.h"

@@ -11,6 +11,7 @@
 #include "engine/core/Prefs.h"
 #include "engine/ui/NumberText.h"
 #include "game/fight/Enemy.h"
+#include "game/fight/FightLinks.h"
 #include "game/fight/Player.h"
 #include "game/run/Burger.h"
 #include "game/run/Cucumber.h"

@@ -3,6 +3,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <optional>
 #include <random>
 #include <thread>
 
@@ -36,33 +37,64 @@ void WaitForFile(const fs::path& file) {
     for (int i = 0; i < 500 && !fs::exists(file); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
 }
 
+// Where a run stands, from the lines it printed: scene loads and whether it has moved on to
+// another level. A line printed after a level scene's load line comes from a later frame than the
+// one that stored the move to that level (the store commits at the end of every frame).
+class RunProgress {
+public:
+    void Saw(const std::string& line) {
+        if (levelChanged_) movedOn_ = true;
+        const nlohmann::json event = nlohmann::json::parse(line, nullptr, false);
+        if (!event.is_object() || event.value("type", "") != "scene") return;
+        const int scene = event.value("index", -1);
+        if (scene < kFirstLevelScene) return;
+        if (firstLevelScene_ < 0)
+            firstLevelScene_ = scene;
+        else if (scene != firstLevelScene_)
+            levelChanged_ = true;
+    }
+    bool movedOn() const { return movedOn_; }
+
+private:
+    static constexpr int kFirstLevelScene = 2;
+    int firstLevelScene_ = -1;
+    bool levelChanged_ = false;
+    bool movedOn_ = false;
+};
+
 }  // namespace
 
-// Killed at random frames of a long autoplay, restarted on the same folder each time: the stored
-// level never goes back and the store is never found damaged.
+// Killed at drawn moments of a long autoplay, restarted on the same folder each time: the stored
+// level never goes back, a run that moved on to another level keeps that move, and the store is
+// never found damaged. The moments are counted in the game's own lines, not in wall-clock time,
+// so a loaded machine only makes them come later; every fourth run plays on to its next level.
 TEST(FaultTolerance, KillsAtRandomMomentsNeverLoseProgress) {
-    // Kill moments are spread over about one level's playing time on this build (a sanitizer
-    // build plays several times slower), so some runs finish a level and some die inside one.
-    const auto start = std::chrono::steady_clock::now();
-    const ProgramResult calibration = Game({"--headless", "--autoplay", "--levels", "1", "--data-dir", MakeTempFolder()});
-    ASSERT_EQ(calibration.exitCode, 0) << calibration.err;
-    const auto levelMillis = static_cast<int>(
-        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count());
     const std::string dir = MakeTempFolder();
     std::mt19937 random(20261224);
-    std::uniform_int_distribution<int> millis(levelMillis / 10, levelMillis * 3 / 2);
+    std::uniform_int_distribution<int> lines(1, 12);
+    std::uniform_int_distribution<int> slack(0, 2000);  // microseconds past the line: mid-frame, mid-commit
     int level = 1;
     int events = 0;
     for (int kill = 0; kill < 24; ++kill) {
+        const bool playOn = kill % 4 == 3;
+        const int killAfter = lines(random);
+        RunProgress progress;
         {
-            SpawnedGame game({"--headless", "--autoplay", "--data-dir", dir});
+            SpawnedGame game({"--headless", "--autoplay", "--print-events", "--data-dir", dir}, SpawnedGame::Output::Capture);
             ASSERT_TRUE(game.running());
-            std::this_thread::sleep_for(std::chrono::milliseconds(millis(random)));
+            int seen = 0;
+            while (playOn ? !progress.movedOn() : seen < killAfter) {
+                const std::optional<std::string> line = game.NextLine(std::chrono::seconds(90));
+                ASSERT_TRUE(line) << "run " << kill << " stopped printing after " << seen << " lines";
+                progress.Saw(*line);
+                ++seen;
+            }
+            std::this_thread::sleep_for(std::chrono::microseconds(slack(random)));
             game.Kill();
         }
         const int nowLevel = StoredInt(dir, "levelnumber", 1);
         const int nowEvents = StoredInt(dir, "eventlevelnumber", 0);
-        ASSERT_GE(nowLevel, level) << "after kill " << kill;
+        ASSERT_GE(nowLevel, level + (progress.movedOn() ? 1 : 0)) << "after kill " << kill;
         ASSERT_GE(nowEvents, events) << "after kill " << kill;
         level = nowLevel;
         events = nowEvents;

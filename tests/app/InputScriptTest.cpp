@@ -35,7 +35,11 @@ TEST(InputScript, FaultsNameTheFileAndLine) {
                           Case{"4 key Space\n", "run.txt:1: 'key' needs a key name and down or up"},
                           Case{"4 key Space sideways\n", "run.txt:1: 'key' needs a key name and down or up"},
                           Case{"4 key Shift down\n", "run.txt:1: unknown key 'Shift' (use Space, Enter"},
-                          Case{"4 key Space down now\n", "run.txt:1: unexpected 'now'"}}) {
+                          Case{"4 key Space down now\n", "run.txt:1: unexpected 'now'"},
+                          Case{"4 screen 400\n", "run.txt:1: 'screen' needs a width and a height"},
+                          Case{"4 screen 0 640\n", "run.txt:1: 'screen' needs a width and a height"},
+                          Case{"4 screen 400 99999\n", "run.txt:1: 'screen' needs a width and a height"},
+                          Case{"4 screen 400.5 640\n", "run.txt:1: 'screen' needs a width and a height"}}) {
         InputScript script;
         std::string error;
         EXPECT_FALSE(ParseInputScript(c.text, "run.txt", &script, &error)) << c.text;
@@ -88,4 +92,19 @@ TEST(InputScript, KeyCommandsQueueKeysForTheirFrame) {
     w->Step();
     EXPECT_TRUE(w->engine().input().keyHeld(engine::Key::Space));
     EXPECT_TRUE(w->engine().input().held()) << "Space holds the finger";
+}
+
+// A screen line resizes the game before its frame; the frame's positions count from the new size.
+TEST(InputScript, ScreenCommandsResizeTheScreenBeforeTheFramesEvents) {
+    InputScript script;
+    std::string error;
+    ASSERT_TRUE(ParseInputScript("3 down 10 100\n3 screen 400 640\n", "s.txt", &script, &error)) << error;
+    EXPECT_TRUE(script.HasScreenChanges());
+    auto w = TestWorld::WithScene([](engine::Scene& s) { s.Create("Nothing"); });
+    InputPlayer player(std::move(script));
+    ASSERT_TRUE(player.Apply(w->engine(), 3, &error)) << error;
+    EXPECT_EQ(w->engine().screen().width, 400);
+    EXPECT_EQ(w->engine().screen().height, 640);
+    ASSERT_EQ(w->engine().input().queued().size(), 1u);
+    EXPECT_EQ(w->engine().input().queued()[0].position.y, 960.0f - 100.0f) << "the down came before the resize";
 }

@@ -3,9 +3,15 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
+#include <utility>
+#include <vector>
 #include <sstream>
 
 #include "app/RecordingFile.h"
+#include "app/StoreRows.h"
+#include "engine/store/SettingsStore.h"
+#include "tests/app/VirtualDisplay.h"
 #include "tests/support/RunProgram.h"
 
 namespace fs = std::filesystem;
@@ -19,13 +25,29 @@ std::string Slurp(const std::string& path) {
     return text.str();
 }
 
-std::string FindOnPath(const std::string& name) {
-    const char* path = std::getenv("PATH");
-    std::istringstream dirs(path ? path : "");
-    for (std::string dir; std::getline(dirs, dir, ':');)
-        if (!dir.empty() && fs::exists(fs::path(dir) / name)) return (fs::path(dir) / name).string();
-    return {};
-}
+// Sets environment variables for the games a test starts, and puts them back.
+class ScopedEnvironment {
+public:
+    explicit ScopedEnvironment(const std::vector<std::pair<std::string, std::string>>& values) {
+        for (const auto& [name, value] : values) {
+            const char* old = std::getenv(name.c_str());
+            saved_.push_back({name, old ? std::optional<std::string>(old) : std::nullopt});
+            setenv(name.c_str(), value.c_str(), 1);
+        }
+    }
+    ~ScopedEnvironment() {
+        for (const auto& [name, old] : saved_)
+            if (old)
+                setenv(name.c_str(), old->c_str(), 1);
+            else
+                unsetenv(name.c_str());
+    }
+    ScopedEnvironment(const ScopedEnvironment&) = delete;
+    ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
+
+private:
+    std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
+};
 
 // The recorded run's stdout (events, level lines, store) against its replay's.
 void ExpectReplayMatches(const std::string& recording, const ProgramResult& recorded) {
@@ -113,6 +135,9 @@ TEST(RecordReplay, BrokenRecordingsAreRefusedWithTheirLine) {
              Case{magic + "# store 0\n", "the recording has no '# frames' line"},
              Case{magic + "# frames 3\n", "the recording has no '# store' line"},
              Case{magic + "# store 0\n2 down 1\n# frames 3\n", "r.rec:3: 'down' needs two pixel coordinates"},
+             Case{magic + "# screen 540 20000\n# store 0\n# frames 3\n", "r.rec:2: 'screen' needs"},
+             Case{magic + "# store 2\n# row {\"a\":1}\n# row {\"a\":2}\n# frames 3\n", "r.rec:4: the store row \"a\" comes twice"},
+             Case{magic + "# store 0\n4 screen 0 0\n# frames 3\n", "r.rec:3: 'screen' needs a width and a height"},
          }) {
         RecordingHeader header;
         InputScript script;
@@ -134,4 +159,74 @@ TEST(RecordReplay, ReplayOptionsFailWithOneLine) {
         RunProgram(BELLYBASH_BINARY, {"--headless", "--frames", "2", "--data-dir", dir, "--record", dir + "/no/such/file"});
     EXPECT_NE(unwritable.exitCode, 0);
     EXPECT_NE(unwritable.err.find("cannot write the recording"), std::string::npos) << unwritable.err;
+}
+
+// Rows come back with their kinds, any text kept as text; anything the store could not keep
+// is refused, and then nothing is written.
+TEST(RecordReplay, StoreRowsAreRestoredExactlyOrRefused) {
+    auto store = engine::SettingsStore::InMemory();
+    std::string error;
+    ASSERT_TRUE(RestoreStoreRows(R"({"note":"'); DROP TABLE prefs; -- \"q\"","low":-2147483648,"high":2147483647,"f":0.1})",
+                                 *store, &error))
+        << error;
+    EXPECT_EQ(store->GetString("note", ""), "'); DROP TABLE prefs; -- \"q\"");
+    EXPECT_EQ(store->GetInt("low", 0), -2147483647 - 1);
+    EXPECT_EQ(store->GetInt("high", 0), 2147483647);
+    EXPECT_EQ(store->GetFloat("f", 0.0f), 0.1f);
+    for (const char* rows : {R"({"kept":1,"a":18446744073709551615})", R"({"kept":1,"a":2147483648})",
+                             R"({"kept":1,"a":-2147483649})", R"({"kept":1,"a":1e300})", R"({"kept":1,"a":true})",
+                             R"({"kept":1,"a":null})", R"({"kept":1,"a":[1]})", R"({"kept":1,"a":{"b":1}})", R"([1])",
+                             "{broken"}) {
+        auto fresh = engine::SettingsStore::InMemory();
+        EXPECT_FALSE(RestoreStoreRows(rows, *fresh, &error)) << rows;
+        EXPECT_EQ(fresh->ToJson(), "{}") << rows;
+    }
+}
+
+// Without --data-dir a replay touches no folder, not even the player's default one; with it, a
+// new folder gets the replay's store and a folder holding progress is refused.
+TEST(RecordReplay, AReplayWritesItsStoreOnlyIntoANewFolderItIsGiven) {
+    const std::string dir = MakeTempFolder();
+    const std::string recording = dir + "/r.rec";
+    const std::string longText(3000, 'x');  // longer than a script line
+    std::ofstream(recording) << "# bellybash recording 1\n# seed 2\n# store 2\n# row {\"coins\":77}\n# row {\"note\":\""
+                             << longText << "\"}\n5 down 270 700\n6 up\n# frames 20\n";
+    const std::string home = dir + "/home";
+    fs::create_directories(home);
+    ProgramResult inMemory;
+    {
+        ScopedEnvironment env({{"HOME", home}, {"XDG_DATA_HOME", home + "/share"}});
+        inMemory = RunProgram(BELLYBASH_BINARY, {"--replay", recording, "--dump-store"});
+    }
+    ASSERT_EQ(inMemory.exitCode, 0) << inMemory.err;
+    EXPECT_NE(inMemory.out.find("\"note\":\"" + longText + "\""), std::string::npos);
+    EXPECT_TRUE(fs::is_empty(home)) << "the replay wrote into the player's folders";
+
+    const ProgramResult kept = RunProgram(BELLYBASH_BINARY, {"--replay", recording, "--data-dir", dir + "/new"});
+    ASSERT_EQ(kept.exitCode, 0) << kept.err;
+    const ProgramResult stored = RunProgram(BELLYBASH_BINARY, {"--dump-store", "--data-dir", dir + "/new"});
+    EXPECT_EQ(stored.out, inMemory.out);
+
+    const ProgramResult again = RunProgram(BELLYBASH_BINARY, {"--replay", recording, "--data-dir", dir + "/new"});
+    EXPECT_NE(again.exitCode, 0);
+    EXPECT_NE(again.err.find("needs a folder without saved progress"), std::string::npos) << again.err;
+    EXPECT_EQ(RunProgram(BELLYBASH_BINARY, {"--dump-store", "--data-dir", dir + "/new"}).out, stored.out)
+        << "the refused replay changed nothing";
+}
+
+// A key press is recorded as the key alone: the replay's shortcuts make its click again, once.
+TEST(RecordReplay, AShortcutKeyIsRecordedAsTheKeyNotItsClick) {
+    const std::string dir = MakeTempFolder();
+    std::ofstream(dir + "/keys.txt") << "10 key Enter down\n12 key Enter up\n";
+    const std::string recording = dir + "/keys.rec";
+    const ProgramResult recorded =
+        RunProgram(BELLYBASH_BINARY, {"--headless", "--scene", "2", "--frames", "40", "--input", dir + "/keys.txt",
+                                      "--data-dir", dir + "/data", "--print-events", "--dump-scene", "--record", recording});
+    ASSERT_EQ(recorded.exitCode, 0) << recorded.err;
+    const std::string text = Slurp(recording);
+    EXPECT_NE(text.find("10 key Enter down\n"), std::string::npos) << text;
+    EXPECT_EQ(text.find("10 down"), std::string::npos) << "the click Enter made was recorded: " << text;
+    const ProgramResult replayed = RunProgram(BELLYBASH_BINARY, {"--replay", recording, "--print-events", "--dump-scene"});
+    ASSERT_EQ(replayed.exitCode, 0) << replayed.err;
+    EXPECT_EQ(replayed.out, recorded.out);
 }
