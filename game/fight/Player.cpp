@@ -21,6 +21,10 @@ void Player::Awake() {
     if (!isBonus && !isFlying) gameObject().SetActive(false);
 }
 
+bool Player::IsBonusFight() const { return isBonus; }
+
+void Player::TakeBodyValue(float body) { player_total_health = body; }
+
 void Player::Start() {
     GetInstance();
     GetValues();

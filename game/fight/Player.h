@@ -10,6 +10,7 @@
 #include "engine/graphics/ParticleEffect.h"
 #include "engine/graphics/SkinnedMesh.h"
 #include "engine/physics/Rigidbody.h"
+#include "game/run/FightHandoff.h"
 
 class AudioManager;
 class Charactermanager;
@@ -23,9 +24,9 @@ class LevelInterface;
 // and starts its fight when the interface shows it.
 // Code by topic: Player.cpp (set-up), PlayerTurns.cpp (turn loop, tap), PlayerAttack.cpp (the
 // blow), PlayerEndings.cpp (win and bonus endings), PlayerRagdoll.cpp (hold and throw).
-class Player : public engine::Component {
+class Player : public engine::Component, public FightHandoff {
 public:
-    static inline engine::Ref<Player> instance;
+    // The level's fighter is FightHandoff::instance.
 
     // Controller of the shown model.
     engine::Ref<engine::Animator> anim;
@@ -79,6 +80,9 @@ public:
     // Hidden on the fly bonus level.
     engine::Ref<engine::GameObject> FightingArena;
 
+    // What the run reads and hands over (FightHandoff): isBonus, and player_total_health.
+    bool IsBonusFight() const override;
+    void TakeBodyValue(float body) override;
     void Awake() override;
     void Start() override;
     void Update() override;

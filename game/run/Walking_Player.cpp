@@ -44,7 +44,7 @@ void Walking_Player::Start() {
     cM = Charactermanager::Instance;
     SF = GetComponent<engine::SplineFollower>();
     rb = GetComponent<engine::Rigidbody>();
-    walkplayer = gameObject().GetComponentInChildren<walkPrefab>(true);
+    walkplayer = dynamic_cast<engine::Component*>(gameObject().GetComponentInChildren<RunnerEffects>(true));
     if (!anim) anim = gameObject().GetComponentInChildren<engine::Animator>();
 
     SetupBody();
@@ -173,7 +173,14 @@ void Walking_Player::StopMovement() {
 void Walking_Player::FlyAttack() { Trigger("attack"); }
 
 void Walking_Player::CharEffect(int no) {
-    if (walkplayer) walkplayer->CharEffect(no);
+    if (RunnerEffects* fx = effects()) fx->CharEffect(no);
+}
+
+RunnerEffects* Walking_Player::effects() const { return dynamic_cast<RunnerEffects*>(walkplayer.get()); }
+
+void Walking_Player::UseShownBody(const engine::Ref<engine::SkinnedMesh>& mesh, const engine::Ref<engine::Animator>& shown) {
+    meshRenderer = mesh;
+    anim = shown;
 }
 
 void Walking_Player::SetWalking(bool walking) {
