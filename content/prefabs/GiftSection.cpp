@@ -9,10 +9,10 @@
 #include "engine/camera/CameraBrain.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/WidgetBuilder.h"
+#include "game/outfit/BonusUnlockingData.h"
+#include "game/outfit/Boy_BonusUnlockingData.h"
 #include "game/rewards/BonusUnlocking.h"
-#include "game/rewards/BonusUnlockingData.h"
 #include "game/rewards/Boy_BonusUnlocking.h"
-#include "game/rewards/Boy_BonusUnlockingData.h"
 #include "game/ui/InGameUI.h"
 
 using engine::GameObject;

@@ -4,7 +4,7 @@
 #include "engine/ui/Image.h"
 #include "game/fight/Player.h"
 #include "game/outfit/AccessPreviewBase.h"
-#include "game/rewards/BonusUnlockingDataBase.h"
+#include "game/outfit/BonusUnlockingDataBase.h"
 #include "game/shell/LevelInterface.h"
 #include "game/shell/LevelLinks.h"
 

@@ -3,7 +3,7 @@
 #include "engine/core/SceneAccess.h"
 #include "game/fight/Enemy.h"
 #include "game/fight/Player.h"
-#include "game/rewards/BonusUnlockingData.h"
+#include "game/outfit/BonusUnlockingData.h"
 #include "game/services/admanager.h"
 #include "game/shell/Charactermanager.h"
 #include "game/shell/LevelInterface.h"

@@ -2,6 +2,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "game/outfit/HairIconSource.h"
 #include "game/shop/ShopSide.h"
 
 class BasicShopePanel;
@@ -13,7 +14,7 @@ class admanager;
 // What the girl's and the boy's shop managers share: the character's panels and category
 // buttons, the tier labels reset at creation, the offer impressions logged for the category on
 // show, and the price refreshes.
-class ShopManagerBase : public engine::Component {
+class ShopManagerBase : public engine::Component, public HairIconSource {
 public:
     engine::Ref<CoinTierPanel> hair_CommonShopePanel;
     engine::Ref<VideoTierPanel> hair_EpicShopePanel;
@@ -34,6 +35,8 @@ public:
     virtual void OnShopButtonPress() = 0;
     void CheckDressCoins();
     void CheckHairCoins();
+    // The icon list of the common or epic hair panel; null without that panel.
+    const std::vector<engine::Sprite>* HairIcons(bool epicTier) const override;
 
     const ShopSide& side() const { return side_; }
 

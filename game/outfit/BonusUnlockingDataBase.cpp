@@ -1,4 +1,4 @@
-#include "game/rewards/BonusUnlockingDataBase.h"
+#include "game/outfit/BonusUnlockingDataBase.h"
 
 #include "game/shell/LevelLinks.h"
 #include "game/shell/LevelInterface.h"
