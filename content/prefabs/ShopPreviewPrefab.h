@@ -1,4 +1,5 @@
 #pragma once
+#include "content/prefabs/CharacterModelPrefab.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 
@@ -8,6 +9,10 @@
 // preview model on a small platform before a backdrop. The root hangs under the main camera,
 // so the stage sits in the top part of whatever view the level shows, above the shop's panels.
 engine::GameObject* BuildShopPreview(engine::Scene& scene);
+
+// A stage's furniture under `stage`, in the model's units (feet at 0): a platform at the feet
+// and a wide striped backdrop in the character's colours, centred `backdropCentre` up.
+void AddStageProps(engine::GameObject& stage, CharacterKind kind, float backdropCentre, float backdropHeight);
 
 // Marks every renderer under `root` to be drawn over the level (see RendererBase::drawOnTop).
 void DrawOnTop(engine::GameObject& root);
