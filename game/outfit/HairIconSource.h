@@ -1,9 +1,9 @@
 #pragma once
 #include <vector>
 
-#include "engine/core/Handle.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Sprite.h"
+#include "game/shell/InstanceAs.h"
 
 // Where a hair preview takes the header portrait of a hair style: the icon list of the shop's
 // common or epic hair panel (null when the level has no such panel), so the header and the hair
@@ -25,7 +25,5 @@ public:
     static inline engine::Ref<Manager> instance;
 
     // `instance` as an icon source; null when the level has no such manager.
-    static const HairIconSource* Icons() {
-        return dynamic_cast<const HairIconSource*>(engine::HandleTable::Resolve(instance.handle()));
-    }
+    static const HairIconSource* Icons() { return InstanceAs<const HairIconSource>(instance); }
 };

@@ -4,6 +4,7 @@
 #include "engine/anim/Tweens.h"
 #include "engine/log/Log.h"
 #include "engine/ui/NumberText.h"
+#include "game/run/BigJumpRules.h"
 #include "game/run/RunnerBody.h"
 #include "game/run/Walking_Player.h"
 #include "game/shell/Charactermanager.h"
@@ -16,8 +17,6 @@ constexpr float kDefaultStoredHealth = 100.0f;  // "playerhealth" before any upg
 constexpr float kDisplaySeconds = 0.5f;
 constexpr float kJiggleSeconds = 1.0f;
 constexpr float kDeflateSeconds = 0.8f;
-constexpr float kShortJumpSeconds = 1.5f;
-constexpr float kLongJumpSeconds = 2.0f;
 constexpr float kShopJiggleDrop = 20.0f;
 constexpr float kUpgradeRestValue = 20.0f;
 constexpr float kFlyWobbleRise = 60.0f;
@@ -89,7 +88,7 @@ void Walking_Player::BendDecreament(float value) {
 }
 
 void Walking_Player::BendJumpDecreament(float value, bool high) {
-    const float duration = high ? kLongJumpSeconds : kShortJumpSeconds;
+    const float duration = high ? BigJumpRules::longJumpSeconds : BigJumpRules::shortJumpSeconds;
     if (UI && UI->healthShowSlider) engine::Tweens::SliderValue(*UI->healthShowSlider, value, duration);
     if (slider) engine::Tweens::SliderValue(*slider, value, duration).SetEase(engine::Ease::Linear);
     // Unclamped: a jump can leave the health value below zero.
