@@ -138,6 +138,7 @@ TEST(RecordReplay, BrokenRecordingsAreRefusedWithTheirLine) {
              Case{magic + "# screen 540 20000\n# store 0\n# frames 3\n", "r.rec:2: 'screen' needs"},
              Case{magic + "# store 2\n# row {\"a\":1}\n# row {\"a\":2}\n# frames 3\n", "r.rec:4: the store row \"a\" comes twice"},
              Case{magic + "# store 0\n4 screen 0 0\n# frames 3\n", "r.rec:3: 'screen' needs a width and a height"},
+             Case{magic + "# autoplay bogus 1\n# store 0\n# frames 3\n", "r.rec:2: 'autoplay' needs plain or a skill profile"},
          }) {
         RecordingHeader header;
         InputScript script;
