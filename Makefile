@@ -33,6 +33,8 @@ play: deps build
 test: deps debug
 	ctest --preset debug
 
+# The suite under the address and undefined-behaviour sanitizers. Its preset gives OpenAL the
+# null device, so the sound device's code runs (and is leak-checked) on a machine without a card.
 test-asan: deps asan
 	ctest --preset asan
 

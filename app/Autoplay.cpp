@@ -191,9 +191,11 @@ void Autoplay::Steer(engine::Engine& engine, InGameUI& ui) {
 void Autoplay::Fight(engine::Engine& engine) {
     Player* player = Player::instance.get();
     if (!player || !player->barMeter) return;
+    // Counted before the bar test: the enemy's turn hides the bar, and only seeing that turn
+    // lets the next one of the player's count.
+    CountTurns();
     GameObject* bar = player->barMeter.get();
     if (!bar->activeInHierarchy() || bar->childCount() == 0) return;
-    CountTurns();
     if (!skill_.exact()) {
         const std::int64_t frame = engine.time().frameCount;
         if (SkilledTapDue(frame, bar->child(0)->transform.localPosition().x)) {

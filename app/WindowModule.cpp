@@ -1,5 +1,7 @@
 #include "app/WindowModule.h"
 
+#include "app/PinnedLibraries.h"
+
 #include <dlfcn.h>
 
 #include <system_error>
@@ -38,5 +40,8 @@ std::unique_ptr<FrontEnd> OpenWindowedFrontEnd(const Options& options, const std
         *error = "the window module " + path.string() + " has no entry point; rebuild the game";
         return nullptr;
     }
-    return std::unique_ptr<FrontEnd>(open(options, dataDir, error));
+    std::unique_ptr<FrontEnd> frontEnd(open(options, dataDir, error));
+    // The window has loaded its GL driver by now (or failed trying).
+    PinLoadedLibraries();
+    return frontEnd;
 }

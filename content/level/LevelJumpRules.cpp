@@ -1,9 +1,12 @@
 #include "content/level/LevelJumpRules.h"
 
+#include <algorithm>
 
+#include "content/level/JumpReach.h"
 #include "content/level/LevelFileError.h"
 #include "content/level/LevelGeometry.h"
 #include "content/level/LevelRules.h"
+#include "content/level/RunnerPhysics.h"
 #include "content/level/TrackItemTypes.h"
 
 namespace {
@@ -73,6 +76,46 @@ void CheckOpening(const LevelDescription& level, const GroundOpening& opening) {
                       "z extent covers the opening, whose x extent covers the ground and whose top is at or below 0");
 }
 
+// Items a jump must not carry the runner over: everything it meets on the track but plain
+// pickups (floating ones are there to be caught in the air) and the volumes it never sees.
+bool StopsAJump(TrackItemType type) {
+    return type != T::burger && type != T::cucumber && type != T::showWindow && type != T::failZone;
+}
+
+// Where the runner first meets the item; a walking character may come towards the pad.
+float MeetingZ(const TrackItem& item) {
+    if (item.type != T::walker) return item.nearEdgeZ();
+    return std::min(item.position.z, item.walker.endZ) - item.size.z * 0.5f;
+}
+
+// Every jump off the pad clears its opening and comes down before whatever comes next.
+void CheckReach(const LevelDescription& level, const GroundOpening& opening) {
+    const TrackItem& pad = level.items[opening.padIndex];
+    const JumpReach reach = BigJumpReach();
+    const float margin = LevelRules::jumpLandingMargin;
+    const float shortest = pad.nearEdgeZ() - RunnerPhysics::radius + reach.shortest;
+    if (opening.endZ > shortest - margin + kSlack)
+        FailField(Place(level, opening.padIndex), "gapLength",
+                  "opens the ground up to z " + NumberText(opening.endZ) +
+                      ", but the shortest jump off the pad comes down at z " + NumberText(shortest) +
+                      ": the opening must end " + NumberText(margin) + " m before that");
+    const float longest = pad.nearEdgeZ() + reach.longest;
+    const std::string why = "the longest jump off item " + std::to_string(opening.padIndex) +
+                            " (jump pad) comes down at z " + NumberText(longest) + ", and the runner must land " +
+                            NumberText(margin) + " m before ";
+    for (std::size_t i = 0; i < level.items.size(); ++i) {
+        const TrackItem& item = level.items[i];
+        if (i == opening.padIndex || !StopsAJump(item.type) || MeetingZ(item) <= pad.farEdgeZ()) continue;
+        if (MeetingZ(item) < longest + margin - kSlack)
+            FailField(
+                Place(level, i), "z",
+                "lets a jump carry the runner over the item: " + why + "it (z " + NumberText(MeetingZ(item)) + ")");
+    }
+    if (RunEndZ(level) < longest + margin - kSlack)
+        FailField(Place(level, opening.padIndex), "z",
+                  "lets a jump carry the runner past the end of the run: " + why + "z " + NumberText(RunEndZ(level)));
+}
+
 void CheckBounceChains(const LevelDescription& level) {
     std::size_t openChain = kNoItem;  // the first pad of the chain under way
     std::size_t lastPad = 0;
@@ -122,6 +165,7 @@ void CheckJumps(const LevelDescription& level) {
     for (std::size_t k = 0; k < openings.size(); ++k) {
         RequireSpansSteering(level, openings[k].padIndex, "past the pad lies the opening in the ground");
         CheckOpening(level, openings[k]);
+        CheckReach(level, openings[k]);
     }
     CheckBounceChains(level);
     CheckPoles(level);

@@ -1,8 +1,8 @@
 #pragma once
 
 // Limits the level files are checked against. They follow from how the runner moves: it walks at
-// follow speed 8, steers within x in [-1.9, 1.9], and a big jump (an upward impulse of at least 15
-// on a body of mass 1, at follow speed 10 or more) carries it well over 20 m.
+// follow speed 8, steers within x in [-1.9, 1.9], and a big jump comes down 15 to 35 m after its
+// pad (JumpReach.h works out exactly where).
 namespace LevelRules {
 inline constexpr int formatVersion = 1;
 
@@ -19,7 +19,10 @@ inline constexpr float maxHeightAboveGround = 10.0f;
 inline constexpr float maxDepthBelowGround = 30.0f;
 inline constexpr float maxFailZoneSideReach = 20.0f;  // fail zones may reach past the ground
 
-inline constexpr float maxJumpGap = 20.0f;        // well inside the shortest big jump
+inline constexpr float maxJumpGap = 20.0f;  // a slipped digit; the shortest jump sets the real limit
+// Room between a jump's touchdown and the edge of the opening before it or the obstacle after it:
+// the runner's own length and a frame of travel.
+inline constexpr float jumpLandingMargin = 2.0f;
 inline constexpr float minAirborneHeight = 1.0f;  // a pickup this high may float over an opening
 
 // Tuning ranges: wide enough for any sensible level, narrow enough to catch a slipped digit.

@@ -1,5 +1,6 @@
 #include "content/prefabs/RunnerPrefab.h"
 
+#include "content/level/RunnerPhysics.h"
 #include "content/prefabs/CameraPrefab.h"
 #include "content/prefabs/CharacterModelPrefab.h"
 #include "engine/core/GameObject.h"
@@ -21,15 +22,14 @@ using engine::GameObject;
 namespace {
 
 constexpr float kRunnerHeight = 1.75f;
-constexpr float kRunnerRadius = 0.3f;
+constexpr float kRunnerRadius = RunnerPhysics::radius;
 constexpr float kFollowSpeed = 8.0f;
 
-// Mass 1 under normal gravity, as the level files assume: a big jump's impulse of 15 to 30 leaves
-// at 15 to 30 m/s and, at follow speed 10 or 12, lands 24 to 60 m on, past every 10 to 12 m
-// opening and short of every finish line; small jumps, bounce pads and fans push it as tuned.
+// The body the level files are laid out for (RunnerPhysics.h): heavy enough that a big jump
+// comes down before the next obstacle after its pad, light enough that it clears the opening.
 void AddBody(GameObject& runner, engine::SplineTrack* track) {
     auto* body = runner.AddComponent<engine::Rigidbody>();
-    body->SetMass(1.0f);
+    body->SetMass(RunnerPhysics::mass);
     body->SetConstraints(engine::RigidbodyConstraints::FreezeRotation);
     auto* collider = runner.AddComponent<engine::CapsuleCollider>();
     collider->SetRadius(kRunnerRadius);

@@ -22,6 +22,9 @@ using OutfitCatalog::DressTier;
 
 namespace {
 
+// The platform is drawn for a smaller model: scaled down so the figure keeps its width.
+constexpr float kPlatformScale = 0.7f;
+
 std::shared_ptr<const engine::Mesh> PlatformMesh() {
     static const auto mesh = [] {
         engine::MeshBuilder b;
@@ -42,25 +45,37 @@ void AddProp(GameObject& parent, const char* name, std::shared_ptr<const engine:
     renderer->SetSharedMaterial(std::move(material));
 }
 
+}  // namespace
+
+void AddStageProps(GameObject& stage, CharacterKind kind, float backdropCentre, float backdropHeight) {
+    AddProp(stage, "platform", PlatformMesh(), ModelMaterials::Plain("PreviewPlatform"), {0.0f, -0.04f, 0.0f});
+    stage.Find("platform")->transform.SetLocalScale(glm::vec3(kPlatformScale));
+    static const auto backdrop = std::make_shared<const engine::Mesh>(engine::Primitives::Box({1.0f, 1.0f, 0.02f}));
+    const bool girl = kind == CharacterKind::Girl;
+    auto wall = std::make_shared<engine::Material>(
+        girl ? "PreviewWallGirl" : "PreviewWallBoy", glm::vec4(1.0f),
+        engine::TextureGenerator::Stripes("PreviewWall", 64, 8, 16,
+                                          girl ? glm::u8vec4{196, 148, 204, 255} : glm::u8vec4{110, 150, 212, 255},
+                                          girl ? glm::u8vec4{208, 162, 214, 255} : glm::u8vec4{124, 164, 222, 255}));
+    // The wall lights itself a little, so the stage keeps its colour whichever way the level's
+    // sun shines; deep enough that white texts read over it.
+    wall->emissionColor = {0.12f, 0.1f, 0.12f, 1.0f};
+    AddProp(stage, "backdrop", backdrop, wall, {0.0f, backdropCentre, 0.9f});
+    stage.Find("backdrop")->transform.SetLocalScale({ShopPreview::backdropWidth, backdropHeight, 1.0f});
+}
+
+namespace {
+
 // The stage: platform, backdrop and the model standing on the platform, turned to the camera.
 CharacterModel BuildStage(GameObject& side, CharacterKind kind) {
     GameObject* stage = side.AddChild("stage");
     stage->transform.SetLocalPosition(glm::vec3(0.0f, ShopPreview::stageFloor, ShopPreview::stageDistance) *
                                       ShopPreview::stageShrink);
     stage->transform.SetLocalScale(glm::vec3(ShopPreview::stageShrink));
-    AddProp(*stage, "platform", PlatformMesh(), ModelMaterials::Plain("PreviewPlatform"), {0.0f, -0.04f, 0.0f});
-    static const auto backdrop = std::make_shared<const engine::Mesh>(engine::Primitives::Box({5.0f, 2.6f, 0.02f}));
-    const bool girl = kind == CharacterKind::Girl;
-    auto wall = std::make_shared<engine::Material>(
-        girl ? "PreviewWallGirl" : "PreviewWallBoy", glm::vec4(1.0f),
-        engine::TextureGenerator::Stripes("PreviewWall", 64, 8, 16,
-                                          girl ? glm::u8vec4{255, 214, 232, 255} : glm::u8vec4{206, 226, 255, 255},
-                                          girl ? glm::u8vec4{255, 236, 244, 255} : glm::u8vec4{228, 240, 255, 255}));
-    // The wall lights itself, so the stage reads bright whichever way the level's sun shines.
-    wall->emissionColor = {0.45f, 0.42f, 0.45f, 1.0f};
-    AddProp(*stage, "backdrop", backdrop, wall, {0.0f, 1.0f, 0.9f});
+    stage->transform.SetLocalEulerAngles({ShopPreview::stageTiltDegrees, 0.0f, 0.0f});
+    AddStageProps(*stage, kind, 1.0f, 3.0f);
 
-    CharacterModel model = BuildCharacterModel(*stage, girl ? "girlModel" : "boyModel", kind, false);
+    CharacterModel model = BuildCharacterModel(*stage, kind == CharacterKind::Girl ? "girlModel" : "boyModel", kind, false);
     model.object->transform.SetLocalScale(glm::vec3(ShopPreview::modelScale));
     model.object->transform.SetLocalEulerAngles({0.0f, 160.0f, 0.0f});
     stage->SetActive(false);

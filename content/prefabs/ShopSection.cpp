@@ -237,7 +237,11 @@ Half BuildHalf(GameObject& shop, InGameUI& ui, ShopManager& opener, ShopManagerB
     GameObject* half = Node(shop, Boy ? "boy_ShopPanel" : "girl_ShopPanel", Fill());
     // The top stays see-through for the preview stage but takes the presses.
     Panel(*half, "stage", Band(ShopLayout::kBodyTop, 1.0f), Colors::clear, true);
-    GameObject* body = Panel(*half, "body", Band(0.0f, ShopLayout::kBodyTop), kBody, true);
+    GameObject* band = Panel(*half, "body", Band(0.0f, ShopLayout::kBodyTop), kBody, true);
+    Layout columnLayout = Band(0.0f, 1.0f);
+    columnLayout.anchorMin.x = columnLayout.anchorMax.x = 0.5f;
+    columnLayout.size.x = ShopLayout::kColumnWidth;
+    GameObject* body = Node(*band, "column", columnLayout);
     const Categories categories = BuildCategories<Boy>(*body, shop, manager);
 
     // The switch to the other character; the shop then shows that character's half.
@@ -251,7 +255,7 @@ Half BuildHalf(GameObject& shop, InGameUI& ui, ShopManager& opener, ShopManagerB
     if (GameObject* start = ui.gameObject().Find("startScreen"))
         close->onClick.AddListener(UiBindings::SetActive(start, true));
 
-    Layout bannerLayout = At({0.0f, ShopLayout::kBodyTop}, {ShopLayout::kBannerRight, 0.0f}, {100.0f, 300.0f});
+    Layout bannerLayout = At({0.5f, ShopLayout::kBodyTop}, {ShopLayout::kBannerRight, 0.0f}, {100.0f, 300.0f});
     bannerLayout.pivot = {1.0f, 1.0f};
     GameObject* banner = Node(shop, Boy ? "boy_bannerPanle" : "girl_bannerPanle", bannerLayout);
     BuildBanner(*banner, categories, manager);

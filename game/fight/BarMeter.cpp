@@ -7,10 +7,12 @@
 #include "engine/core/Random.h"
 #include "engine/ui/NumberText.h"
 #include "game/fight/BarMeterZone.h"
+#include "game/fight/FightLinks.h"
 #include "game/fight/Player.h"
 #include "game/run/Gamemanager.h"
+#include "game/run/RunLinks.h"
 #include "game/shell/LevelLinks.h"
-#include "game/ui/InGameUI.h"
+#include "game/shell/LevelInterface.h"
 
 namespace {
 
@@ -84,7 +86,7 @@ void BarMeter::ArrowPosition(float x) {
     if (!zone.inside()) return;
     awesomeText(zone.blow);
     engine::Sprite sprite;
-    if (const InGameUI* ui = UI.get())
+    if (const LevelInterface* ui = UI.get())
         sprite = PickSprite(zone.smiley == BarMeterZone::Smiley::Sad ? ui->sadSmile : ui->happySmile);
     smile(sprite, zone.perfect);
 }

@@ -8,7 +8,7 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 
-class InGameUI;
+class LevelInterface;
 class Player;
 
 // The fight's timing bar: child 0 of its object is the arrow, swept across the bar by `anim`.
@@ -28,7 +28,7 @@ public:
     engine::Ref<engine::GameObject> pos1;     // the arrow, child 0 of the bar
     float pos = 0.0f;                         // the arrow's local x, refreshed each frame
     engine::Ref<engine::AudioSource> Stopaudio;  // on the interface's object, plays at the stop
-    engine::Ref<InGameUI> UI;
+    engine::Ref<LevelInterface> UI;
     engine::Ref<Player> playerInstance;
 
     void Awake() override;

@@ -7,14 +7,16 @@
 
 #include "engine/core/Random.h"
 #include "engine/core/Prefs.h"
+#include "game/fight/FightLinks.h"
 #include "game/fight/FighterRagdoll.h"
 #include "game/fight/Player.h"
 #include "game/run/Gamemanager.h"
+#include "game/run/RunLinks.h"
 #include "game/shell/AudioManager.h"
 #include "game/shell/Charactermanager.h"
 #include "game/shell/LevelLinks.h"
 #include "game/shell/PrefKeys.h"
-#include "game/ui/InGameUI.h"
+#include "game/shell/LevelInterface.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 class AudioManager;
 class Charactermanager;
 class Gamemanager;
-class InGameUI;
+class LevelInterface;
 class Player;
 
 // The opponent of the fight: its health and strength (which grow with every level reached by
@@ -60,7 +60,7 @@ public:
     float enemyDummySliderHealth = 0.0f;
 
     // The level's singletons, taken at scene start.
-    engine::Ref<InGameUI> UI;
+    engine::Ref<LevelInterface> UI;
     engine::Ref<Gamemanager> gM;
     engine::Ref<Player> pInstance;
     engine::Ref<AudioManager> aM;

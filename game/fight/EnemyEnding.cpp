@@ -7,7 +7,7 @@
 #include "game/fight/Enemy.h"
 #include "game/fight/Player.h"
 #include "game/run/Gamemanager.h"
-#include "game/ui/InGameUI.h"
+#include "game/shell/LevelInterface.h"
 
 namespace {
 
@@ -43,6 +43,6 @@ engine::Routine Enemy::EndMethod() {
         if (gM->popEffects) gM->popEffects->SetActive(true);
     }
     if (anim) anim->SetTrigger("dance");
-    if (UI) UI->Invoke(&InGameUI::lose, kLoseScreenDelay);
+    if (UI) UI->Invoke(&LevelInterface::lose, kLoseScreenDelay);
     SetDefaultBlendTime(kEndingBlendSeconds);
 }

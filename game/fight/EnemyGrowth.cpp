@@ -5,7 +5,7 @@
 #include "game/fight/Enemy.h"
 #include "game/shell/LevelLinks.h"
 #include "game/shell/PrefKeys.h"
-#include "game/ui/InGameUI.h"
+#include "game/shell/LevelInterface.h"
 
 namespace {
 constexpr int kHealthStep = 15;

@@ -10,7 +10,7 @@
 #include "game/run/Gamemanager.h"
 #include "game/shell/AudioManager.h"
 #include "game/shell/Charactermanager.h"
-#include "game/ui/InGameUI.h"
+#include "game/shell/LevelInterface.h"
 
 namespace {
 
@@ -24,7 +24,7 @@ float Percent(int strength, int percent) {
     return static_cast<float>(std::int64_t{strength} * percent / 100);  // 64 bits: any stored strength
 }
 
-bool GirlShown(const InGameUI* ui) { return ui && ui->genderPref == 0; }
+bool GirlShown(const LevelInterface* ui) { return ui && ui->genderPref == 0; }
 
 }  // namespace
 

@@ -2,11 +2,13 @@
 #include "game/fight/Player.h"
 
 #include "game/fight/Enemy.h"
+#include "game/fight/FightLinks.h"
 #include "game/run/Gamemanager.h"
+#include "game/run/RunLinks.h"
 #include "game/shell/AudioManager.h"
 #include "game/shell/Charactermanager.h"
 #include "game/shell/LevelLinks.h"
-#include "game/ui/InGameUI.h"
+#include "game/shell/LevelInterface.h"
 
 namespace {
 constexpr float kFightStartDelay = 4.0f;
@@ -18,6 +20,10 @@ void Player::Awake() {
     // finish line and the scene-start steps run then.
     if (!isBonus && !isFlying) gameObject().SetActive(false);
 }
+
+bool Player::IsBonusFight() const { return isBonus; }
+
+void Player::TakeBodyValue(float body) { player_total_health = body; }
 
 void Player::Start() {
     GetInstance();

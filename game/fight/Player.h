@@ -10,12 +10,13 @@
 #include "engine/graphics/ParticleEffect.h"
 #include "engine/graphics/SkinnedMesh.h"
 #include "engine/physics/Rigidbody.h"
+#include "game/run/FightHandoff.h"
 
 class AudioManager;
 class Charactermanager;
 class Enemy;
 class Gamemanager;
-class InGameUI;
+class LevelInterface;
 
 // The player's fighter: owns the fight's turn loop, turns a tap on the player's turn into a blow,
 // makes the opponent react and plays the win ending. On a bonus fight level it hits the
@@ -23,9 +24,9 @@ class InGameUI;
 // and starts its fight when the interface shows it.
 // Code by topic: Player.cpp (set-up), PlayerTurns.cpp (turn loop, tap), PlayerAttack.cpp (the
 // blow), PlayerEndings.cpp (win and bonus endings), PlayerRagdoll.cpp (hold and throw).
-class Player : public engine::Component {
+class Player : public engine::Component, public FightHandoff {
 public:
-    static inline engine::Ref<Player> instance;
+    // The level's fighter is FightHandoff::instance.
 
     // Controller of the shown model.
     engine::Ref<engine::Animator> anim;
@@ -61,7 +62,7 @@ public:
     engine::Ref<engine::Animator> malePlayer;
 
     // The level's singletons, taken at scene start.
-    engine::Ref<InGameUI> UI;
+    engine::Ref<LevelInterface> UI;
     engine::Ref<Gamemanager> gM;
     engine::Ref<AudioManager> aM;
     engine::Ref<Charactermanager> cM;
@@ -79,6 +80,9 @@ public:
     // Hidden on the fly bonus level.
     engine::Ref<engine::GameObject> FightingArena;
 
+    // What the run reads and hands over (FightHandoff): isBonus, and player_total_health.
+    bool IsBonusFight() const override;
+    void TakeBodyValue(float body) override;
     void Awake() override;
     void Start() override;
     void Update() override;

@@ -6,7 +6,7 @@
 #include "game/run/Gamemanager.h"
 #include "game/shell/AudioManager.h"
 #include "game/shell/Charactermanager.h"
-#include "game/ui/InGameUI.h"
+#include "game/shell/LevelInterface.h"
 
 namespace {
 constexpr float kWindUp = 0.2f;

@@ -7,7 +7,7 @@
 #include "game/run/Gamemanager.h"
 #include "game/shell/AudioManager.h"
 #include "game/shell/Charactermanager.h"
-#include "game/ui/InGameUI.h"
+#include "game/shell/LevelInterface.h"
 
 namespace {
 constexpr float kSlowMotion = 0.2f;
@@ -48,7 +48,7 @@ engine::Routine Player::EndMethod() {
     }
     if (AudioManager* manager = aM.get()) manager->Play(cM && cM->isMale ? "boywin" : "girlwin");
     if (anim) anim->SetTrigger("dance");
-    if (UI) UI->Invoke(&InGameUI::win, kWinScreenDelay);
+    if (UI) UI->Invoke(&LevelInterface::win, kWinScreenDelay);
     if (engine::CameraBrain* brain = MainCameraDriver()) brain->defaultBlendTime = kEndBlendTime;
 }
 
@@ -89,7 +89,7 @@ engine::Routine Player::BonusSlowMo() {
         SetActiveIfAny(gM->popEffects, true);
     }
     if (anim) anim->SetTrigger("dance");
-    if (UI) UI->Invoke(&InGameUI::win, kWinScreenDelay);
+    if (UI) UI->Invoke(&LevelInterface::win, kWinScreenDelay);
     if (engine::CameraBrain* brain = MainCameraDriver()) brain->defaultBlendTime = kEndBlendTime;
 }
 

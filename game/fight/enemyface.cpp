@@ -4,8 +4,8 @@
 
 #include "engine/core/Random.h"
 #include "game/fight/Enemy.h"
+#include "game/fight/FightLinks.h"
 #include "game/shell/Charactermanager.h"
-#include "game/shell/LevelLinks.h"
 
 void enemyface::OnEnable() { StartRoutine(HeaderCameraDeactive()); }
 

@@ -4,8 +4,9 @@
 #include "engine/ui/Image.h"
 #include "game/fight/Player.h"
 #include "game/outfit/AccessPreviewBase.h"
-#include "game/rewards/BonusUnlockingDataBase.h"
-#include "game/ui/InGameUI.h"
+#include "game/outfit/BonusUnlockingDataBase.h"
+#include "game/shell/LevelInterface.h"
+#include "game/shell/LevelLinks.h"
 
 using OutfitChildren::HideAll;
 
@@ -14,7 +15,7 @@ bool IsTier(const std::string& type) { return type == OutfitType::common || type
 }  // namespace
 
 void HairPreviewBase::Start() {
-    UI = InGameUI::instance.get();
+    UI = level::Interface();
     LinkCharacters();
     isBonus = IsBonusFight();
     // The figure wears the hair in every level that has one, so the gift after a fight-only
@@ -74,7 +75,7 @@ void HairPreviewBase::DeactivatingHats() {
 }
 
 void HairPreviewBase::ShowHeader(const std::string& selectionType, int number) {
-    InGameUI* ui = UI.get();
+    LevelInterface* ui = UI.get();
     if (!ui || ui->genderPref != (side().boy ? 1 : 0) || !ui->playerHeader) return;
     const std::string tier = IsTier(selectionType) ? selectionType : engine::Prefs::GetString(Key(OutfitKeys::HeaderHair), "");
     if (!IsTier(tier)) return;

@@ -8,7 +8,7 @@
 
 class AccessPreviewBase;
 class BonusUnlockingDataBase;
-class InGameUI;
+class LevelInterface;
 
 // Keeps one character's hair style: stores tier and index, shows the style on the preview (and
 // on the dress-gift figure), hands it to the runner and the fighter, takes the hat off, and
@@ -21,7 +21,7 @@ public:
     engine::Ref<engine::GameObject> hair_epic;
     bool isBonus = false;
     engine::Ref<BonusUnlockingDataBase> bonusUnlockingData;
-    engine::Ref<InGameUI> UI;
+    engine::Ref<LevelInterface> UI;
 
     void Start() override;
     void SelectedCharacter(const std::string& selectionType, int selected);

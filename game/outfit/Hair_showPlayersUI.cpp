@@ -1,14 +1,16 @@
 #include "game/outfit/Hair_showPlayersUI.h"
 
 #include "engine/core/SceneAccess.h"
-#include "game/outfit/ShopHairIcons.h"
-#include "game/shop/ShopManager.h"
-#include "game/rewards/BonusUnlockingData.h"
+#include "game/outfit/BonusUnlockingData.h"
+#include "game/outfit/HairIconSource.h"
+
+class ShopManager;
 
 BonusUnlockingDataBase* Hair_showPlayersUI::FindFigure() const {
     return engine::FindObjectOfType<BonusUnlockingData>(true);
 }
 
 const std::vector<engine::Sprite>* Hair_showPlayersUI::HeaderIcons(bool epicTier) const {
-    return ShopHairIcons(ShopManager::instance.get(), epicTier);
+    const HairIconSource* shop = ShopManagerSlot<ShopManager>::Icons();
+    return shop ? shop->HairIcons(epicTier) : nullptr;
 }

@@ -4,12 +4,13 @@
 #include "engine/core/Ref.h"
 #include "engine/graphics/ParticleEffect.h"
 #include "game/outfit/OutfitApplier.h"
+#include "game/run/RunnerEffects.h"
 
 class Walking_Player;
 
 // Outfit applier of the girl runner model; it also plays the runner's pickup and
 // character-switch effects. Its shoe containers carry the bare feet's renderers themselves.
-class walkPrefab : public OutfitApplier {
+class walkPrefab : public OutfitApplier, public RunnerEffects {
 public:
     engine::Ref<engine::GameObject> r_sheosParent;
     engine::Ref<engine::GameObject> l_sheosParent;
@@ -23,9 +24,9 @@ public:
 
     void Awake() override;
     // The boy's switch effect when `no` is non-zero, else the girl's.
-    void CharEffect(int no);
+    void CharEffect(int no) override;
     // Food effect `no` when `isFood`, else vegetable effect `no`.
-    void CollectEffect(bool isFood, int no);
+    void CollectEffect(bool isFood, int no) override;
 
 protected:
     std::vector<OutfitChildren::Foot> Feet() const override;

@@ -1,8 +1,8 @@
 #include "game/rewards/BonusUnlocking.h"
 
 #include "engine/core/SceneAccess.h"
+#include "game/outfit/BonusUnlockingData.h"
 #include "game/outfit/Dress_showPlayersUI.h"
-#include "game/rewards/BonusUnlockingData.h"
 
 const BonusUnlockingBase::Keys& BonusUnlocking::keys() const {
     static const Keys girlKeys{"Dress_RareUnLocked", "Girl_dressUnlock", "Girl"};

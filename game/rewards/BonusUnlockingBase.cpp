@@ -7,7 +7,7 @@
 #include "game/services/admanager.h"
 #include "game/services/pluginScript.h"
 #include "game/shell/LevelLinks.h"
-#include "game/ui/InGameUI.h"
+#include "game/shell/LevelInterface.h"
 
 namespace {
 constexpr int kDressesPerTier = 6;
@@ -103,7 +103,7 @@ void BonusUnlockingBase::OnNothanksButtonPress() {
 }
 
 void BonusUnlockingBase::ShowWinScreen() {
-    if (InGameUI* ui = level::Interface())
+    if (LevelInterface* ui = level::Interface())
         if (ui->levelwinPanel) ui->levelwinPanel->SetActive(true);
     gameObject().SetActive(false);
 }

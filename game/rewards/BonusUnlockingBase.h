@@ -8,8 +8,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/graphics/Material.h"
+#include "game/outfit/BonusUnlockingDataBase.h"
 #include "game/outfit/DressPreviewBase.h"
-#include "game/rewards/BonusUnlockingDataBase.h"
 
 // The dress gift after a won fight-only level: offers one random locked dress of the tier named
 // by `dresscategory` on the preview figure, unlocks it after a rewarded video, or lets the player

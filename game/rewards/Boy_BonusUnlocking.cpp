@@ -1,8 +1,8 @@
 #include "game/rewards/Boy_BonusUnlocking.h"
 
 #include "engine/core/SceneAccess.h"
+#include "game/outfit/Boy_BonusUnlockingData.h"
 #include "game/outfit/Boy_Dress_showPlayersUI.h"
-#include "game/rewards/Boy_BonusUnlockingData.h"
 
 const BonusUnlockingBase::Keys& Boy_BonusUnlocking::keys() const {
     static const Keys boyKeys{"Boy_Dress_RareUnLocked", "Boy_dressUnlock", "Boy"};

@@ -7,13 +7,14 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/shop/HairGiftTarget.h"
 
 class HairUnlockingBase;
 
 // The hair gift meter on the win screen: each showing fills it a step toward one locked epic
 // hair style, whose icon it shows; full, it opens the unlock panel. The girl and boy meters
 // differ only in the keys and step their thin subclasses supply.
-class HairGiftFillBase : public engine::Component {
+class HairGiftFillBase : public engine::Component, public HairGiftTarget {
 public:
     struct Keys {
         float fillStep;
@@ -34,7 +35,7 @@ public:
     void Start() override;
     void Update() override;
 
-    void Genarate_RandomNewItem();
+    void Genarate_RandomNewItem() override;
     void Hair_Filling();
     void FillingDone();
 

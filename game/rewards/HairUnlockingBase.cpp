@@ -7,8 +7,9 @@
 #include "game/rewards/HairGiftFillBase.h"
 #include "game/services/admanager.h"
 #include "game/services/pluginScript.h"
+#include "game/shell/LevelLinks.h"
 #include "game/shop/ShopPanel.h"
-#include "game/ui/InGameUI.h"
+#include "game/shell/LevelInterface.h"
 
 void HairUnlockingBase::Start() {
     hair_ShowPlayersUI = FindHairPreview();
@@ -51,7 +52,7 @@ void HairUnlockingBase::OnClaimButtonPress() {
 
 void HairUnlockingBase::OnNothanksButtonPress() {
     ShowNextButton();
-    if (InGameUI* ui = InGameUI::instance.get())
+    if (LevelInterface* ui = level::Interface())
         if (ui->levelwinPanel) ui->levelwinPanel->SetActive(true);
     gameObject().SetActive(false);
 }

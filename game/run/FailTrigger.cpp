@@ -3,9 +3,10 @@
 #include "engine/camera/CameraBrain.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneAccess.h"
+#include "game/run/RunLinks.h"
 #include "game/shell/LevelLinks.h"
 #include "game/run/Walking_Player.h"
-#include "game/ui/InGameUI.h"
+#include "game/shell/LevelInterface.h"
 
 namespace {
 
@@ -25,10 +26,10 @@ void FailTrigger::OnTriggerEnter(engine::Collider& other) {
     Walking_Player* runner = level::RunnerOf(other);
     if (!runner) runner = level::Runner();
     if (runner && runner->SF) runner->SF->followSpeed = 0.0f;
-    if (InGameUI* ui = level::Interface()) {
+    if (LevelInterface* ui = level::Interface()) {
         if (ui->gamePlayPanel) ui->gamePlayPanel->SetActive(false);
         if (ui->levelRunFailPanel) ui->levelRunFailPanel->SetActive(true);
     }
     isFailed = true;
-    InGameUI::isFail = true;
+    LevelInterface::isFail = true;
 }

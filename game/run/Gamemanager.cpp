@@ -3,13 +3,12 @@
 #include "engine/core/SceneAccess.h"
 #include "engine/core/Screen.h"
 #include "engine/audio/AudioSource.h"
-#include "game/fight/Enemy.h"
-#include "game/fight/Player.h"
 #include "game/run/Burger.h"
 #include "game/run/Cucumber.h"
+#include "game/run/FightHandoff.h"
 #include "game/shell/Charactermanager.h"
 #include "game/shell/LevelLinks.h"
-#include "game/ui/InGameUI.h"
+#include "game/shell/LevelInterface.h"
 
 namespace {
 constexpr int kTargetFrameRate = 60;
@@ -30,8 +29,8 @@ void Gamemanager::Awake() { Instance = this; }
 
 void Gamemanager::Start() {
     UI = level::Interface();
-    Player* fighter = level::Fighter();
-    const bool bonusFight = fighter && fighter->isBonus;
+    const FightHandoff* fighter = FightHandoff::Current();
+    const bool bonusFight = fighter && fighter->IsBonusFight();
     if (!bonusFight) {
         burgerParnet = engine::FindObject("BurgerParent");
         cucumberParnet = engine::FindObject("CucumberParent");

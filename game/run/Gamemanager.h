@@ -7,7 +7,7 @@
 class Boy_FightingPlayerShopData;
 class Boy_walking_Player;
 class Enemy;
-class InGameUI;
+class LevelInterface;
 
 // The level manager: the level's cameras and shake sources, the pickup containers with the
 // body-size step of one burger and one cucumber, and the two flags the run and the fight share.
@@ -51,7 +51,7 @@ public:
     engine::Ref<Boy_walking_Player> boy_Walking_Player;
     engine::Ref<Boy_FightingPlayerShopData> boy_FightingPlayerShopData;
 
-    engine::Ref<InGameUI> UI;
+    engine::Ref<LevelInterface> UI;
     // "New Audience": hidden during the run, shown from the finish line on.
     engine::Ref<engine::GameObject> NewAudience;
 

@@ -1,8 +1,9 @@
 #include "game/run/TrackPickup.h"
 
 #include "engine/physics/Collider.h"
-#include "game/outfit/walkPrefab.h"
 #include "game/run/PickupItems.h"
+#include "game/run/RunLinks.h"
+#include "game/run/RunnerEffects.h"
 #include "game/run/Walking_Player.h"
 #include "game/shell/LevelLinks.h"
 
@@ -19,7 +20,7 @@ void TrackPickup::OnTriggerEnter(engine::Collider& other) {
 
 void TrackPickup::CollectAndShrink(Walking_Player* runner, bool fattens) {
     if (runner)
-        if (walkPrefab* outfit = runner->walkplayer.get()) outfit->CollectEffect(fattens, itemNo);
+        if (RunnerEffects* fx = runner->effects()) fx->CollectEffect(fattens, itemNo);
     PickupItems::ShrinkAndDestroy(gameObject());
 }
 

@@ -14,10 +14,11 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/track/SplineFollower.h"
 #include "game/run/Gamemanager.h"
+#include "game/run/RunLinks.h"
 #include "game/run/Walking_Player.h"
 #include "game/run/flyenemy.h"
 #include "game/shell/LevelLinks.h"
-#include "game/ui/InGameUI.h"
+#include "game/shell/LevelInterface.h"
 
 namespace {
 constexpr float kReachDistance = 0.01f;

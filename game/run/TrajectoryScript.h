@@ -9,7 +9,7 @@
 #include "engine/core/Routine.h"
 #include "engine/audio/AudioSource.h"
 
-class InGameUI;
+class LevelInterface;
 class flyenemy;
 
 // One flight of the fly bonus level along a sampled arc: the runner's attack flight from the
@@ -34,7 +34,7 @@ public:
     bool isFly = false;
     engine::Ref<engine::GameObject> endPart;
     engine::Ref<TrajectoryScript> flyEnemyTrajectory;
-    engine::Ref<InGameUI> UI;
+    engine::Ref<LevelInterface> UI;
     std::vector<engine::Ref<engine::AudioSource>> audios;
 
     void Awake() override;

@@ -7,10 +7,11 @@
 #include "engine/core/Input.h"
 #include "engine/core/Time.h"
 #include "game/run/Gamemanager.h"
+#include "game/run/RunLinks.h"
 #include "game/shell/AudioManager.h"
 #include "game/shell/Charactermanager.h"
 #include "game/shell/LevelLinks.h"
-#include "game/ui/InGameUI.h"
+#include "game/shell/LevelInterface.h"
 
 namespace {
 
@@ -43,7 +44,7 @@ void Walking_Player::Start() {
     cM = Charactermanager::Instance;
     SF = GetComponent<engine::SplineFollower>();
     rb = GetComponent<engine::Rigidbody>();
-    walkplayer = gameObject().GetComponentInChildren<walkPrefab>(true);
+    walkplayer = dynamic_cast<engine::Component*>(gameObject().GetComponentInChildren<RunnerEffects>(true));
     if (!anim) anim = gameObject().GetComponentInChildren<engine::Animator>();
 
     SetupBody();
@@ -172,7 +173,14 @@ void Walking_Player::StopMovement() {
 void Walking_Player::FlyAttack() { Trigger("attack"); }
 
 void Walking_Player::CharEffect(int no) {
-    if (walkplayer) walkplayer->CharEffect(no);
+    if (RunnerEffects* fx = effects()) fx->CharEffect(no);
+}
+
+RunnerEffects* Walking_Player::effects() const { return dynamic_cast<RunnerEffects*>(walkplayer.get()); }
+
+void Walking_Player::UseShownBody(const engine::Ref<engine::SkinnedMesh>& mesh, const engine::Ref<engine::Animator>& shown) {
+    meshRenderer = mesh;
+    anim = shown;
 }
 
 void Walking_Player::SetWalking(bool walking) {

@@ -11,12 +11,13 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/track/SplineFollower.h"
 #include "engine/ui/Slider.h"
-#include "game/outfit/walkPrefab.h"
+#include "game/run/RunnerEffects.h"
+#include "game/shell/ShownBodyUser.h"
 
 class AudioManager;
 class Charactermanager;
 class Gamemanager;
-class InGameUI;
+class LevelInterface;
 
 // The runner: walks the track while the finger is held, steers with the drag, reacts to the
 // track's pads, poles, fans, blocks and walls, and hands its body value to the fight at the
@@ -24,7 +25,7 @@ class InGameUI;
 // Code by topic: Walking_Player.cpp (start, run, steering), Walking_PlayerBody.cpp (body and
 // health), Walking_PlayerContacts.cpp (walls, blocks, finish), Walking_PlayerJumps.cpp (jumps,
 // poles, fans); the body arithmetic is in RunnerBody.h.
-class Walking_Player : public engine::Component {
+class Walking_Player : public engine::Component, public ShownBodyUser {
 public:
     static constexpr float sideLimit = 1.9f;  // the track's half width along world x
     static constexpr float walkSpeed = 8.0f;  // follow speed while walking
@@ -37,7 +38,7 @@ public:
     bool startRun = false;
     engine::Ref<engine::GameObject> starCamera;
     engine::Ref<engine::SplineFollower> SF;  // taken from the runner's own object at scene start
-    // The active character's controller, written by Charactermanager.ChangeChar.
+    // The active character's controller, written by Charactermanager.ChangeChar (UseShownBody).
     engine::Ref<engine::Animator> anim;
     engine::Ref<engine::GameObject> walkingCamera;
     float JumpForce = 0.0f;
@@ -45,8 +46,8 @@ public:
     engine::Ref<engine::GameObject> FlameThrow;
     bool stopPlayer = false;
     engine::Ref<engine::GameObject> extraCam;
-    // First outfit applier below the runner, found at scene start.
-    engine::Ref<walkPrefab> walkplayer;
+    // First outfit applier below the runner that plays its effects (walkPrefab), found at scene start.
+    engine::Ref<engine::Component> walkplayer;
     bool stopmovementcontrol = false;
     bool startedMove = false;
     bool isPole = false;
@@ -80,6 +81,8 @@ public:
     void FanMove(bool isRight, float power);
     void FlyAttack();
     void CharEffect(int no);
+    // The effects of `walkplayer`; null without one.
+    RunnerEffects* effects() const;
     void RunningEnd();
     void FinishLine();
     // Clamps an angle in degrees into [min, max], reading it shifted by 360 when that fits.
@@ -96,6 +99,8 @@ public:
     // The body blend written to the character each frame.
     void CollectBlend();
 
+    // The character switch: the shown body's mesh and controller become meshRenderer and anim.
+    void UseShownBody(const engine::Ref<engine::SkinnedMesh>& mesh, const engine::Ref<engine::Animator>& shown) override;
     // The body value (the slider's value; 0 without a slider).
     float bodyValue() const;
     // The hold delay left before steering starts (tests watch it).
@@ -125,7 +130,7 @@ private:
     float wait = holdDelay;
     bool jumpDown = false;
     bool leftGround = false;  // the current jump has left the ground at least once
-    engine::Ref<InGameUI> UI;
+    engine::Ref<LevelInterface> UI;
     engine::Ref<Gamemanager> gM;
     engine::Ref<AudioManager> aM;
     engine::Ref<Charactermanager> cM;

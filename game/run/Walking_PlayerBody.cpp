@@ -4,11 +4,12 @@
 #include "engine/anim/Tweens.h"
 #include "engine/log/Log.h"
 #include "engine/ui/NumberText.h"
+#include "game/run/BigJumpRules.h"
 #include "game/run/RunnerBody.h"
 #include "game/run/Walking_Player.h"
 #include "game/shell/Charactermanager.h"
 #include "game/shell/LevelLinks.h"
-#include "game/ui/InGameUI.h"
+#include "game/shell/LevelInterface.h"
 
 namespace {
 
@@ -16,8 +17,6 @@ constexpr float kDefaultStoredHealth = 100.0f;  // "playerhealth" before any upg
 constexpr float kDisplaySeconds = 0.5f;
 constexpr float kJiggleSeconds = 1.0f;
 constexpr float kDeflateSeconds = 0.8f;
-constexpr float kShortJumpSeconds = 1.5f;
-constexpr float kLongJumpSeconds = 2.0f;
 constexpr float kShopJiggleDrop = 20.0f;
 constexpr float kUpgradeRestValue = 20.0f;
 constexpr float kFlyWobbleRise = 60.0f;
@@ -34,7 +33,7 @@ void Jiggle(engine::Slider& slider, float from) {
 float Walking_Player::bodyValue() const { return slider ? slider->value() : 0.0f; }
 
 float Walking_Player::StoredHealth() const {
-    const InGameUI* ui = UI ? UI.get() : level::Interface();
+    const LevelInterface* ui = UI ? UI.get() : level::Interface();
     return ui ? static_cast<float>(ui->playerPrefHealth) : kDefaultStoredHealth;
 }
 
@@ -47,7 +46,7 @@ void Walking_Player::SetupBody() {
 }
 
 void Walking_Player::SetRampValue() {
-    const InGameUI* ui = UI ? UI.get() : level::Interface();
+    const LevelInterface* ui = UI ? UI.get() : level::Interface();
     const float stored = StoredHealth();
     const float extra = ui ? static_cast<float>(ui->playerPrefExtraHealth) : 0.0f;
     MaxRemapValue = stored - extra;
@@ -89,7 +88,7 @@ void Walking_Player::BendDecreament(float value) {
 }
 
 void Walking_Player::BendJumpDecreament(float value, bool high) {
-    const float duration = high ? kLongJumpSeconds : kShortJumpSeconds;
+    const float duration = high ? BigJumpRules::longJumpSeconds : BigJumpRules::shortJumpSeconds;
     if (UI && UI->healthShowSlider) engine::Tweens::SliderValue(*UI->healthShowSlider, value, duration);
     if (slider) engine::Tweens::SliderValue(*slider, value, duration).SetEase(engine::Ease::Linear);
     // Unclamped: a jump can leave the health value below zero.

@@ -1,12 +1,11 @@
 // What the runner walks into: burst walls, blocks, the end of the run and the finish line.
 #include "engine/log/Log.h"
 #include "engine/physics/Collider.h"
-#include "game/fight/Player.h"
+#include "game/run/FightHandoff.h"
 #include "game/run/Gamemanager.h"
 #include "game/run/Walking_Player.h"
 #include "game/shell/AudioManager.h"
-#include "game/shell/LevelLinks.h"
-#include "game/ui/InGameUI.h"
+#include "game/shell/LevelInterface.h"
 
 namespace {
 
@@ -94,7 +93,7 @@ void Walking_Player::RunningEnd() {
 
 void Walking_Player::FinishLine() {
     if (aM) aM->Play("end");
-    if (Player* fighter = level::Fighter()) fighter->player_total_health = bodyValue();
+    if (FightHandoff* fighter = FightHandoff::Current()) fighter->TakeBodyValue(bodyValue());
     if (UI) UI->LoadPlayerHealth();
     SetActive(walkingCamera.get(), false);
     if (UI) SetParentActive(UI->sideBarImage.get(), false);

@@ -2,27 +2,18 @@
 #include <string>
 
 #include "engine/anim/Tweens.h"
-#include "engine/log/Log.h"
 #include "engine/core/Time.h"
+#include "engine/log/Log.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
+#include "game/run/BigJumpRules.h"
 #include "game/run/UIEffects.h"
 #include "game/run/Walking_Player.h"
-#include "game/ui/InGameUI.h"
+#include "game/shell/LevelInterface.h"
 
 namespace {
 
 constexpr float kLandingRay = 0.1f;
-constexpr float kDescentPull = -0.2f;  // velocity change per frame while descending
-constexpr float kJumpForceFactor = 0.5f;
-constexpr float kMinJumpForce = 15.0f;
-constexpr float kMaxJumpForce = 30.0f;
-constexpr float kShortJumpCost = 10.0f;
-constexpr float kLongJumpCost = 30.0f;
-constexpr float kJumpFollowSpeed = 10.0f;
-constexpr float kLongJumpFollowSpeed = 12.0f;
-constexpr float kJumpTimeScale = 1.5f;
-constexpr float kJumpLiftDelay = 0.15f;
 constexpr float kLandingStopDelay = 0.5f;
 constexpr float kSmallJumpLiftDelay = 0.3f;
 constexpr float kPoleReturnSeconds = 0.5f;
@@ -40,7 +31,7 @@ engine::Routine Walking_Player::BigJump(engine::Ref<engine::Animator> padAnim) {
     Trigger("jump");
     if (rb) rb->SetVelocity(glm::vec3(0.0f));
     SetFollow(false);
-    engine::Time::SetTimeScale(kJumpTimeScale);
+    engine::Time::SetTimeScale(BigJumpRules::timeScale);
     isJump = true;
     // The pad is under the runner's feet until the impulse lifts it; only a ground met after
     // leaving the pad ends the jump.
@@ -49,21 +40,21 @@ engine::Routine Walking_Player::BigJump(engine::Ref<engine::Animator> padAnim) {
     if (rb) rb->SetConstraints(engine::RigidbodyConstraints::FreezeRotation);
 
     const float display = UI && UI->healthShowSlider ? UI->healthShowSlider->value() : 0.0f;
-    JumpForce = display * kJumpForceFactor;
-    if (JumpForce < kMinJumpForce) {
-        JumpForce = kMinJumpForce;
-        BendJumpDecreament(display - kShortJumpCost, false);
+    JumpForce = display * BigJumpRules::forcePerDisplay;
+    if (JumpForce < BigJumpRules::minForce) {
+        JumpForce = BigJumpRules::minForce;
+        BendJumpDecreament(display - BigJumpRules::shortJumpCost, false);
     }
-    SetFollowSpeed(kJumpFollowSpeed);
-    if (JumpForce > kMaxJumpForce) {
-        JumpForce = kMaxJumpForce;
-        SetFollowSpeed(kLongJumpFollowSpeed);
-        BendJumpDecreament(display - kLongJumpCost, true);
+    SetFollowSpeed(BigJumpRules::followSpeed);
+    if (JumpForce > BigJumpRules::maxForce) {
+        JumpForce = BigJumpRules::maxForce;
+        SetFollowSpeed(BigJumpRules::longFollowSpeed);
+        BendJumpDecreament(display - BigJumpRules::longJumpCost, true);
     }
     if (rb) rb->SetIsKinematic(false);
     if (padAnim) padAnim->SetEnabled(true);
 
-    co_await engine::Wait(kJumpLiftDelay);
+    co_await engine::Wait(BigJumpRules::liftDelay);
     if (rb) rb->AddForce({0.0f, JumpForce, 0.0f}, engine::ForceMode::Impulse);
     if (FlameThrow) FlameThrow->SetActive(true);
 }
@@ -83,7 +74,8 @@ void Walking_Player::CheckLanding() {
         engine::Physics::Raycast(transform().position(), {0.0f, -1.0f, 0.0f}, kLandingRay, &hit) && hit.collider;
     if (!hitSomething) {
         leftGround = true;
-        if (jumpDown && rb) rb->AddForce({0.0f, kDescentPull, 0.0f}, engine::ForceMode::VelocityChange);
+        if (jumpDown && rb)
+            rb->AddForce({0.0f, BigJumpRules::descentPullPerFrame, 0.0f}, engine::ForceMode::VelocityChange);
         return;
     }
     // Pickups float over the track: touching one in the air is no landing.

@@ -2,6 +2,7 @@
 
 #include "engine/anim/Tweens.h"
 #include "engine/core/GameObject.h"
+#include "game/run/RunLinks.h"
 #include "game/shell/LevelLinks.h"
 #include "game/run/Walking_Player.h"
 

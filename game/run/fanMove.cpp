@@ -2,6 +2,7 @@
 
 #include <glm/vec3.hpp>
 
+#include "game/run/RunLinks.h"
 #include "game/shell/LevelLinks.h"
 #include "game/run/Walking_Player.h"
 

@@ -11,7 +11,7 @@
 #include "game/run/flyBarSwing.h"
 #include "game/shell/LevelLinks.h"
 #include "game/shell/PrefKeys.h"
-#include "game/ui/InGameUI.h"
+#include "game/shell/LevelInterface.h"
 
 using engine::Prefs;
 
@@ -75,7 +75,7 @@ engine::Routine flyBarMeter::Hit() {
     } else if (value <= kPoorHit) {
         if (badAudio) badAudio->SetEnabled(true);
     }
-    InGameUI* ui = level::Interface();
+    LevelInterface* ui = level::Interface();
     if (ui && ui->walkingPlayer) ui->walkingPlayer->FlyButtShake();
     stopBar = true;
     if (anim) anim->SetEnabled(false);
@@ -88,7 +88,7 @@ engine::Routine flyBarMeter::Hit() {
 }
 
 void flyBarMeter::SetValue(bool Auto) {
-    InGameUI* ui = level::Interface();
+    LevelInterface* ui = level::Interface();
     const int storedHealth = ui ? ui->playerPrefHealth : 0;
     totalhealth = static_cast<float>(storedHealth);
     if (static_cast<float>(storedHealth) >= static_cast<float>(barAddValue) * kHealthPerBonusStep) {

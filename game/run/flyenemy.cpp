@@ -2,7 +2,7 @@
 
 #include "game/run/TrajectoryScript.h"
 #include "game/shell/LevelLinks.h"
-#include "game/ui/InGameUI.h"
+#include "game/shell/LevelInterface.h"
 
 void flyenemy::Start() {
     rbs.clear();
@@ -40,5 +40,5 @@ void flyenemy::Dead() {
 }
 
 void flyenemy::CallWin() {
-    if (InGameUI* ui = level::Interface()) ui->win();
+    if (LevelInterface* ui = level::Interface()) ui->win();
 }

@@ -3,8 +3,8 @@
 #include "engine/log/Log.h"
 #include "engine/physics/Collider.h"
 #include "game/run/Gamemanager.h"
+#include "game/run/RunLinks.h"
 #include "game/run/Walking_Player.h"
-#include "game/shell/LevelLinks.h"
 
 namespace {
 // A gate is worth two pickups of its kind.

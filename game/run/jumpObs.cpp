@@ -7,10 +7,11 @@
 #include "engine/log/Log.h"
 #include "engine/core/SceneAccess.h"
 #include "engine/core/Time.h"
+#include "game/run/RunLinks.h"
 #include "game/shell/LevelLinks.h"
 #include "game/run/UIEffects.h"
 #include "game/run/Walking_Player.h"
-#include "game/ui/InGameUI.h"
+#include "game/shell/LevelInterface.h"
 
 void jumpObs::Start() { anim = GetComponent<engine::Animator>(); }
 
@@ -70,6 +71,6 @@ void jumpObs::Bounce(Walking_Player& runner) {
     if (runner.anim) runner.anim->SetTrigger("rotate");
     engine::Log::Info("Bounce!");
     level::PlaySound("smalljump");
-    InGameUI* ui = level::Interface();
+    LevelInterface* ui = level::Interface();
     if (ui && ui->uiFx) ui->uiFx->SmallJump();
 }

@@ -2,9 +2,10 @@
 
 #include "engine/core/Time.h"
 #include "engine/ui/Slider.h"
+#include "game/run/RunLinks.h"
 #include "game/shell/LevelLinks.h"
 #include "game/run/Walking_Player.h"
-#include "game/ui/InGameUI.h"
+#include "game/shell/LevelInterface.h"
 
 void threadmill::Update() { MoveMill(); }
 
@@ -22,7 +23,7 @@ void threadmill::MoveMill() {
 
 void threadmill::OnTriggerEnter(engine::Collider& other) {
     if (!level::IsRunner(other)) return;
-    InGameUI* ui = level::Interface();
+    LevelInterface* ui = level::Interface();
     if (ui && ui->healthShowSlider) reduceVal = ui->healthShowSlider->value();
 }
 

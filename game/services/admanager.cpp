@@ -10,7 +10,7 @@
 #include "game/services/AnalyticsLogger.h"
 #include "game/shell/LevelLinks.h"
 #include "game/shell/PrefKeys.h"
-#include "game/ui/InGameUI.h"
+#include "game/shell/LevelInterface.h"
 
 using engine::PublisherSdk;
 
@@ -38,7 +38,7 @@ bool admanager::OnRewardButtonClicked(const std::string& location, RewardCallbac
 
     PublisherSdk* sdk = PublisherSdk::Current();
     if (!sdk || !sdk->IsRewardedVideoReady(location)) {
-        if (InGameUI* ui = level::Interface()) ui->NoAdsMenu();
+        if (LevelInterface* ui = level::Interface()) ui->NoAdsMenu();
         return false;
     }
 
@@ -78,7 +78,7 @@ void admanager::RefreshUI() {
 int admanager::LastMissionId() {
     RefreshUI();
     // Between level scenes there is no interface; the stored number is the one it would copy.
-    if (InGameUI* ui = UI.get()) return ui->levelPrefNo;
+    if (LevelInterface* ui = UI.get()) return ui->levelPrefNo;
     return engine::Prefs::GetInt(PrefKeys::levelnumber, PrefDefaults::levelnumber);
 }
 

@@ -5,7 +5,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
-class InGameUI;
+class LevelInterface;
 
 // The game's single entry to the publisher SDK's full-screen ads: interstitials at the end of a
 // level and rewarded videos for everything given away for watching one, with the impression,
@@ -20,7 +20,7 @@ public:
 
     // The current level's interface; taken again from InGameUI.instance whenever the stored one
     // has gone with its scene.
-    engine::Ref<InGameUI> UI;
+    engine::Ref<LevelInterface> UI;
 
     void Awake() override;
     void Start() override;

@@ -2,8 +2,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefs.h"
-#include "game/run/Walking_Player.h"
 #include "game/shell/PrefKeys.h"
+#include "game/shell/ShownBodyUser.h"
 
 using namespace engine;
 
@@ -17,7 +17,7 @@ void SetBodyActive(const Ref<Animator>& body, bool active) {
 
 void Charactermanager::Awake() {
     if (!Instance) Instance = this;
-    WalkPlayer = gameObject().GetComponentInParent<Walking_Player>();
+    WalkPlayer = dynamic_cast<Component*>(gameObject().GetComponentInParent<ShownBodyUser>());
     ChangeChar(Prefs::GetInt(PrefKeys::genders, 0) == 0);
 }
 
@@ -26,9 +26,8 @@ void Charactermanager::ChangeChar(bool isFemale) {
     const Ref<Animator>& shown = isFemale ? femaleAnim : maleAnim;
     const Ref<Animator>& hidden = isFemale ? maleAnim : femaleAnim;
     // Bodies switch only together with the controller that drives them.
-    if (Walking_Player* runner = WalkPlayer.get()) {
-        runner->meshRenderer = mesh;
-        runner->anim = shown;
+    if (auto* runner = dynamic_cast<ShownBodyUser*>(WalkPlayer.get())) {
+        runner->UseShownBody(mesh, shown);
         SetBodyActive(hidden, false);
         SetBodyActive(shown, true);
     }

@@ -4,7 +4,7 @@
 #include "engine/core/Ref.h"
 #include "engine/graphics/SkinnedMesh.h"
 
-class Walking_Player;
+class ShownBodyUser;
 
 // Shows the girl or the boy body of the runner and points the runner's controller at the shown
 // body's mesh and animation controller.
@@ -12,7 +12,8 @@ class Charactermanager : public engine::Component {
 public:
     static inline engine::Ref<Charactermanager> Instance;
 
-    engine::Ref<Walking_Player> WalkPlayer;
+    // The runner (a ShownBodyUser) on this object or above it, found at creation.
+    engine::Ref<engine::Component> WalkPlayer;
     engine::Ref<engine::SkinnedMesh> malemesh;
     // Its scene object is the boy body.
     engine::Ref<engine::Animator> maleAnim;

@@ -5,9 +5,9 @@
 
 // The boy's shop manager: his panels and his offer impressions. Showing and hiding the halves
 // is the girl's manager's work for both characters.
-class Boy_ShopManager : public ShopManagerBase {
+// Its `instance` is in ShopManagerSlot, where the hair previews reach it.
+class Boy_ShopManager : public ShopManagerBase, public ShopManagerSlot<Boy_ShopManager> {
 public:
-    static inline engine::Ref<Boy_ShopManager> instance;
 
     // Child 0 of the three category buttons, cached at scene start.
     engine::Ref<engine::GameObject> checkHairObj;

@@ -5,9 +5,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/NumberText.h"
 #include "game/services/admanager.h"
+#include "game/shell/LevelLinks.h"
 #include "game/shop/ShopCoins.h"
 #include "game/shop/ShopSlots.h"
-#include "game/ui/InGameUI.h"
+#include "game/shell/LevelInterface.h"
 
 namespace {
 constexpr std::size_t kLockCover = 0;
@@ -18,12 +19,12 @@ CoinTierPanel::CoinTierPanel(const PanelConfig& config)
     : RandomUnlockPanel(config.unlockKey, config.unlockDefault, false), config_(config) {}
 
 void CoinTierPanel::OnEnable() {
-    if (!UI) UI = InGameUI::instance;
+    if (!UI) UI = level::Interface();
     CheckCoin();
 }
 
 void CoinTierPanel::Start() {
-    if (!UI) UI = InGameUI::instance;
+    if (!UI) UI = level::Interface();
     SetUpSlots(kIcon);
     if (!showPlayersUI.select) showPlayersUI = ShopOutfitLinks::Find(config_.outfit, config_.boy);
     BorderSelected(engine::Prefs::GetInt(config_.selectionKey, config_.selectionDefault));

@@ -4,7 +4,7 @@
 #include "game/shop/PanelConfig.h"
 #include "game/shop/RandomUnlockPanel.h"
 
-class InGameUI;
+class LevelInterface;
 
 // A common or rare tier of dresses or hair: a random locked item for coins (the price doubles
 // with each purchase) and the tier's rewarded video, which unlocks a random item (common) or
@@ -19,7 +19,7 @@ public:
     engine::Ref<engine::Text> videoPriceText;  // the coins the next video pays (rare tiers)
     int price = 0;
     int videoPrice = 0;
-    engine::Ref<InGameUI> UI;
+    engine::Ref<LevelInterface> UI;
 
     void Start() override;
     void OnEnable() override;

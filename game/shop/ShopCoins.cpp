@@ -5,15 +5,16 @@
 #include <limits>
 
 #include "engine/core/Prefs.h"
+#include "game/shell/LevelLinks.h"
 #include "game/shell/PrefKeys.h"
-#include "game/ui/InGameUI.h"
+#include "game/shell/LevelInterface.h"
 
 namespace {
 
 constexpr std::int64_t kMax = std::numeric_limits<int>::max();
 
 void Store(int balance) {
-    if (InGameUI* ui = InGameUI::instance.get()) {
+    if (LevelInterface* ui = level::Interface()) {
         ui->coins = balance;
         ui->UpgradeCoin();  // the header shows what was spent at once
     }
@@ -25,7 +26,7 @@ void Store(int balance) {
 namespace ShopCoins {
 
 int Balance() {
-    if (InGameUI* ui = InGameUI::instance.get()) return ui->coins;
+    if (LevelInterface* ui = level::Interface()) return ui->coins;
     return engine::Prefs::GetInt(PrefKeys::coins, 0);
 }
 

@@ -3,10 +3,11 @@
 #include "engine/core/SceneAccess.h"
 #include "game/fight/Enemy.h"
 #include "game/fight/Player.h"
-#include "game/rewards/BonusUnlockingData.h"
+#include "game/outfit/BonusUnlockingData.h"
 #include "game/services/admanager.h"
 #include "game/shell/Charactermanager.h"
-#include "game/ui/InGameUI.h"
+#include "game/shell/LevelInterface.h"
+#include "game/shell/LevelLinks.h"
 
 namespace {
 
@@ -15,7 +16,7 @@ void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
 }
 
 // Child 1 of child `half` of the preview root: the shop stage of that character.
-void SetPreviewStage(const InGameUI& ui, std::size_t half, bool active) {
+void SetPreviewStage(const LevelInterface& ui, std::size_t half, bool active) {
     if (!ui.shopData || half >= ui.shopData->childCount()) return;
     engine::GameObject* side = ui.shopData->child(half);
     if (side->childCount() > 1) side->child(1)->SetActive(active);
@@ -37,7 +38,7 @@ void ShopManager::Start() {
 }
 
 void ShopManager::GetInstance() {
-    UI = InGameUI::instance;
+    UI = level::Interface();
     adM = admanager::Instance;
     cM = Charactermanager::Instance;
     pInstance = Player::instance;
@@ -45,7 +46,7 @@ void ShopManager::GetInstance() {
 }
 
 void ShopManager::ActiveShop() {
-    InGameUI* ui = InGameUI::instance.get();
+    LevelInterface* ui = level::Interface();
     if (!ui) return;
     const bool girl = ui->genderPref == 0;
     SetActive(girl_ShopPanel, girl);
@@ -60,7 +61,7 @@ void ShopManager::ActiveShop() {
 
 void ShopManager::OnShopButtonPress() {
     ActiveShop();
-    const InGameUI* ui = InGameUI::instance.get();
+    const LevelInterface* ui = level::Interface();
     if (!ui || ui->genderPref != 0) return;
     LogImpressions(Indicator(hairButton), Indicator(dressButton), Indicator(accessButton));
 }
@@ -70,7 +71,7 @@ void ShopManager::OnShopCloseButtonPress() {
     SetActive(girl_bannerPanle, false);
     SetActive(boy_ShopPanel, false);
     SetActive(boy_bannerPanle, false);
-    InGameUI* ui = InGameUI::instance.get();
+    LevelInterface* ui = level::Interface();
     if (!ui) return;
     SetPreviewStage(*ui, 0, false);
     SetPreviewStage(*ui, 1, false);

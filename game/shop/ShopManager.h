@@ -10,9 +10,9 @@ class Player;
 // The girl's shop manager, which also opens and closes the whole shop for both characters: it
 // shows the half of the current character and, on closing, puts the chosen character into the
 // level at once.
-class ShopManager : public ShopManagerBase {
+// Its `instance` is in ShopManagerSlot, where the hair previews reach it.
+class ShopManager : public ShopManagerBase, public ShopManagerSlot<ShopManager> {
 public:
-    static inline engine::Ref<ShopManager> instance;
 
     engine::Ref<engine::GameObject> girl_ShopPanel;
     engine::Ref<engine::GameObject> girl_bannerPanle;

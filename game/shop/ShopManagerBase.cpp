@@ -3,6 +3,7 @@
 #include "engine/core/Prefs.h"
 #include "game/services/admanager.h"
 #include "game/shop/CoinTierPanel.h"
+#include "game/shop/VideoTierPanel.h"
 
 namespace {
 constexpr int kItemsPerPanel = 6;
@@ -59,4 +60,10 @@ void ShopManagerBase::LogImpressions(const engine::GameObject* hairShown, const 
                 LockedItemImpressions(s.Key(std::string("Access_") + kind),
                                       s.Location(std::string("Accessories_") + kind + "Shop_"));
     }
+}
+
+const std::vector<engine::Sprite>* ShopManagerBase::HairIcons(bool epicTier) const {
+    const ShopPanel* panel = epicTier ? static_cast<const ShopPanel*>(hair_EpicShopePanel.get())
+                                      : static_cast<const ShopPanel*>(hair_CommonShopePanel.get());
+    return panel ? &panel->ImageIcons : nullptr;
 }

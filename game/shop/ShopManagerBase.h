@@ -2,18 +2,19 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "game/outfit/HairIconSource.h"
 #include "game/shop/ShopSide.h"
 
 class BasicShopePanel;
 class CoinTierPanel;
-class InGameUI;
+class LevelInterface;
 class VideoTierPanel;
 class admanager;
 
 // What the girl's and the boy's shop managers share: the character's panels and category
 // buttons, the tier labels reset at creation, the offer impressions logged for the category on
 // show, and the price refreshes.
-class ShopManagerBase : public engine::Component {
+class ShopManagerBase : public engine::Component, public HairIconSource {
 public:
     engine::Ref<CoinTierPanel> hair_CommonShopePanel;
     engine::Ref<VideoTierPanel> hair_EpicShopePanel;
@@ -27,13 +28,15 @@ public:
     engine::Ref<engine::GameObject> hairButton;
     engine::Ref<engine::GameObject> dressButton;
     engine::Ref<engine::GameObject> accessButton;
-    engine::Ref<InGameUI> UI;
+    engine::Ref<LevelInterface> UI;
     engine::Ref<admanager> adM;
 
     // Opens the shop (the girl's manager) and logs the character's impressions.
     virtual void OnShopButtonPress() = 0;
     void CheckDressCoins();
     void CheckHairCoins();
+    // The icon list of the common or epic hair panel; null without that panel.
+    const std::vector<engine::Sprite>* HairIcons(bool epicTier) const override;
 
     const ShopSide& side() const { return side_; }
 

@@ -7,8 +7,7 @@
 #include "game/outfit/Boy_Hair_showPlayersUI.h"
 #include "game/outfit/Dress_showPlayersUI.h"
 #include "game/outfit/Hair_showPlayersUI.h"
-#include "game/rewards/Boy_HairGiftFill.h"
-#include "game/rewards/HairGiftFill.h"
+#include "game/shop/HairGiftTarget.h"
 
 namespace {
 
@@ -68,12 +67,17 @@ OutfitLink Find(OutfitCategory category, bool boy) {
 }
 
 std::function<void()> FindGiftNewTarget(bool boy) {
-    HairGiftFillBase* meter = boy ? static_cast<HairGiftFillBase*>(engine::FindObjectOfType<Boy_HairGiftFill>(true))
-                                  : engine::FindObjectOfType<HairGiftFill>(true);
+    // The first meter of the character in the scene (hidden ones count).
+    engine::Component* meter = nullptr;
+    for (HairGiftTarget* each : engine::FindObjectsOfType<HairGiftTarget>(true))
+        if (each->ForBoy() == boy) {
+            meter = dynamic_cast<engine::Component*>(each);
+            break;
+        }
     if (!meter) return {};
-    engine::Ref<HairGiftFillBase> ref(meter);
+    engine::Ref<engine::Component> ref(meter);
     return [ref] {
-        if (HairGiftFillBase* m = ref.get()) m->Genarate_RandomNewItem();
+        if (auto* m = dynamic_cast<HairGiftTarget*>(ref.get())) m->Genarate_RandomNewItem();
     };
 }
 

@@ -4,8 +4,9 @@
 
 #include "engine/core/Prefs.h"
 #include "game/services/pluginScript.h"
+#include "game/shell/LevelLinks.h"
 #include "game/shop/ShopSlots.h"
-#include "game/ui/InGameUI.h"
+#include "game/shell/LevelInterface.h"
 
 ShopPanel::ShopPanel(std::string unlockKey, int unlockDefault, bool accessoryBorders)
     : unlockKey_(std::move(unlockKey)), unlockDefault_(unlockDefault), accessoryBorders_(accessoryBorders) {}
@@ -28,7 +29,7 @@ std::vector<int> ShopPanel::LockedSlots() const {
 int ShopPanel::CountUnlocked() const { return SlotCount() - static_cast<int>(LockedSlots().size()); }
 
 void ShopPanel::ButtonSound() const {
-    if (InGameUI* ui = InGameUI::instance.get()) ui->ButtonSound();
+    if (LevelInterface* ui = level::Interface()) ui->ButtonSound();
 }
 
 void ShopPanel::ClearBorders() const {

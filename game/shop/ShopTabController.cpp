@@ -5,10 +5,11 @@
 #include "engine/core/Prefs.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/shell/LevelLinks.h"
 #include "game/shop/Boy_ShopManager.h"
 #include "game/shop/CoinTierPanel.h"
 #include "game/shop/ShopManager.h"
-#include "game/ui/InGameUI.h"
+#include "game/shell/LevelInterface.h"
 
 namespace {
 
@@ -76,7 +77,7 @@ void ShopTabController::Press(Tier tier) {
     DeactiveAllShopePanels();
     const engine::Ref<engine::GameObject>& panel = tier == kCommon ? common : tier == kRare ? rare : epic;
     if (panel) panel->SetActive(true);
-    if (InGameUI* ui = InGameUI::instance.get()) ui->ButtonSound();
+    if (LevelInterface* ui = level::Interface()) ui->ButtonSound();
     const std::string label = Label(tier);
     if (label.empty()) return;  // the rare hair tab stores, logs and refreshes nothing
     engine::Prefs::SetString(ImpressionKey(), label);

@@ -4,10 +4,10 @@
 
 #include "engine/core/SaturatingInt.h"
 #include "engine/core/Prefs.h"
+#include "game/fight/FightLinks.h"
 #include "game/fight/Player.h"
 #include "game/services/MissionStartTypes.h"
 #include "game/services/pluginScript.h"
-#include "game/shell/LevelLinks.h"
 #include "game/shell/PrefKeys.h"
 #include "game/ui/InGameUI.h"
 

@@ -6,7 +6,6 @@
 #include "engine/core/Prefs.h"
 #include "engine/ui/NumberText.h"
 #include "game/fight/Player.h"
-#include "game/outfit/walkPrefab.h"
 #include "game/run/Walking_Player.h"
 #include "game/shell/AudioManager.h"
 #include "game/shell/PrefKeys.h"
@@ -63,7 +62,7 @@ void InGameUI::OnShopButtonPress() { SendShopButtonEvent(); }
 
 void InGameUI::CharEffect(int no) {
     if (!walkingPlayer) return;
-    if (walkingPlayer->walkplayer) walkingPlayer->walkplayer->CharEffect(no);
+    if (RunnerEffects* fx = walkingPlayer->effects()) fx->CharEffect(no);
     walkingPlayer->ShopButtShake(10.0f);
 }
 

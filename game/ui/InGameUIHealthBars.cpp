@@ -4,9 +4,9 @@
 #include "engine/ui/NumberText.h"
 #include "game/fight/Enemy.h"
 #include "game/fight/FightHealth.h"
+#include "game/fight/FightLinks.h"
 #include "game/fight/Player.h"
 #include "game/run/Gamemanager.h"
-#include "game/shell/LevelLinks.h"
 #include "game/ui/InGameUI.h"
 
 namespace {

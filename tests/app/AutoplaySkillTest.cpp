@@ -53,7 +53,8 @@ TEST(AutoplaySkill, ANamedProfileAddsItsFieldsToTheLevelLine) {
     EXPECT_EQ(line.level, 1);
     EXPECT_NE(run.out.find("\"profile\":\"novice\""), std::string::npos);
     EXPECT_GT(line.body, 0.0);
-    EXPECT_GE(line.turns, 1);
+    // Level 1's opponent has 100 health and the player strikes 35 at most: three turns at least.
+    EXPECT_GE(line.turns, 3);
     const ProgramResult bad = RunProgram(BELLYBASH_BINARY, {"--headless", "--autoplay=pro"});
     EXPECT_NE(bad.exitCode, 0);
     EXPECT_NE(bad.err.find("--autoplay= takes a skill profile (perfect, expert, casual, novice), not 'pro'"),

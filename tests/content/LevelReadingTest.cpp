@@ -23,7 +23,7 @@ const char* const kRichLevel = R"({
     {"item": "burger", "x": 1, "z": 30, "changeParent": true, "rotatingPlatform": 5},
     {"item": "jumpPad", "z": 40, "width": 6, "gapLength": 12},
     {"item": "failZone", "y": -6, "z": 47, "width": 10, "height": 2, "length": 16},
-    {"item": "bouncePad", "z": 70, "jumpForce": 9, "isStart": true, "isEnd": true},
+    {"item": "bouncePad", "z": 77, "jumpForce": 9, "isStart": true, "isEnd": true},
     {"item": "actionBox", "mode": "pole", "z": 80, "maxSpeed": 20, "changeFOV": true},
     {"item": "actionBox", "mode": "ExitPole", "z": 90},
     {"item": "actionBox", "mode": "smalljump", "x": 1.5, "z": 95, "width": 2, "upForce": 6, "delay": 0.5},

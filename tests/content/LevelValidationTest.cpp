@@ -25,9 +25,9 @@ json BaseLevel() {
         {"item": "burger", "x": 1, "z": 30, "changeParent": true, "rotatingPlatform": 4},
         {"item": "jumpPad", "z": 40, "width": 5.8, "length": 2, "gapLength": 10},
         {"item": "failZone", "y": -6, "z": 46, "width": 12, "height": 2, "length": 14},
-        {"item": "bouncePad", "z": 60, "isStart": true},
-        {"item": "bouncePad", "z": 70, "isEnd": true},
-        {"item": "treadmill", "x": 1.5, "z": 80, "width": 2.9, "length": 4}
+        {"item": "bouncePad", "z": 77, "isStart": true},
+        {"item": "bouncePad", "z": 81, "isEnd": true},
+        {"item": "treadmill", "x": 1.5, "z": 86, "width": 2.9, "length": 4}
       ]})");
 }
 
@@ -157,6 +157,26 @@ const std::vector<BrokenCase>& Cases() {
                     l["items"].erase(l["items"].begin() + 8, l["items"].end());
                 }),
          {"item 6 (jump pad): field \"gapLength\"", "no ground to land on"}},
+        {"obstacle within a jump's reach",
+         Broken(BaseLevel, [](json& l) { Item(l, 8)["z"] = 70; }),
+         {"item 8 (bounce pad): field \"z\" lets a jump carry the runner over the item",
+          "the longest jump off item 6 (jump pad) comes down at z 73.4"}},
+        {"opening longer than the shortest jump",
+         Broken(BaseLevel,
+                [](json& l) {
+                    Item(l, 6)["gapLength"] = 14;
+                    Item(l, 7)["length"] = 20;
+                    Item(l, 7)["z"] = 50;
+                }),
+         {"item 6 (jump pad): field \"gapLength\" opens the ground up to z 55",
+          "the shortest jump off the pad comes down at z 55.2"}},
+        {"jump past the finish line",
+         Broken(BaseLevel,
+                [](json& l) {
+                    l["items"].erase(l["items"].begin() + 8, l["items"].end());
+                    l["finishZ"] = 75;
+                }),
+         {"item 6 (jump pad): field \"z\" lets a jump carry the runner past the end of the run"}},
         {"bounce chain without end",
          Broken(BaseLevel, [](json& l) { Item(l, 9).erase("isEnd"); }),
          {"item 9 (bounce pad): field \"isEnd\" must be set", "never hands control back"}},
@@ -169,13 +189,13 @@ const std::vector<BrokenCase>& Cases() {
         {"pole without exit",
          Broken(BaseLevel,
                 [](json& l) {
-                    Item(l, 10) = json{{"item", "actionBox"}, {"mode", "pole"}, {"z", 80}};
+                    Item(l, 10) = json{{"item", "actionBox"}, {"mode", "pole"}, {"z", 86}};
                 }),
          {"item 10 (action box): field \"mode\" starts a pole with no \"ExitPole\""}},
         {"exit without pole",
          Broken(BaseLevel,
                 [](json& l) {
-                    Item(l, 10) = json{{"item", "actionBox"}, {"mode", "ExitPole"}, {"z", 80}};
+                    Item(l, 10) = json{{"item", "actionBox"}, {"mode", "ExitPole"}, {"z", 86}};
                 }),
          {"item 10 (action box): field \"mode\" is \"ExitPole\" with no \"pole\""}},
         {"platform that is no spinner",
@@ -226,7 +246,7 @@ const std::vector<BrokenCase>& Cases() {
         {"fly item in a normal level",
          Broken(BaseLevel,
                 [](json& l) {
-                    Item(l, 10) = json{{"item", "flyEnemy"}, {"z", 80}};
+                    Item(l, 10) = json{{"item", "flyEnemy"}, {"z", 86}};
                 }),
          {"item 10 (fly enemy): field \"item\" belongs to a fly bonus level"}},
         {"fly level with a finish line",

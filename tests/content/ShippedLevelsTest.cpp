@@ -5,10 +5,15 @@
 #include <map>
 #include <sstream>
 
-#include "content/level/SceneIndices.h"
 #include "content/level/CheckLevels.h"
+#include "content/level/JumpReach.h"
+#include "content/level/LevelGeometry.h"
 #include "content/level/LevelLoader.h"
 #include "content/level/LevelPaths.h"
+#include "content/level/LevelRules.h"
+#include "content/level/RunnerPhysics.h"
+#include "content/level/SceneIndices.h"
+#include "content/level/TrackItemTypes.h"
 
 namespace {
 LevelKind PlannedKind(int scene) {
@@ -103,6 +108,35 @@ TEST_F(ShippedLevels, ObstaclesFirstAppearWhereThePlanIntroducesThem) {
             }
         EXPECT_EQ(first, planned) << "item type " << static_cast<int>(type);
     }
+}
+
+// Every jump pad, at every health: the jump clears the pad's opening and comes down before the
+// next thing on the track that the runner has to meet (or the finish), so no jump skips it.
+TEST_F(ShippedLevels, EveryJumpLandsBetweenItsOpeningAndTheNextObstacle) {
+    const JumpReach reach = BigJumpReach();
+    int pads = 0;
+    for (const auto& [scene, level] : levels_) {
+        for (const GroundOpening& opening : GroundOpenings(level)) {
+            ++pads;
+            const TrackItem& pad = level.items[opening.padIndex];
+            float next = level.kind() == LevelKind::normal ? level.finishZ : level.trackLength;
+            std::string nextName = "the end of the run";
+            for (const TrackItem& item : level.items) {
+                const bool footItem = item.type != TrackItemType::burger && item.type != TrackItemType::cucumber &&
+                                      item.type != TrackItemType::showWindow && item.type != TrackItemType::failZone;
+                if (!footItem || &item == &pad || item.nearEdgeZ() <= pad.farEdgeZ() || item.nearEdgeZ() >= next)
+                    continue;
+                next = item.nearEdgeZ();
+                nextName = std::string(LabelOf(item.type));
+            }
+            SCOPED_TRACE("scene " + std::to_string(scene) + ", jump pad at z " + std::to_string(pad.position.z) +
+                         ", next: " + nextName + " at z " + std::to_string(next));
+            const float touch = pad.nearEdgeZ();
+            EXPECT_GE(touch - RunnerPhysics::radius + reach.shortest, opening.endZ + LevelRules::jumpLandingMargin);
+            EXPECT_LE(touch + reach.longest, next - LevelRules::jumpLandingMargin);
+        }
+    }
+    EXPECT_GT(pads, 0);
 }
 
 TEST_F(ShippedLevels, CheckLevelsPassesTheShippedFolder) {

@@ -1,12 +1,13 @@
 // The layering the build relies on, checked on the #include lines of the source tree:
 // engine <- game <- content <- app, the windowed platform reached only by the app, and no
-// folder of the engine or the content reaching back into itself through another folder.
+// folder of the engine, the game or the content reaching back into itself through another folder.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <regex>
 #include <set>
@@ -92,9 +93,10 @@ TEST(IncludeLayering, EachLayerIncludesOnlyItselfAndTheLayersBeneath) {
     EXPECT_TRUE(faults.empty()) << ::testing::PrintToString(faults);
 }
 
-// The game's own folders still meet around its level interface; the engine and the content are
-// kept free of cycles between their folders.
-TEST(IncludeLayering, NoFolderOfTheEngineOrTheContentReachesItselfThroughAnother) {
+// The game's folders stack too: a piece beneath the level interface, the shop or the fight reaches
+// what sits above it only through a small interface kept beneath (game/shell/LevelInterface.h,
+// game/run/FightHandoff.h and their kind), never by including the folder above.
+TEST(IncludeLayering, NoFolderReachesItselfThroughAnother) {
     const auto graph = FolderGraph();
     std::vector<std::string> cycles;
     std::map<std::string, int> state;  // 1 on the path, 2 done
@@ -104,11 +106,16 @@ TEST(IncludeLayering, NoFolderOfTheEngineOrTheContentReachesItselfThroughAnother
         path.push_back(folder);
         if (auto it = graph.find(folder); it != graph.end()) {
             for (const auto& [to, example] : it->second) {
-                if (LayerOf(to) == "game") continue;
                 if (state[to] == 1) {
-                    std::string cycle;
-                    for (auto at = std::find(path.begin(), path.end(), to); at != path.end(); ++at) cycle += *at + " -> ";
-                    cycles.push_back(cycle + to + " (e.g. " + example.file + " includes " + example.target + ")");
+                    // Each step names one include behind it, so the include that closed the circle is among them.
+                    std::string cycle = to;
+                    for (auto at = std::find(path.begin(), path.end(), to); at != path.end(); ++at) {
+                        const bool last = std::next(at) == path.end();
+                        const std::string& next = last ? to : *std::next(at);
+                        const Include& step = last ? example : graph.at(*at).at(next);
+                        cycle += " -> " + next + " (" + step.file + " includes " + step.target + ")";
+                    }
+                    cycles.push_back(cycle);
                 } else if (state[to] == 0) {
                     visit(to);
                 }
@@ -118,6 +125,6 @@ TEST(IncludeLayering, NoFolderOfTheEngineOrTheContentReachesItselfThroughAnother
         state[folder] = 2;
     };
     for (const auto& [folder, edges] : graph)
-        if (LayerOf(folder) != "game" && state[folder] == 0) visit(folder);
+        if (state[folder] == 0) visit(folder);
     EXPECT_TRUE(cycles.empty()) << ::testing::PrintToString(cycles);
 }

@@ -6,8 +6,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneAccess.h"
 #include "game/fight/Enemy.h"
+#include "game/fight/FightLinks.h"
 #include "game/fight/Player.h"
 #include "game/run/Gamemanager.h"
+#include "game/run/RunLinks.h"
 #include "game/run/Walking_Player.h"
 #include "game/shell/AudioManager.h"
 #include "game/shell/Charactermanager.h"
@@ -34,7 +36,7 @@ T& Required(T* piece, const char* what) {
 }  // namespace
 
 void LevelPieces::TakeLevelPieces() {
-    ui = level::Interface();
+    ui = InGameUI::instance.get();
     manager = level::Manager();
     fighter = level::Fighter();
     enemy = level::Opponent();
@@ -98,7 +100,7 @@ std::unique_ptr<TestWorld> BootTestLevel(const TestLevelSetup& setup, int scene)
 
 TestLevel::TestLevel(const TestLevelSetup& setup, int scene) : world_(BootTestLevel(setup, scene)) {}
 
-InGameUI& TestLevel::ui() const { return Required(level::Interface(), "interface"); }
+InGameUI& TestLevel::ui() const { return Required(InGameUI::instance.get(), "interface"); }
 Gamemanager& TestLevel::manager() const { return Required(level::Manager(), "level manager"); }
 Player& TestLevel::fighter() const { return Required(level::Fighter(), "fighter"); }
 Enemy& TestLevel::enemy() const { return Required(level::Opponent(), "enemy"); }

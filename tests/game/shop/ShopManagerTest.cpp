@@ -7,7 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/rewards/BonusUnlockingData.h"
+#include "game/outfit/BonusUnlockingData.h"
 #include "game/shell/Charactermanager.h"
 #include "game/shop/Boy_ShopManager.h"
 #include "game/shop/ShopBanner.h"

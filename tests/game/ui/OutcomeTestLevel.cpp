@@ -1,6 +1,6 @@
 #include "tests/game/ui/OutcomeTestLevel.h"
 
-#include "game/shell/LevelLinks.h"
+#include "game/fight/FightLinks.h"
 #include "tests/support/TestLevel.h"
 
 namespace {
@@ -29,7 +29,7 @@ void OutcomeTestLevel::Open(int index, const std::vector<std::pair<std::string, 
 
 void OutcomeTestLevel::Step() { world_->Step(2); }
 
-InGameUI& OutcomeTestLevel::ui() { return *level::Interface(); }
+InGameUI& OutcomeTestLevel::ui() { return *InGameUI::instance.get(); }
 Enemy& OutcomeTestLevel::enemy() { return *level::Opponent(); }
 int OutcomeTestLevel::activeScene() { return world_->engine().activeSceneIndex(); }
 int OutcomeTestLevel::StoredInt(const std::string& key, int defaultValue) {

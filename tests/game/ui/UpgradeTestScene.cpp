@@ -6,7 +6,6 @@
 #include "engine/core/Prefs.h"
 #include "engine/ui/Text.h"
 #include "game/fight/Player.h"
-#include "game/shell/LevelLinks.h"
 #include "tests/support/TestLevel.h"
 
 using namespace engine;
@@ -68,7 +67,7 @@ UpgradeScene UpgradeScene::Build(const UpgradeSetup& setup) {
     kit.afterBuild = SplitButtonLists;
     UpgradeScene level;
     level.world = BootTestLevel(kit, kHintScene);
-    InGameUI* ui = level::Interface();
+    InGameUI* ui = InGameUI::instance.get();
     level.ui = ui;
     level.runner = FindObjectOfType<Walking_Player>();
     level.bodySlider = level.runner->slider.get();

@@ -1,5 +1,5 @@
 #pragma once
-#include "game/rewards/BonusUnlockingDataBase.h"
+#include "game/outfit/BonusUnlockingDataBase.h"
 
 // The girl's gift figure: at scene start it shows the figure of the current character.
 class BonusUnlockingData : public BonusUnlockingDataBase {

@@ -1,10 +1,10 @@
-#include "game/rewards/BonusUnlockingDataBase.h"
+#include "game/outfit/BonusUnlockingDataBase.h"
 
 #include "game/shell/LevelLinks.h"
-#include "game/ui/InGameUI.h"
+#include "game/shell/LevelInterface.h"
 
 void BonusUnlockingDataBase::ShowFigureOfCurrentGender() {
-    InGameUI* ui = level::Interface();
+    LevelInterface* ui = level::Interface();
     if (!ui) return;
     engine::GameObject& figure = gameObject();
     if (figure.childCount() < 2) return;

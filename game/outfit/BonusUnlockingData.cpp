@@ -1,3 +1,3 @@
-#include "game/rewards/BonusUnlockingData.h"
+#include "game/outfit/BonusUnlockingData.h"
 
 void BonusUnlockingData::Start() { ShowFigureOfCurrentGender(); }
