@@ -33,10 +33,6 @@ bool AnyMovedAside(const std::string& dir) {
     return false;
 }
 
-void WaitForFile(const fs::path& file) {
-    for (int i = 0; i < 500 && !fs::exists(file); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-}
-
 // Where a run stands, from the lines it printed: scene loads and whether it has moved on to
 // another level. A line printed after a level scene's load line comes from a later frame than the
 // one that stored the move to that level (the store commits at the end of every frame).
@@ -105,9 +101,9 @@ TEST(FaultTolerance, KillsAtRandomMomentsNeverLoseProgress) {
 
 TEST(FaultTolerance, ASecondGameOnTheSameFolderIsRefused) {
     const std::string dir = MakeTempFolder();
-    SpawnedGame first({"--headless", "--data-dir", dir});
-    WaitForFile(fs::path(dir) / "progress.db");
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    // Its first printed line (the splash loaded) comes after it took the folder's lock.
+    SpawnedGame first({"--headless", "--print-events", "--data-dir", dir}, SpawnedGame::Output::Capture);
+    ASSERT_TRUE(first.NextLine(std::chrono::seconds(60))) << "the first game never started";
 
     for (const std::vector<std::string>& args :
          {std::vector<std::string>{"--headless", "--frames", "10", "--data-dir", dir},
