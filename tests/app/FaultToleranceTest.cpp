@@ -62,13 +62,16 @@ private:
 
 // Killed at drawn moments of a long autoplay, restarted on the same folder each time: the stored
 // level never goes back, a run that moved on to another level keeps that move, and the store is
-// never found damaged. The moments are counted in the game's own lines, not in wall-clock time,
-// so a loaded machine only makes them come later; every fourth run plays on to its next level.
+// never found damaged. Each kill comes a drawn number of the game's own lines into its run, plus
+// a drawn slack; what is checked follows from the lines read alone, so a loaded machine changes
+// nothing but where the kills land. Every fourth run plays on to its next level.
 TEST(FaultTolerance, KillsAtRandomMomentsNeverLoseProgress) {
     const std::string dir = MakeTempFolder();
     std::mt19937 random(20261224);
     std::uniform_int_distribution<int> lines(1, 12);
-    std::uniform_int_distribution<int> slack(0, 2000);  // microseconds past the line: mid-frame, mid-commit
+    // Microseconds past the line, so kills land anywhere in the frames that follow (mid-run,
+    // mid-commit); where they land decides nothing the test checks.
+    std::uniform_int_distribution<int> slack(0, 150000);
     int level = 1;
     int events = 0;
     for (int kill = 0; kill < 24; ++kill) {

@@ -152,6 +152,16 @@ TEST(RecordReplay, ReplayOptionsFailWithOneLine) {
     const ProgramResult bad = RunProgram(BELLYBASH_BINARY, {"--replay", dir + "/bad.rec"});
     EXPECT_NE(bad.exitCode, 0);
     EXPECT_NE(bad.err.find("the store row 'coins' is not an int, a float or a string"), std::string::npos) << bad.err;
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"--seed", "3"}, {"--scene", "2"}, {"--autoplay"}, {"--sdk", "rewarded=none"},
+          {"--window", "300x500"}}) {
+        std::vector<std::string> replay{"--replay", dir + "/bad.rec"};
+        replay.insert(replay.end(), args.begin(), args.end());
+        const ProgramResult overridden = RunProgram(BELLYBASH_BINARY, replay);
+        EXPECT_NE(overridden.exitCode, 0);
+        EXPECT_NE(overridden.err.find("with the recording's own options, headless; drop " + args[0]), std::string::npos)
+            << overridden.err;
+    }
     const ProgramResult missing = RunProgram(BELLYBASH_BINARY, {"--replay", dir + "/none.rec"});
     EXPECT_NE(missing.err.find("cannot read the recording"), std::string::npos) << missing.err;
     const ProgramResult unwritable =
