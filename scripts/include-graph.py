@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Folder-level include graph of engine/, game/, content/ and app/: edges, include cycles and
-back-edges, for judging the layering (tests/layering enforces the rules; this only measures).
+back-edges, and without cycles each layer's stack of folders, for judging the layering
+(tests/layering enforces the rules; this only measures).
 Usage: scripts/include-graph.py [ROOT] [-v]   (-v lists sample includes behind each 2-cycle)"""
 import os
 import re
@@ -97,6 +98,22 @@ print(f"back-edges {len(back)}: " + ", ".join(f"{a} -> {b}" for a, b in back))
 print(f"mutual pairs {len(mutual)}: " + ", ".join(f"{a} <-> {b}" for a, b in mutual))
 print(f"cyclic groups {len(cyclic)}: " + "; ".join(" ".join(g) for g in cyclic))
 print(f"edges inside cyclic groups {sum(1 for a, b in edges if group_of[a] == group_of[b])}")
+if not cyclic:
+    # Without cycles each folder of a layer has a height within it: 0 when it includes no other
+    # folder of its layer, else one more than the highest such folder it includes.
+    for top in ("engine", "game", "content"):
+        height = {}
+
+        def height_of(v):
+            if v not in height:
+                height[v] = 1 + max((height_of(w) for w in adj[v] if w.startswith(top + "/")), default=-1)
+            return height[v]
+
+        levels = {}
+        for n in nodes:
+            if n.startswith(top + "/"):
+                levels.setdefault(height_of(n), []).append(n)
+        print(f"{top} stack: " + " < ".join(", ".join(levels[k]) for k in sorted(levels)))
 if verbose:
     for a, b in mutual:
         for e in ((a, b), (b, a)):

@@ -18,7 +18,7 @@ using namespace WidgetBuilder;
 
 namespace {
 
-const glm::vec4 kCard{0.16f, 0.11f, 0.3f, 0.96f};
+const glm::vec4 kCard{0.16f, 0.11f, 0.3f, 1.0f};
 
 // A hidden full-screen panel that blocks the pointer, with a card and its title. Everything on
 // it is placed from the screen's centre, so it stays together on any window.

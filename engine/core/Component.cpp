@@ -5,7 +5,9 @@
 
 namespace engine {
 
-Component::~Component() = default;
+Component::~Component() {
+    if (owner_ && triggerHandlers_.stay) --stayHandlers_;
+}
 
 Transform& Component::transform() const { return owner_->transform; }
 

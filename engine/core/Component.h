@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <cstddef>
 #include <cstring>
 #include <functional>
 
@@ -53,6 +54,9 @@ public:
         bool exit = true;
     };
     const TriggerHandlers& triggerHandlers() const { return triggerHandlers_; }
+    // Attached components, anywhere, whose class defines OnTriggerStay: while there are none,
+    // physics need not look for a listener of each overlapping pair every step.
+    static std::size_t stayHandlerCount() { return stayHandlers_; }
 
     // Timed sequences. A routine runs at once until its first wait and stops when this
     // component's object is deactivated or destroyed.
@@ -115,6 +119,8 @@ private:
     bool wantsLateUpdate_ = false;
     TriggerHandlers triggerHandlers_;
     int routineCount_ = 0;
+
+    static inline std::size_t stayHandlers_ = 0;
 };
 
 }  // namespace engine

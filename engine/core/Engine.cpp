@@ -26,6 +26,7 @@ Engine::Engine(EngineConfig config)
     if (current_) throw std::logic_error("only one Engine may exist at a time");
     if (!store_) store_ = SettingsStore::InMemory();
     current_ = this;
+    Time::state_ = &time_;
 }
 
 Engine::~Engine() {
@@ -38,6 +39,7 @@ Engine::~Engine() {
     for (auto it = systems_.rbegin(); it != systems_.rend(); ++it) it->reset();
     if (store_) Guarded("store commit", [&] { store_->CommitFrame(); });
     current_ = nullptr;
+    Time::state_ = nullptr;
 }
 
 Engine& Engine::Current() {

@@ -129,6 +129,7 @@ void GameObject::RefreshActiveInHierarchy() {
 void GameObject::Attach(std::unique_ptr<Component> component) {
     Component* raw = component.get();
     raw->owner_ = this;
+    if (raw->triggerHandlers_.stay) ++Component::stayHandlers_;
     components_.push_back(std::move(component));
     if (Engine* engine = Engine::TryCurrent()) engine->OnComponentAttached(raw);
 }

@@ -16,17 +16,34 @@ struct TimeState {
 };
 
 // Frame time as the game reads it. Inside FixedUpdate, deltaTime is the fixed step.
+// The getters are read by every component every frame, so they are inline reads of the running
+// engine's clock rather than calls through the engine.
 class Time {
 public:
-    static float deltaTime();
-    static float unscaledDeltaTime();
-    static float fixedDeltaTime();
+    static float deltaTime() {
+        const TimeState& t = State();
+        return t.inFixedStep ? t.fixedDeltaTime : t.deltaTime;
+    }
+    static float unscaledDeltaTime() { return State().unscaledDeltaTime; }
+    static float fixedDeltaTime() { return State().fixedDeltaTime; }
     static void SetFixedDeltaTime(float seconds);
-    static float timeScale();
+    static float timeScale() { return State().timeScale; }
     static void SetTimeScale(float scale);
-    static double time();
-    static double unscaledTime();
-    static std::int64_t frameCount();
+    static double time() { return State().time; }
+    static double unscaledTime() { return State().unscaledTime; }
+    static std::int64_t frameCount() { return State().frameCount; }
+
+private:
+    friend class Engine;  // points the clock at itself while it exists
+
+    static TimeState& State() {
+        if (!state_) [[unlikely]]
+            NoEngine();
+        return *state_;
+    }
+    [[noreturn]] static void NoEngine();
+
+    static inline TimeState* state_ = nullptr;
 };
 
 }  // namespace engine

@@ -3,18 +3,32 @@
 namespace engine {
 
 namespace {
+// Both the pose now and the pose saved last step have identity bases.
+bool Unturned(const btRigidBody& body) {
+    return body.getWorldTransform().getBasis() == btMatrix3x3::getIdentity() &&
+           body.getInterpolationWorldTransform().getBasis() == btMatrix3x3::getIdentity();
+}
+
 // A kinematic body that has not moved since its last save and is not turned would get exactly
 // zero velocities again (a turned one may get rounding noise, so it is saved as before).
 bool AtRest(const btRigidBody& body) {
-    const btTransform& now = body.getWorldTransform();
-    const btTransform& saved = body.getInterpolationWorldTransform();
     const btVector3 zero(0, 0, 0);
-    return now.getOrigin() == saved.getOrigin() && now.getBasis() == btMatrix3x3::getIdentity() &&
-           saved.getBasis() == btMatrix3x3::getIdentity() &&
-           body.getLinearVelocity() == zero && body.getAngularVelocity() == zero &&
+    return body.getWorldTransform().getOrigin() == body.getInterpolationWorldTransform().getOrigin() &&
+           Unturned(body) && body.getLinearVelocity() == zero && body.getAngularVelocity() == zero &&
            body.getInterpolationLinearVelocity() == zero && body.getInterpolationAngularVelocity() == zero;
 }
 }  // namespace
+
+void LeanDynamicsWorld::SaveUnturnedKinematicState(btRigidBody& body, btScalar timeStep) {
+    const btVector3 velocity =
+        (body.getWorldTransform().getOrigin() - body.getInterpolationWorldTransform().getOrigin()) / timeStep;
+    const btVector3 still(0, 0, 0);
+    body.setLinearVelocity(velocity);
+    body.setAngularVelocity(still);
+    body.setInterpolationLinearVelocity(velocity);
+    body.setInterpolationAngularVelocity(still);
+    body.setInterpolationWorldTransform(body.getWorldTransform());
+}
 
 void LeanDynamicsWorld::updateAabbs() {
     for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
@@ -26,7 +40,12 @@ void LeanDynamicsWorld::updateAabbs() {
 void LeanDynamicsWorld::saveKinematicState(btScalar timeStep) {
     for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
         btRigidBody* body = m_nonStaticRigidBodies[i];
-        if (body->isKinematicObject() && !AtRest(*body)) body->saveKinematicState(timeStep);
+        if (!body->isKinematicObject() || AtRest(*body)) continue;
+        // A sliding runner or platform: the common case, without Bullet's turn extraction.
+        if (timeStep != btScalar(0) && !body->getMotionState() && Unturned(*body))
+            SaveUnturnedKinematicState(*body, timeStep);
+        else
+            body->saveKinematicState(timeStep);
     }
 }
 

@@ -16,6 +16,11 @@ public:
     // The step of a world where nothing is dynamic: kinematic velocities and the pair dispatch
     // (triggers) as a full step would do them, without gravity, solver or integration.
     void DetectOverlaps(btScalar timeStep);
+    // Bullet's kinematic save for a body whose old and new poses are both unturned (identity
+    // bases), with its arithmetic kept: the linear velocity is the move over the step taken the
+    // same way, and the turn between two identity bases is exactly zero, so the result is the
+    // same bit for bit without the axis-angle extraction. The step must not be zero.
+    static void SaveUnturnedKinematicState(btRigidBody& body, btScalar timeStep);
 
 protected:
     void saveKinematicState(btScalar timeStep) override;

@@ -232,6 +232,8 @@ bool HearsStays(const Collider& c) {
 void PhysicsWorld::DeliverTriggerEvents() {
     for (std::size_t i = 0; i < events_.size(); ++i) {
         const TriggerTracker::Event e = events_[i];
+        // Asked per event: a callback may just have added the first listener.
+        if (e.phase == TriggerTracker::Phase::Stay && Component::stayHandlerCount() == 0) continue;
         // Each side is looked up again before it is told: a callback may have taken either out.
         Collider* first = LiveCollider(e.first);
         Collider* second = LiveCollider(e.second);

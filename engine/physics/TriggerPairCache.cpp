@@ -19,7 +19,7 @@ const TriggerPairCache::Decision* TriggerPairCache::Find(const btBroadphasePair&
                                                          std::uint32_t version1) {
     Record* r = RecordOf(pair);
     if (!r) return nullptr;
-    r->seenStep = step_;
+    MarkSeen(*r);
     if (r->version0 != version0 || r->version1 != version1) return nullptr;
     return &r->decision;
 }
@@ -44,11 +44,23 @@ void TriggerPairCache::Store(btBroadphasePair& pair, std::uint32_t version0, std
     }
     r->version0 = version0;
     r->version1 = version1;
-    r->seenStep = step_;
+    MarkSeen(*r);
     r->decision = decision;
 }
 
+void TriggerPairCache::MarkSeen(Record& r) {
+    if (r.seenStep == step_) return;
+    r.seenStep = step_;
+    ++seenThisStep_;
+}
+
 void TriggerPairCache::EndStep() {
+    const bool allSeen = seenThisStep_ == recordCount();
+    seenThisStep_ = 0;
+    if (allSeen) {  // every record still has its pair: nothing to reclaim
+        ++step_;
+        return;
+    }
     for (std::size_t i = 0; i < records_.size(); ++i) {
         Record& r = records_[i];
         if (!r.inUse || r.seenStep == step_) continue;

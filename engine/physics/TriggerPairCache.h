@@ -41,10 +41,12 @@ private:
     };
 
     Record* RecordOf(const btBroadphasePair& pair);
+    void MarkSeen(Record& r);
 
     std::vector<Record> records_;
     std::vector<std::uint32_t> free_;
     std::uint32_t step_ = 1;
+    std::size_t seenThisStep_ = 0;  // records visited in the current step
 };
 
 }  // namespace engine

@@ -6,7 +6,6 @@
 #include "game/fight/Enemy.h"
 #include "game/fight/FightLinks.h"
 #include "game/shell/Charactermanager.h"
-#include "game/shell/LevelLinks.h"
 
 void enemyface::OnEnable() { StartRoutine(HeaderCameraDeactive()); }
 

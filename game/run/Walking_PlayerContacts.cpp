@@ -5,7 +5,6 @@
 #include "game/run/Gamemanager.h"
 #include "game/run/Walking_Player.h"
 #include "game/shell/AudioManager.h"
-#include "game/shell/LevelLinks.h"
 #include "game/shell/LevelInterface.h"
 
 namespace {

@@ -5,7 +5,6 @@
 #include "game/run/Gamemanager.h"
 #include "game/run/RunLinks.h"
 #include "game/run/Walking_Player.h"
-#include "game/shell/LevelLinks.h"
 
 namespace {
 // A gate is worth two pickups of its kind.

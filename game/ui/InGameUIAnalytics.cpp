@@ -8,7 +8,6 @@
 #include "game/fight/Player.h"
 #include "game/services/MissionStartTypes.h"
 #include "game/services/pluginScript.h"
-#include "game/shell/LevelLinks.h"
 #include "game/shell/PrefKeys.h"
 #include "game/ui/InGameUI.h"
 

@@ -7,7 +7,6 @@
 #include "game/fight/FightLinks.h"
 #include "game/fight/Player.h"
 #include "game/run/Gamemanager.h"
-#include "game/shell/LevelLinks.h"
 #include "game/ui/InGameUI.h"
 
 namespace {

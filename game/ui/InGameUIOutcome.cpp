@@ -17,7 +17,6 @@
 #include "game/run/Cucumber.h"
 #include "game/run/Gamemanager.h"
 #include "game/services/admanager.h"
-#include "game/shell/LevelLinks.h"
 #include "game/shell/PrefKeys.h"
 #include "game/ui/InGameUI.h"
 #include "game/ui/StudioPage.h"

@@ -99,6 +99,8 @@ TEST(ShapeOverlap, SurfacesMeetAtTheSumOfTheSizes) {
         {"sphere and cube", std::make_unique<btSphereShape>(0.5f), Box(0.5f, 0.5f, 0.5f), 1.0f},
         {"cubes", Box(0.5f, 0.5f, 0.5f), Box(1.0f, 1.0f, 1.0f), 1.5f},
         {"sphere and upright capsule", std::make_unique<btSphereShape>(0.5f), std::make_unique<btCapsuleShape>(0.4f, 1.0f), 0.9f},
+        {"upright capsule and cube", std::make_unique<btCapsuleShape>(0.4f, 1.0f), Box(0.5f, 0.5f, 0.5f), 0.9f},
+        {"lying capsule and cube, end on", std::make_unique<btCapsuleShapeX>(0.3f, 1.0f), Box(0.5f, 0.5f, 0.5f), 1.3f},
     };
     for (const Case& c : cases) {
         const btTransform at(btQuaternion::getIdentity(), btVector3(0, 0, 0));
