@@ -1,5 +1,7 @@
 #include "app/RecordingFile.h"
 
+#include "app/AutoplaySkill.h"
+
 #include <charconv>
 #include <sstream>
 
@@ -118,6 +120,8 @@ bool ParseRecording(const std::string& text, const std::string& fileName, Record
             if (!(words >> a >> b)) return fail("'autoplay' needs a profile and a number of levels");
             h->autoplay = true;
             h->autoplayProfile = a == "plain" ? "" : a;
+            if (!h->autoplayProfile.empty() && !FindSkillProfile(h->autoplayProfile))
+                return fail(std::string("'autoplay' needs plain or a skill profile (") + SkillProfileNames() + ")");
             int levels = 0;
             if (b != "-") {
                 if (!ParseWhole(b, &levels) || levels < 1) return fail("'autoplay' needs a number of levels or -");

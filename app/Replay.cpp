@@ -29,10 +29,23 @@ private:
     const RecordingHeader& header_;
 };
 
+// The first option given that the recording decides itself (or that needs the window), or null.
+const char* OverriddenOption(const Options& o) {
+    if (o.seed) return "--seed";
+    if (o.scene) return "--scene";
+    if (o.autoplay) return "--autoplay";
+    if (!o.sdkRewarded.empty()) return "--sdk";
+    if (o.windowSize) return "--window";
+    if (!o.screenshotFile.empty()) return "--screenshot";
+    return nullptr;
+}
+
 }  // namespace
 
 int RunReplay(const Options& o) {
     if (!o.inputFile.empty() || !o.recordFile.empty()) return Fail("--replay plays its recording alone; drop --input and --record");
+    if (const char* option = OverriddenOption(o))
+        return Fail(std::string("--replay plays with the recording's own options, headless; drop ") + option);
     RecordingHeader header;
     InputScript script;
     std::string error;

@@ -13,15 +13,20 @@ using namespace WidgetBuilder;
 
 namespace {
 
-// The panel a full meter opens: child 0 its title, child 1 the offered style's icon, then the
-// video, claim (hidden until a video is watched) and no-thanks buttons.
+const glm::vec4 kCard{0.16f, 0.11f, 0.3f, 1.0f};
+
+// The panel a full meter opens over the win screen: child 0 its card, carrying the title, child
+// 1 the offered style's icon, then the video, claim (hidden until a video is watched) and
+// no-thanks buttons. The card is opaque, so the win screen's texts do not show through; all is
+// placed from the screen's centre, as the outcome screens are.
 template <typename Unlocking>
 HairUnlockingBase* UnlockPanel(GameObject& canvas, const char* name, glm::vec4 titleColor) {
     GameObject* panel = Panel(canvas, name, Fill(), Colors::dim, true);
-    Label(*panel, "title", At({0.5f, 0.72f}, {0, 0}, {480, 90}), "NEW HAIR STYLE!", {56, titleColor});
-    Picture(*panel, "icon", At({0.5f, 0.55f}, {0, 0}, {220, 220}), Colors::white);
+    GameObject* card = Box(*panel, "card", At({0.5f, 0.5f}, {0, 10}, {470, 580}), kCard, false, 36);
+    Label(*card, "title", At({0.5f, 0.5f}, {0, 205}, {440, 80}), "NEW HAIR STYLE!", {46, titleColor});
+    Picture(*panel, "icon", At({0.5f, 0.5f}, {0, 40}, {200, 200}), Colors::white);
     HairUnlockingBase* unlocking = panel->AddComponent<Unlocking>();
-    const Layout upper = At({0.5f, 0.37f}, {0, 0}, {300, 90});
+    const Layout upper = At({0.5f, 0.5f}, {0, -120}, {300, 86});
     unlocking->videoButton = &ButtonWidget(*panel, "OnVideoButtonPress", upper, Colors::gold, "CLAIM (VIDEO)",
                                            UiBindings::Call(unlocking, &HairUnlockingBase::OnVideoButtonPress), 30)
                                   ->gameObject();
@@ -30,7 +35,7 @@ HairUnlockingBase* UnlockPanel(GameObject& canvas, const char* name, glm::vec4 t
                             ->gameObject();
     claim.SetActive(false);
     unlocking->claimButton = &claim;
-    ButtonWidget(*panel, "OnNothanksButtonPress", At({0.5f, 0.26f}, {0, 0}, {300, 90}), Colors::grey, "NO, THANKS",
+    ButtonWidget(*panel, "OnNothanksButtonPress", At({0.5f, 0.5f}, {0, -220}, {300, 86}), Colors::grey, "NO, THANKS",
                  UiBindings::Call(unlocking, &HairUnlockingBase::OnNothanksButtonPress), 30);
     panel->SetActive(false);
     return unlocking;
@@ -48,13 +53,18 @@ void Link(GameObject* meterObject, HairUnlockingBase& unlocking) {
 }  // namespace
 
 void BuildHairGiftMeter(GameObject& meter, bool boy) {
-    const Layout icon = At({0.0f, 0.5f}, {65, 0}, {120, 120});
+    // A chip like the coin reward's above it: the style's icon on the left, what it is and how
+    // far along on the right.
+    Box(meter, "back", Fill(), {0.0f, 0.0f, 0.0f, 0.3f}, false, 30);
+    const Layout icon = At({0.0f, 0.5f}, {70, 0}, {110, 110});
     engine::Image* background = Picture(meter, "hairFillerBg", icon, {1.0f, 1.0f, 1.0f, 0.3f});
     engine::Image* filler = Picture(meter, "hairFiller", icon, Colors::white);
     filler->type = engine::Image::Type::Filled;
     filler->fillMethod = engine::Image::FillMethod::Vertical;
     filler->SetFillAmount(0.0f);
-    engine::Text* percent = Label(meter, "hairLoaderText", At({0.5f, 0.5f}, {60, 0}, {220, 80}), "0%", {52, Colors::gold});
+    Label(meter, "caption", At({0.0f, 0.5f}, {245, 28}, {210, 30}), "NEW HAIR STYLE", {20, {0.9f, 0.88f, 1.0f, 1.0f}});
+    engine::Text* percent =
+        Label(meter, "hairLoaderText", At({0.0f, 0.5f}, {245, -16}, {210, 60}), "0%", {46, Colors::gold});
     HairGiftFillBase* gift = boy ? static_cast<HairGiftFillBase*>(meter.AddComponent<Boy_HairGiftFill>())
                                  : meter.AddComponent<HairGiftFill>();
     gift->hairFiller = filler;

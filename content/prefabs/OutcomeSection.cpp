@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/models/UiIcons.h"
+#include "content/models/UiSprites.h"
 #include "content/prefabs/GiftSection.h"
 #include "content/prefabs/InterfaceSections.h"
 #include "content/prefabs/SharedClips.h"
@@ -18,7 +19,7 @@ using namespace WidgetBuilder;
 
 namespace {
 
-const glm::vec4 kCard{0.16f, 0.11f, 0.3f, 0.96f};
+const glm::vec4 kCard{0.16f, 0.11f, 0.3f, 1.0f};
 
 // A hidden full-screen panel that blocks the pointer, with a card and its title. Everything on
 // it is placed from the screen's centre, so it stays together on any window.
@@ -97,7 +98,10 @@ void BuildOutcomeSection(InterfaceContext& context) {
     ui.levelFailPanel = fail;
 
     GameObject* fall = Screen(canvas, "levelRunFailPanel", "OOPS!", Colors::red);
-    Label(*fall, "message", At({0.5f, 0.5f}, {0, 80}, {420, 40}), "YOU FELL OFF THE TRACK", {24, Colors::white});
+    Label(*fall, "message", At({0.5f, 0.5f}, {0, 110}, {420, 40}), "YOU FELL OFF THE TRACK", {24, Colors::white});
+    // A worried face fills the card between the message and the button.
+    Picture(*fall, "face", At({0.5f, 0.5f}, {0, -20}, {150, 150}), Colors::white,
+            UiSprites::Face("fallFace", {255, 200, 90, 255}, UiSprites::Expression::Worried));
     ButtonWidget(*fall, "OnRetryButtonpress", lower, Colors::blue, "RETRY", retry, 34);
     PlayWhenShown(*fall, "losesting");
     ui.levelRunFailPanel = fall;

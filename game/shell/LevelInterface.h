@@ -168,7 +168,6 @@ public:
     engine::Ref<engine::Image> stage1;
     engine::Ref<engine::Image> stage2;
 
-
     // The live interface (always an InGameUI) as this type; null when the level has none.
     static LevelInterface* Current();
 
@@ -184,6 +183,8 @@ public:
     virtual void ButtonSound() = 0;
     virtual void UpgradeCoin() = 0;
     virtual void ActivegenderButton() = 0;
+    // The fight schedules these with Invoke(&LevelInterface::win, delay); InGameUI's overrides
+    // share their slots, so IsInvoking(&InGameUI::win) sees the same call.
     virtual void win() = 0;
     virtual void lose() = 0;
 };

@@ -33,10 +33,6 @@ bool AnyMovedAside(const std::string& dir) {
     return false;
 }
 
-void WaitForFile(const fs::path& file) {
-    for (int i = 0; i < 500 && !fs::exists(file); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-}
-
 // Where a run stands, from the lines it printed: scene loads and whether it has moved on to
 // another level. A line printed after a level scene's load line comes from a later frame than the
 // one that stored the move to that level (the store commits at the end of every frame).
@@ -66,13 +62,16 @@ private:
 
 // Killed at drawn moments of a long autoplay, restarted on the same folder each time: the stored
 // level never goes back, a run that moved on to another level keeps that move, and the store is
-// never found damaged. The moments are counted in the game's own lines, not in wall-clock time,
-// so a loaded machine only makes them come later; every fourth run plays on to its next level.
+// never found damaged. Each kill comes a drawn number of the game's own lines into its run, plus
+// a drawn slack; what is checked follows from the lines read alone, so a loaded machine changes
+// nothing but where the kills land. Every fourth run plays on to its next level.
 TEST(FaultTolerance, KillsAtRandomMomentsNeverLoseProgress) {
     const std::string dir = MakeTempFolder();
     std::mt19937 random(20261224);
     std::uniform_int_distribution<int> lines(1, 12);
-    std::uniform_int_distribution<int> slack(0, 2000);  // microseconds past the line: mid-frame, mid-commit
+    // Microseconds past the line, so kills land anywhere in the frames that follow (mid-run,
+    // mid-commit); where they land decides nothing the test checks.
+    std::uniform_int_distribution<int> slack(0, 150000);
     int level = 1;
     int events = 0;
     for (int kill = 0; kill < 24; ++kill) {
@@ -105,9 +104,9 @@ TEST(FaultTolerance, KillsAtRandomMomentsNeverLoseProgress) {
 
 TEST(FaultTolerance, ASecondGameOnTheSameFolderIsRefused) {
     const std::string dir = MakeTempFolder();
-    SpawnedGame first({"--headless", "--data-dir", dir});
-    WaitForFile(fs::path(dir) / "progress.db");
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    // Its first printed line (the splash loaded) comes after it took the folder's lock.
+    SpawnedGame first({"--headless", "--print-events", "--data-dir", dir}, SpawnedGame::Output::Capture);
+    ASSERT_TRUE(first.NextLine(std::chrono::seconds(60))) << "the first game never started";
 
     for (const std::vector<std::string>& args :
          {std::vector<std::string>{"--headless", "--frames", "10", "--data-dir", dir},

@@ -77,18 +77,16 @@ TEST(RecordReplay, AHeadlessAutoplayedGameReplaysToTheSameLogAndStore) {
 }
 
 TEST(RecordReplay, AScriptedGameInTheWindowReplaysHeadless) {
-    const std::string xvfbRun = FindOnPath("xvfb-run");
-    if (xvfbRun.empty()) GTEST_SKIP() << "xvfb-run is not installed (package xvfb)";
+    if (FindOnPath("Xvfb").empty()) GTEST_SKIP() << "Xvfb is not installed (package xvfb)";
+    const VirtualDisplay display(540, 960);
+    ASSERT_TRUE(display.started()) << "the virtual X server did not start";
     const std::string dir = MakeTempFolder();
     const std::string script = dir + "/input.txt";
     std::ofstream(script) << "5 button StartGame\n40 down 270 700\n60 move 300 700\n90 move 200.5 700\n200 up\n";
     const std::string recording = dir + "/window.rec";
-    const std::vector<std::string> args{"-a", "-s", "-screen 0 540x960x24", BELLYBASH_BINARY, "--scene", "2", "--frames",
-                                        "300", "--data-dir", dir + "/data", "--input", script, "--print-events",
-                                        "--dump-store", "--record", recording};
-    ProgramResult recorded = RunProgram(xvfbRun, args);
-    // Two virtual servers starting at once can pick the same display number: one retry.
-    if (recorded.exitCode != 0 && recorded.err.find("Xvfb") != std::string::npos) recorded = RunProgram(xvfbRun, args);
+    const ProgramResult recorded =
+        RunProgram(BELLYBASH_BINARY, {"--scene", "2", "--frames", "300", "--data-dir", dir + "/data", "--input", script,
+                                      "--print-events", "--dump-store", "--record", recording});
     ASSERT_EQ(recorded.exitCode, 0) << recorded.err;
     const std::string text = Slurp(recording);
     EXPECT_NE(text.find("# front-end window\n"), std::string::npos);
@@ -138,6 +136,7 @@ TEST(RecordReplay, BrokenRecordingsAreRefusedWithTheirLine) {
              Case{magic + "# screen 540 20000\n# store 0\n# frames 3\n", "r.rec:2: 'screen' needs"},
              Case{magic + "# store 2\n# row {\"a\":1}\n# row {\"a\":2}\n# frames 3\n", "r.rec:4: the store row \"a\" comes twice"},
              Case{magic + "# store 0\n4 screen 0 0\n# frames 3\n", "r.rec:3: 'screen' needs a width and a height"},
+             Case{magic + "# autoplay bogus 1\n# store 0\n# frames 3\n", "r.rec:2: 'autoplay' needs plain or a skill profile"},
          }) {
         RecordingHeader header;
         InputScript script;
@@ -153,6 +152,16 @@ TEST(RecordReplay, ReplayOptionsFailWithOneLine) {
     const ProgramResult bad = RunProgram(BELLYBASH_BINARY, {"--replay", dir + "/bad.rec"});
     EXPECT_NE(bad.exitCode, 0);
     EXPECT_NE(bad.err.find("the store row 'coins' is not an int, a float or a string"), std::string::npos) << bad.err;
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"--seed", "3"}, {"--scene", "2"}, {"--autoplay"}, {"--sdk", "rewarded=none"},
+          {"--window", "300x500"}}) {
+        std::vector<std::string> replay{"--replay", dir + "/bad.rec"};
+        replay.insert(replay.end(), args.begin(), args.end());
+        const ProgramResult overridden = RunProgram(BELLYBASH_BINARY, replay);
+        EXPECT_NE(overridden.exitCode, 0);
+        EXPECT_NE(overridden.err.find("with the recording's own options, headless; drop " + args[0]), std::string::npos)
+            << overridden.err;
+    }
     const ProgramResult missing = RunProgram(BELLYBASH_BINARY, {"--replay", dir + "/none.rec"});
     EXPECT_NE(missing.err.find("cannot read the recording"), std::string::npos) << missing.err;
     const ProgramResult unwritable =

@@ -107,9 +107,28 @@ const Screen kScreens[] = {
     {"fall", 2, [](TestWorld& w) { Show(w, "levelRunFailPanel"); }, "levelRunFailPanel"},
     {"girl's gift", 14, [](TestWorld& w) { Show(w, "bonusItemUnlockPanel"); }, "bonusItemUnlockPanel"},
     {"boy's gift", 14, [](TestWorld& w) { Show(w, "boy_bonusItemUnlockPanel"); }, "boy_bonusItemUnlockPanel"},
+    {"girl's hair gift", 2, [](TestWorld& w) { Show(w, "hairItemUnlockPanel"); }, "hairItemUnlockPanel"},
+    {"boy's hair gift", 2, [](TestWorld& w) { Show(w, "boy_hairItemUnlockPanel"); }, "boy_hairItemUnlockPanel"},
     {"settings", 2, [](TestWorld& w) { Show(w, "groupB"); }, "groupB"},
     {"no video", 2, [](TestWorld&) { InGameUI::instance->NoAdsMenu(); }, "noAdsPopup"},
     {"shop", 2, [](TestWorld& w) { Click(w, "OnShopButtonPress"); }, "ShopManager"},
+    {"shop's epic hair", 2,
+     [](TestWorld& w) {
+         Click(w, "OnShopButtonPress");
+         Click(w, "hairButton");
+         w.Step(1);  // the category's tabs start on their first tier
+         Click(w, "OnEpicButtonPress");
+     },
+     "ShopManager"},
+    {"boy's shop hats", 2,
+     [](TestWorld& w) {
+         Click(w, "OnShopButtonPress");
+         Click(w, "OnCharcterSlection_1");
+         Click(w, "accessButton");
+         w.Step(1);
+         Click(w, "OnRareButtonPress");
+     },
+     "ShopManager"},
 };
 
 struct Window {
@@ -170,9 +189,12 @@ TEST_P(ScreenLayout, ShownTextsAndButtonsKeepApartAndOnScreen) {
                     << " " << Describe(texts[j].rect);
         for (std::size_t i = 0; i < buttons.size(); ++i) {
             EXPECT_TRUE(Inside(buttons[i].rect, display, 1.0f)) << buttons[i].object->Path() << " is off the screen";
-            for (std::size_t j = i + 1; j < buttons.size(); ++j)
+            for (std::size_t j = i + 1; j < buttons.size(); ++j) {
+                // A lock laid over its item's slot takes the slot's presses on purpose.
+                if (IsAncestor(*buttons[i].object, *buttons[j].object)) continue;
                 EXPECT_FALSE(Overlap(buttons[i].rect, buttons[j].rect))
                     << buttons[i].object->Path() << " and " << buttons[j].object->Path();
+            }
             for (const Item& text : texts) {
                 if (IsAncestor(*buttons[i].object, *text.object)) continue;
                 EXPECT_FALSE(Overlap(buttons[i].rect, text.rect))
