@@ -77,7 +77,7 @@ TEST(RecordReplay, AHeadlessAutoplayedGameReplaysToTheSameLogAndStore) {
 }
 
 TEST(RecordReplay, AScriptedGameInTheWindowReplaysHeadless) {
-    if (FindOnPath("Xvfb").empty()) GTEST_SKIP() << "Xvfb is not installed (package xvfb)";
+    if (const std::string missing = VirtualDisplay::MissingTools(false); !missing.empty()) GTEST_SKIP() << missing;
     const VirtualDisplay display(540, 960);
     ASSERT_TRUE(display.started()) << "the virtual X server did not start";
     const std::string dir = MakeTempFolder();
