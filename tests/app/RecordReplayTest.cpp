@@ -239,3 +239,23 @@ TEST(RecordReplay, AShortcutKeyIsRecordedAsTheKeyNotItsClick) {
     ASSERT_EQ(replayed.exitCode, 0) << replayed.err;
     EXPECT_EQ(replayed.out, recorded.out);
 }
+
+// A game that died mid-recording left its events up to its last frame: refused as it stands,
+// replayed up to a frame that is asked for.
+TEST(RecordReplay, ARecordingCutShortReplaysOnlyWithAFrameCount) {
+    const std::string dir = MakeTempFolder();
+    const std::string recording = dir + "/crashed.rec";
+    const ProgramResult recorded =
+        RunProgram(BELLYBASH_BINARY, {"--headless", "--autoplay", "--scene", "2", "--frames", "200", "--data-dir",
+                                      dir + "/data", "--print-events", "--dump-store", "--record", recording});
+    ASSERT_EQ(recorded.exitCode, 0) << recorded.err;
+    std::string text = Slurp(recording);
+    text.erase(text.rfind("# frames"));
+    std::ofstream(recording, std::ios::trunc) << text;
+    const ProgramResult refused = RunProgram(BELLYBASH_BINARY, {"--replay", recording});
+    EXPECT_NE(refused.exitCode, 0);
+    EXPECT_NE(refused.err.find("--frames N replays its first N frames"), std::string::npos) << refused.err;
+    const ProgramResult replayed = RunProgram(BELLYBASH_BINARY, {"--replay", recording, "--frames", "200", "--print-events", "--dump-store"});
+    ASSERT_EQ(replayed.exitCode, 0) << replayed.err;
+    EXPECT_EQ(replayed.out, recorded.out);
+}
