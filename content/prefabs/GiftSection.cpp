@@ -98,16 +98,20 @@ void FillGiftPanel(GameObject& panel, BonusUnlockingBase& gift, const std::strin
 
 }  // namespace
 
+bool GiftOffersEpicDress(int sceneIndex) { return sceneIndex >= kFirstEpicGiftScene; }
+
 void BuildGiftSection(InterfaceContext& context) {
     InGameUI& ui = context.ui;
     engine::Scene& scene = *context.canvas.scene();
+    const bool epic = GiftOffersEpicDress(scene.buildIndex());
     if (GameObject* girl = ui.bonusItemUnlockPanel.get()) {
         AddFigure<BonusUnlockingData>(scene, "BonusUnlockingData", CharacterKind::Girl);
-        FillGiftPanel(*girl, *girl->AddComponent<BonusUnlocking>(), "Dress_RareUnLocked");
+        FillGiftPanel(*girl, *girl->AddComponent<BonusUnlocking>(), epic ? "Dress_EpicUnLocked" : "Dress_RareUnLocked");
     }
     if (GameObject* boy = ui.boy_bonusItemUnlockPanel.get()) {
         AddFigure<Boy_BonusUnlockingData>(scene, "Boy_BonusUnlockingData", CharacterKind::Boy);
-        FillGiftPanel(*boy, *boy->AddComponent<Boy_BonusUnlocking>(), "Boy_Dress_RareUnLocked");
+        FillGiftPanel(*boy, *boy->AddComponent<Boy_BonusUnlocking>(),
+                      epic ? "Boy_Dress_EpicUnLocked" : "Boy_Dress_RareUnLocked");
     }
     BuildHairGiftSection(context);
 }

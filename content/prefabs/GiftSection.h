@@ -1,6 +1,10 @@
 #pragma once
 #include "content/prefabs/InterfaceSections.h"
 
+// The later fight-only levels give a star (epic) dress, the first ones a trendy (rare) one.
+inline constexpr int kFirstEpicGiftScene = 21;
+bool GiftOffersEpicDress(int sceneIndex);
+
 // The dress gift screens' content (offer figure, video, claim and no-thanks buttons) inside the
 // gift panels the outcome section made.
 void BuildGiftSection(InterfaceContext& context);

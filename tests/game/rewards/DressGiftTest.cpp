@@ -19,18 +19,22 @@
 // The dress gift through a shipped fight-only level: its own panels, buttons and the ad manager.
 namespace {
 
-constexpr int kFightOnlyScene = 14;
-
+// The first fight-only level gives a trendy dress, the last one of the loop a star dress.
 struct Side {
     const char* name;
     int gender;
+    int scene;
     const char* prefix;
     const char* location;
     const char* genderType;
+    const char* sub;
+    int firstIndexNumber;  // analytics number of item 0 of the tier
 };
 
-const Side kGirl{"girl", 0, "Dress_RareUnLocked", "Girl_dressUnlock", "Girl"};
-const Side kBoy{"boy", 1, "Boy_Dress_RareUnLocked", "Boy_dressUnlock", "Boy"};
+const Side kGirl{"girl", 0, 14, "Dress_RareUnLocked", "Girl_dressUnlock", "Girl", "trendy", 7};
+const Side kBoy{"boy", 1, 14, "Boy_Dress_RareUnLocked", "Boy_dressUnlock", "Boy", "trendy", 7};
+const Side kGirlEpic{"girlStar", 0, 28, "Dress_EpicUnLocked", "Girl_dressUnlock", "Girl", "star", 13};
+const Side kBoyEpic{"boyStar", 1, 28, "Boy_Dress_EpicUnLocked", "Boy_dressUnlock", "Boy", "star", 13};
 
 void PrintTo(const Side& side, std::ostream* out) { *out << side.name; }
 
@@ -42,7 +46,7 @@ std::unique_ptr<TestWorld> WinFightOnlyLevel(const Side& side, const std::vector
     auto world = std::make_unique<TestWorld>(MakeGameBuildList(), nullptr, seed);
     world->store().SetInt("genders", side.gender);
     for (int i : unlocked) world->store().SetInt(Flag(side, i), i);
-    EXPECT_TRUE(world->Boot(kFightOnlyScene));
+    EXPECT_TRUE(world->Boot(side.scene));
     world->Step(2);
     EXPECT_TRUE(InGameUI::instance->onlyFighting);
     world->sdk().ClearRecords();
@@ -79,7 +83,7 @@ class DressGift : public ::testing::TestWithParam<Side> {};
 
 }  // namespace
 
-INSTANTIATE_TEST_SUITE_P(BothCharacters, DressGift, ::testing::Values(kGirl, kBoy),
+INSTANTIATE_TEST_SUITE_P(BothCharacters, DressGift, ::testing::Values(kGirl, kBoy, kGirlEpic, kBoyEpic),
                          [](const auto& param) { return std::string(param.param.name); });
 
 TEST_P(DressGift, OffersTheOnlyLockedDressAndLogsTheImpression) {
@@ -124,6 +128,12 @@ TEST_P(DressGift, WatchedVideoThenClaimUnlocksTheDressAndMovesOn) {
     ASSERT_TRUE(Press(*world, "OnClaimButtonPress"));
 
     EXPECT_EQ(world->store().GetInt(Flag(side, 0), -1), 0);
+    if (side.firstIndexNumber == 13) {
+        // A star dress needs videos in the shop: the gift lifts its slot's lock there.
+        const engine::GameObject* list = Gift(side).epicItemList.get();
+        ASSERT_NE(list, nullptr);
+        EXPECT_FALSE(list->child(0)->child(1)->activeSelf()) << "the shop's slot is still locked";
+    }
     EXPECT_TRUE(WinScreenShown());
     EXPECT_FALSE(Panel(side).activeSelf());
     const engine::SdkRecord* unlocked = world->sdk().Last("skinUnlocked");
@@ -132,8 +142,8 @@ TEST_P(DressGift, WatchedVideoThenClaimUnlocksTheDressAndMovesOn) {
               (std::vector<std::string>{"GenderType", "ItemType", "sub", "indexNumber", "purchaseType"}));
     EXPECT_EQ(unlocked->params.StringValue("GenderType"), side.genderType);
     EXPECT_EQ(unlocked->params.StringValue("ItemType"), "dress");
-    EXPECT_EQ(unlocked->params.StringValue("sub"), "trendy");
-    EXPECT_EQ(unlocked->params.IntValue("indexNumber"), 7);
+    EXPECT_EQ(unlocked->params.StringValue("sub"), side.sub);
+    EXPECT_EQ(unlocked->params.IntValue("indexNumber"), side.firstIndexNumber);
     EXPECT_EQ(unlocked->params.StringValue("purchaseType"), "RV");
     EXPECT_EQ(Count(world->sdk(), engine::SdkCall::Interstitial, "LevelComplete"), interstitials)
         << "a claim asks for no further ad";
