@@ -7,6 +7,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneAccess.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
@@ -53,15 +54,26 @@ void ForEachAhead(const char* container, const glm::vec3& runner, float range, F
         GameObject* item = parent->child(i);
         if (!item->activeInHierarchy()) continue;
         const glm::vec3 p = item->transform.position();
-        if (p.z > runner.z + 1.0f && p.z < runner.z + range) visit(p);
+        if (p.z > runner.z + 1.0f && p.z < runner.z + range) visit(*item, p);
     }
+}
+
+// How far to the side of an item's centre the runner passes it: a wide one (a wall of
+// cucumbers, a block) is seen whole, not as a point.
+float Clearance(const GameObject& item) {
+    constexpr float kPointClearance = 0.9f;
+    constexpr float kEdgeClearance = 0.6f;  // the runner's radius and a little room
+    const auto* box = item.GetComponent<engine::BoxCollider>();
+    if (!box) return kPointClearance;
+    const float half = 0.5f * std::fabs(box->size().x * item.transform.lossyScale().x);
+    return std::max(kPointClearance, half + kEdgeClearance);
 }
 
 // Where to steer: towards the nearest burger ahead, away from cucumbers and blocks in the way.
 float ChooseLane(const glm::vec3& runner) {
     float best = runner.x;
     float nearest = 1e9f;
-    ForEachAhead("BurgerParent", runner, 14.0f, [&](const glm::vec3& p) {
+    ForEachAhead("BurgerParent", runner, 14.0f, [&](const GameObject&, const glm::vec3& p) {
         if (p.z - runner.z < nearest) {
             nearest = p.z - runner.z;
             best = p.x;
@@ -69,14 +81,16 @@ float ChooseLane(const glm::vec3& runner) {
     });
     auto blocked = [&](float x) {
         bool hit = false;
-        auto check = [&](const glm::vec3& p) { hit |= std::fabs(p.x - x) < 0.9f && p.z - runner.z < 8.0f; };
+        auto check = [&](const GameObject& item, const glm::vec3& p) {
+            hit |= std::fabs(p.x - x) < Clearance(item) && p.z - runner.z < 8.0f;
+        };
         ForEachAhead("CucumberParent", runner, 9.0f, check);
         if (GameObject* items = engine::FindObject("TrackItems"))
             for (std::size_t i = 0; i < items->childCount(); ++i) {
                 GameObject* item = items->child(i);
                 if (item->activeInHierarchy() && item->CompareTag("block")) {
                     const glm::vec3 p = item->transform.position();
-                    if (p.z > runner.z && p.z < runner.z + 9.0f) check(p);
+                    if (p.z > runner.z && p.z < runner.z + 9.0f) check(*item, p);
                 }
             }
         return hit;

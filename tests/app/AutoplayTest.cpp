@@ -8,9 +8,12 @@
 #include "app/Autoplay.h"
 #include "app/AutoplayLine.h"
 #include "app/AutoplayRun.h"
+#include "app/AutoplaySkill.h"
 #include "game/run/Gamemanager.h"
+#include "engine/ui/Slider.h"
 #include "game/ui/InGameUI.h"
 #include "tests/support/RunProgram.h"
+#include "tests/support/TestLevel.h"
 #include "tests/support/TestWorld.h"
 
 TEST(Autoplay, LevelLineKeepsItsFieldOrder) {
@@ -93,4 +96,33 @@ TEST(Autoplay, ALevelWithoutProgressStallsWithinOneLevelsBudget) {
     ASSERT_TRUE(run.Stalled());
     EXPECT_EQ(frames, AutoplayRun::kFramesPerLevel);
     EXPECT_NE(run.Stalled()->find("no progress for 30000 frames"), std::string::npos) << *run.Stalled();
+}
+
+// A wall of cucumbers is as wide as it looks: the player steers through the gap between two
+// walls rather than stopping as soon as it is clear of the nearer wall's middle.
+TEST(Autoplay, SteersThroughTheGapBetweenTwoWalls) {
+    TestLevelSetup setup;
+    setup.trackLength = 60.0f;
+    auto item = [](TrackItemType type, float x, float z, float width) {
+        TrackItem it;
+        it.type = type;
+        it.position = {x, 0.0f, z};
+        it.size = {width, 1.2f, type == TrackItemType::showWindow ? 60.0f : 0.5f};
+        return it;
+    };
+    setup.items = {item(TrackItemType::showWindow, 0.0f, 30.0f, 6.0f), item(TrackItemType::burger, 1.5f, 10.0f, 0.5f),
+                   item(TrackItemType::cucumberWall, -1.85f, 20.0f, 2.1f),
+                   item(TrackItemType::cucumberWall, 1.85f, 20.0f, 2.1f)};
+    setup.storedInts = {{"playerhealth", 100}};
+    TestLevel level(setup);
+    Autoplay player([](const LevelResult&) {}, *FindSkillProfile("expert"), 3);
+    bool fighting = false;
+    for (int frame = 0; frame < 3000 && !fighting; ++frame) {
+        player.BeforeFrame(level.world().engine());
+        level.world().Step();
+        fighting = Gamemanager::Instance && Gamemanager::Instance->startFighting;
+    }
+    ASSERT_TRUE(fighting);
+    // The burger fills the health to its maximum; a wall would take four times half of it.
+    EXPECT_FLOAT_EQ(level.ui().healthShowSlider->value(), 100.0f);
 }
