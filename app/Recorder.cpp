@@ -23,6 +23,8 @@ void Recorder::Frame(std::int64_t frame, const engine::InputState& input, const 
     }
     if (!input.queued().empty() || !input.queuedKeys().empty())
         out_ << RecordedEventLines(frame, input.queued(), screen.height, input.queuedKeys());
+    // Flushed each frame, so a game that crashes leaves every event up to its last frame.
+    out_.flush();
 }
 
 bool Recorder::Finish(std::int64_t frames, std::string* error) {

@@ -65,7 +65,7 @@ std::string RecordedScreenLine(std::int64_t frame, int width, int height) {
 std::string RecordingTrailerText(std::int64_t frames) { return "# frames " + std::to_string(frames) + "\n"; }
 
 bool ParseRecording(const std::string& text, const std::string& fileName, RecordingHeader* h, InputScript* script,
-                    std::string* error) {
+                    std::string* error, bool unfinishedAllowed) {
     std::istringstream lines(text);
     std::string line;
     int number = 0;
@@ -145,12 +145,14 @@ bool ParseRecording(const std::string& text, const std::string& fileName, Record
     if (rows.size() != storeRows) return fail("the recording's store has " + std::to_string(rows.size()) + " of its " +
                                              std::to_string(storeRows) + " rows");
     h->storeJson = rows.dump();
-    if (h->frames < 0) return fail("the recording has no '# frames' line (the game did not end cleanly)");
+    if (h->frames < 0 && !unfinishedAllowed)
+        return fail("the recording has no '# frames' line (the game did not end cleanly; --frames N replays its first N frames)");
     return ParseInputScript(events, fileName, script, error);
 }
 
-bool LoadRecording(const std::string& path, RecordingHeader* header, InputScript* script, std::string* error) {
+bool LoadRecording(const std::string& path, RecordingHeader* header, InputScript* script, std::string* error,
+                   bool unfinishedAllowed) {
     std::string text;
     if (!ReadInputFile(path, "the recording", &text, error)) return false;
-    return ParseRecording(text, path, header, script, error);
+    return ParseRecording(text, path, header, script, error, unfinishedAllowed);
 }

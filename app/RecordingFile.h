@@ -50,6 +50,9 @@ std::string RecordedScreenLine(std::int64_t frame, int width, int height);
 std::string RecordingTrailerText(std::int64_t frames);
 
 // Reads a recording's header and its events; false with one message naming the file and line.
+// A recording cut short (no '# frames' line: the game crashed or was killed) is refused unless
+// `unfinishedAllowed`; its header's frames stay -1 then.
 bool ParseRecording(const std::string& text, const std::string& fileName, RecordingHeader* header,
-                    InputScript* script, std::string* error);
-bool LoadRecording(const std::string& path, RecordingHeader* header, InputScript* script, std::string* error);
+                    InputScript* script, std::string* error, bool unfinishedAllowed = false);
+bool LoadRecording(const std::string& path, RecordingHeader* header, InputScript* script, std::string* error,
+                   bool unfinishedAllowed = false);

@@ -1,7 +1,5 @@
 #include "app/Replay.h"
 
-#include <algorithm>
-
 #include "app/AdPresenter.h"
 #include "app/FrameLoop.h"
 #include "app/InstanceLock.h"
@@ -49,7 +47,8 @@ int RunReplay(const Options& o) {
     RecordingHeader header;
     InputScript script;
     std::string error;
-    if (!LoadRecording(o.replayFile, &header, &script, &error)) return Fail(error);
+    // A game that crashed mid-recording can still be replayed up to a frame the developer picks.
+    if (!LoadRecording(o.replayFile, &header, &script, &error, o.frames.has_value())) return Fail(error);
     // Only a folder asked for with --data-dir gets the replay's store, and only a new one: a
     // player's saved progress is never replaced by a recording's.
     std::unique_ptr<InstanceLock> lock;
@@ -75,7 +74,8 @@ int RunReplay(const Options& o) {
     replay.autoplayProfile = header.autoplayProfile;
     replay.levels = header.levels;
     replay.autoplayWatches = header.autoplay;
-    replay.frames = o.frames ? std::min(*o.frames, header.frames) : header.frames;
+    replay.frames = header.frames;
+    if (o.frames && (header.frames < 0 || *o.frames < header.frames)) replay.frames = o.frames;
     ReplayFrontEnd frontEnd(header);
     return RunFrames(replay, frontEnd, InputPlayer(std::move(script)), o.dataDir, std::move(store));
 }

@@ -183,6 +183,7 @@ void BuildFloorTiles(GameObject& object, const TrackItem& item) {
         auto* text = label->AddComponent<engine::TextMesh>();
         text->anchor = engine::TextAnchor::MiddleCenter;
         text->characterSize = 0.05f;
+        text->outlineColor = {0.1f, 0.06f, 0.16f, 0.9f};  // reads on every tile colour
         auto* tileScript = tile->AddComponent<parts>();
         tileScript->ColorMat = ModelMaterials::Plain("TileColor", TileColour(i, item.tiles.count));
         tile->SetActive(false);

@@ -91,6 +91,9 @@ void BuildOutcomeSection(InterfaceContext& context) {
 
     GameObject* fail = Screen(canvas, "levelFailPanel", "YOU LOST", Colors::red);
     ui.FailcoinText = Reward(*fail, "FailcoinText");
+    // Where to go from a loss, in the card's otherwise empty middle.
+    Label(*fail, "advice", At({0.5f, 0.5f}, {0, -5}, {420, 70}), "UPGRADE HEALTH AND STRENGTH\nTO HIT HARDER NEXT TIME",
+          {22, {0.9f, 0.88f, 1.0f, 1.0f}});
     ButtonWidget(*fail, "OnRetryButtonpress", upper, Colors::blue, "RETRY", retry, 34);
     ButtonWidget(*fail, "OnNextButtonpress", lower, Colors::green, "NEXT", next, 34);
     BalanceCountUp(*fail, 50);

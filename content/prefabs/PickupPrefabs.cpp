@@ -110,7 +110,10 @@ engine::Animator* BuildTutorialHint(GameObject& burger) {
     engine::Scene* scene = burger.scene();
     if (!scene) return nullptr;
     GameObject* hint = scene->Create("Burger Hint");
-    hint->transform.SetPosition(burger.transform.position() + glm::vec3(0.0f, 2.2f, 3.0f));
+    // Over the track's middle, whichever lane the burger is in, so the whole line stays on the
+    // screen; far enough ahead to be read while the runner walks up to it.
+    const glm::vec3 at = burger.transform.position();
+    hint->transform.SetPosition({0.0f, at.y + 2.2f, at.z + 5.0f});
     auto* text = hint->AddComponent<engine::TextMesh>();
     text->text = "Burgers make you bigger!";
     text->anchor = engine::TextAnchor::MiddleCenter;

@@ -77,7 +77,7 @@ TEST(RecordReplay, AHeadlessAutoplayedGameReplaysToTheSameLogAndStore) {
 }
 
 TEST(RecordReplay, AScriptedGameInTheWindowReplaysHeadless) {
-    if (FindOnPath("Xvfb").empty()) GTEST_SKIP() << "Xvfb is not installed (package xvfb)";
+    if (const std::string missing = VirtualDisplay::MissingTools(false); !missing.empty()) GTEST_SKIP() << missing;
     const VirtualDisplay display(540, 960);
     ASSERT_TRUE(display.started()) << "the virtual X server did not start";
     const std::string dir = MakeTempFolder();
@@ -236,6 +236,26 @@ TEST(RecordReplay, AShortcutKeyIsRecordedAsTheKeyNotItsClick) {
     EXPECT_NE(text.find("10 key Enter down\n"), std::string::npos) << text;
     EXPECT_EQ(text.find("10 down"), std::string::npos) << "the click Enter made was recorded: " << text;
     const ProgramResult replayed = RunProgram(BELLYBASH_BINARY, {"--replay", recording, "--print-events", "--dump-scene"});
+    ASSERT_EQ(replayed.exitCode, 0) << replayed.err;
+    EXPECT_EQ(replayed.out, recorded.out);
+}
+
+// A game that died mid-recording left its events up to its last frame: refused as it stands,
+// replayed up to a frame that is asked for.
+TEST(RecordReplay, ARecordingCutShortReplaysOnlyWithAFrameCount) {
+    const std::string dir = MakeTempFolder();
+    const std::string recording = dir + "/crashed.rec";
+    const ProgramResult recorded =
+        RunProgram(BELLYBASH_BINARY, {"--headless", "--autoplay", "--scene", "2", "--frames", "200", "--data-dir",
+                                      dir + "/data", "--print-events", "--dump-store", "--record", recording});
+    ASSERT_EQ(recorded.exitCode, 0) << recorded.err;
+    std::string text = Slurp(recording);
+    text.erase(text.rfind("# frames"));
+    std::ofstream(recording, std::ios::trunc) << text;
+    const ProgramResult refused = RunProgram(BELLYBASH_BINARY, {"--replay", recording});
+    EXPECT_NE(refused.exitCode, 0);
+    EXPECT_NE(refused.err.find("--frames N replays its first N frames"), std::string::npos) << refused.err;
+    const ProgramResult replayed = RunProgram(BELLYBASH_BINARY, {"--replay", recording, "--frames", "200", "--print-events", "--dump-store"});
     ASSERT_EQ(replayed.exitCode, 0) << replayed.err;
     EXPECT_EQ(replayed.out, recorded.out);
 }

@@ -24,9 +24,9 @@ std::string FindOnPath(const std::string& name) {
     return {};
 }
 
-std::string VirtualDisplay::MissingTools() {
+std::string VirtualDisplay::MissingTools(bool withXdotool) {
     if (FindOnPath("Xvfb").empty()) return "Xvfb is not installed (package xvfb)";
-    if (FindOnPath("xdotool").empty()) return "xdotool is not installed (package xdotool)";
+    if (withXdotool && FindOnPath("xdotool").empty()) return "xdotool is not installed (package xdotool)";
     return {};
 }
 

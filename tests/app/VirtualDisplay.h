@@ -11,8 +11,8 @@
 // tools started by the test use it.
 class VirtualDisplay {
 public:
-    // Why the test cannot run here (Xvfb or xdotool missing), or empty.
-    static std::string MissingTools();
+    // Why a test cannot run here (Xvfb missing, or xdotool when it acts on the display), or empty.
+    static std::string MissingTools(bool withXdotool);
 
     // Starts the server with one screen of width x height pixels; started() says whether it did.
     VirtualDisplay(int width, int height);

@@ -174,14 +174,22 @@ std::vector<std::string> Steering(const RecordedWindowGame& game, Fraction from,
     return args;
 }
 
+// Tests that play through xdotool; the others need only the server.
 class WindowInputReplay : public ::testing::Test {
 protected:
+    virtual bool ActsOnTheDisplay() const { return true; }
     void SetUp() override {
-        if (const std::string missing = VirtualDisplay::MissingTools(); !missing.empty()) GTEST_SKIP() << missing;
+        if (const std::string missing = VirtualDisplay::MissingTools(ActsOnTheDisplay()); !missing.empty())
+            GTEST_SKIP() << missing;
         display_.emplace(kScreenWidth, kScreenHeight);
         ASSERT_TRUE(display_->started()) << "the virtual X server did not start";
     }
     std::optional<VirtualDisplay> display_;
+};
+
+class WindowReplay : public WindowInputReplay {
+protected:
+    bool ActsOnTheDisplay() const override { return false; }
 };
 
 }  // namespace
@@ -253,7 +261,7 @@ TEST_F(WindowInputReplay, AWindowResizedMidGameReplaysAtTheRecordedSizes) {
 }
 
 // The built-in player in the window, with the mouse left alone.
-TEST_F(WindowInputReplay, AnAutoplayedGameInTheWindowReplaysHeadless) {
+TEST_F(WindowReplay, AnAutoplayedGameInTheWindowReplaysHeadless) {
     const std::string dir = MakeTempFolder();
     const std::string recording = dir + "/autoplay.rec";
     const ProgramResult recorded =
@@ -270,7 +278,7 @@ TEST_F(WindowInputReplay, AnAutoplayedGameInTheWindowReplaysHeadless) {
 }
 
 // Only the desktop sizes a window: a script's screen lines are refused before the game starts.
-TEST_F(WindowInputReplay, AWindowRefusesAScriptsScreenLines) {
+TEST_F(WindowReplay, AWindowRefusesAScriptsScreenLines) {
     const std::string dir = MakeTempFolder();
     std::ofstream(dir + "/resize.txt") << "3 screen 400 640\n";
     const ProgramResult r =
