@@ -2,11 +2,6 @@
 
 namespace engine {
 
-std::vector<HandleTable::Slot>& HandleTable::Slots() {
-    static std::vector<Slot> slots(1);  // slot 0 stays empty: the null handle
-    return slots;
-}
-
 std::vector<std::uint32_t>& HandleTable::FreeList() {
     static std::vector<std::uint32_t> freeList;
     return freeList;

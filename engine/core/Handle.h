@@ -31,7 +31,12 @@ private:
         Object* object = nullptr;
         std::uint32_t generation = 1;
     };
-    static std::vector<Slot>& Slots();
+    // Inline: every Ref dereference resolves through it. Built on first use, so objects made
+    // while other files' statics are set up still find it.
+    static std::vector<Slot>& Slots() {
+        static std::vector<Slot> slots(1);  // slot 0 stays empty: the null handle
+        return slots;
+    }
     static std::vector<std::uint32_t>& FreeList();
 };
 
