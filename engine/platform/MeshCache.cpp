@@ -64,6 +64,11 @@ bool MeshCache::Upload(const Mesh& mesh, GpuMesh& gpu) {
     gpu.indexCount = static_cast<int>(mesh.indices.size());
     gpu.subMeshes.clear();
     for (std::size_t i = 0; i < mesh.subMeshCount(); ++i) gpu.subMeshes.push_back(mesh.GetSubMesh(i));
+    gpu.boundsMin = gpu.boundsMax = n > 0 ? mesh.positions[0] : glm::vec3(0.0f);
+    for (const glm::vec3& p : mesh.positions) {
+        gpu.boundsMin = glm::min(gpu.boundsMin, p);
+        gpu.boundsMax = glm::max(gpu.boundsMax, p);
+    }
     glBindVertexArray(0);
     return true;
 }

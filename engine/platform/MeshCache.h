@@ -25,6 +25,9 @@ public:
         unsigned indexBuffer = 0;
         int indexCount = 0;
         std::vector<Mesh::SubMesh> subMeshes;  // one per material slot, never empty
+        // Around the uploaded positions (a body's blend shapes may reach past it).
+        glm::vec3 boundsMin{0.0f};
+        glm::vec3 boundsMax{0.0f};
     };
 
     MeshCache() = default;

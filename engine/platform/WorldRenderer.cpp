@@ -15,6 +15,7 @@
 #include "engine/platform/GlApi.h"
 #include "engine/platform/QuadBatch.h"
 #include "engine/platform/TextureCache.h"
+#include "engine/platform/ViewFrustum.h"
 #include "engine/ui/TextMesh.h"
 
 namespace engine {
@@ -150,6 +151,9 @@ void WorldRenderer::DrawMeshes(const FrameScene& scene, const CameraMatrices& ca
     lit_.Set("uSunColor", sunColor);
     lit_.Set("uTexture", 0);
     glActiveTexture(GL_TEXTURE0);
+    // Most of a track is behind the camera or past its far clip: those meshes cost the
+    // rasteriser their vertices and draw nothing. Bodies bend out of their meshes' bounds and are few.
+    const ViewFrustum frustum(camera.viewProjection());
     for (int pass = 0; pass < 2; ++pass) {
         const bool transparent = pass == 1;
         if (transparent) {
@@ -157,19 +161,25 @@ void WorldRenderer::DrawMeshes(const FrameScene& scene, const CameraMatrices& ca
             glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
         }
         glDepthMask(transparent ? GL_FALSE : GL_TRUE);
-        for (MeshRenderer* m : scene.meshes)
-            if (m->drawOnTop == onTop)
-                if (const auto* gpu = meshes_.Static(m->mesh)) DrawRenderer(*m, *gpu, transparent);
+        for (MeshRenderer* m : scene.meshes) {
+            if (m->drawOnTop != onTop) continue;
+            const auto* gpu = meshes_.Static(m->mesh);
+            if (!gpu) continue;
+            const glm::mat4 model = m->gameObject().transform.localToWorldMatrix();
+            if (frustum.MayShow(model, gpu->boundsMin, gpu->boundsMax)) DrawRenderer(*m, model, *gpu, transparent);
+        }
         for (SkinnedMesh* b : scene.bodies)
             if (b->drawOnTop == onTop)
-                if (const auto* gpu = meshes_.Skinned(*b)) DrawRenderer(*b, *gpu, transparent);
+                if (const auto* gpu = meshes_.Skinned(*b))
+                    DrawRenderer(*b, b->gameObject().transform.localToWorldMatrix(), *gpu, transparent);
     }
     glDisable(GL_BLEND);
     glBindVertexArray(0);
     glDisable(GL_CULL_FACE);
 }
 
-void WorldRenderer::DrawRenderer(const RendererBase& renderer, const MeshCache::GpuMesh& gpu, bool transparentPass) {
+void WorldRenderer::DrawRenderer(const RendererBase& renderer, const glm::mat4& model, const MeshCache::GpuMesh& gpu,
+                                 bool transparentPass) {
     // Submesh i is drawn with material slot i; a submesh without a slot draws plain white.
     const RendererBase::MaterialList& slots = renderer.materials();
     bool any = false;
@@ -177,7 +187,6 @@ void WorldRenderer::DrawRenderer(const RendererBase& renderer, const MeshCache::
         any = IsTransparent(i < slots.size() ? slots[i].get() : nullptr) == transparentPass;
     if (!any) return;
 
-    const glm::mat4 model = renderer.gameObject().transform.localToWorldMatrix();
     // A mirrored object (negative scale) turns its winding over.
     glFrontFace(glm::determinant(glm::mat3(model)) < 0.0f ? GL_CCW : GL_CW);
     lit_.Set("uModel", model);

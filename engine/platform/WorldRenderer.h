@@ -28,7 +28,8 @@ public:
 
 private:
     // The renderer's submeshes whose material belongs to this pass (opaque or see-through).
-    void DrawRenderer(const RendererBase& renderer, const MeshCache::GpuMesh& gpu, bool transparentPass);
+    void DrawRenderer(const RendererBase& renderer, const glm::mat4& model, const MeshCache::GpuMesh& gpu,
+                      bool transparentPass);
     void DrawMeshes(const FrameScene& scene, const CameraMatrices& camera, glm::vec3 toSun, glm::vec3 sunColor,
                     bool onTop);
     void UseMaterial(const Material* material);
