@@ -148,6 +148,40 @@ TEST(TriggerEvents, TwoStaticCollidersNeverReport) {
     EXPECT_EQ(log->stays, 0);
 }
 
+// Stays are skipped while nothing anywhere listens for them; a listener that arrives later hears
+// them from the next step on, whether it is added between steps or by an enter callback.
+TEST(TriggerEvents, AStayListenerArrivingMidRunHearsTheStaysFromThen) {
+    struct StayCounter : Component {
+        int stays = 0;
+        void OnTriggerStay(Collider&) override { ++stays; }
+    };
+    struct AddsCounterOnEnter : Component {
+        StayCounter* added = nullptr;
+        void OnTriggerEnter(Collider&) override {
+            if (!added) added = gameObject().AddComponent<StayCounter>();
+        }
+    };
+    AddsCounterOnEnter* gate = nullptr;
+    auto w = TestWorld::WithScene([&](Scene& s) {
+        GameObject* g = s.Create("Gate");
+        g->AddComponent<BoxCollider>()->SetIsTrigger(true);
+        gate = g->AddComponent<AddsCounterOnEnter>();
+        GameObject* ball = s.Create("Ball");
+        ball->AddComponent<Rigidbody>()->SetIsKinematic(true);
+        ball->AddComponent<SphereCollider>();
+    });
+    w->Step(3);
+    ASSERT_NE(gate->added, nullptr) << "the enter came";
+    const int before = gate->added->stays;
+    w->Step(3);
+    EXPECT_GT(gate->added->stays, before);
+    const int middle = gate->added->stays;
+    auto* late = w->Find("Ball")->AddComponent<StayCounter>();
+    w->Step(3);
+    EXPECT_GT(late->stays, 0);
+    EXPECT_EQ(late->stays, gate->added->stays - middle) << "both hear every stay from then on";
+}
+
 // A kinematic ball parked inside the gate, and what happens when either side leaves the world.
 class ParkedInGate : public ::testing::Test {
 protected:
