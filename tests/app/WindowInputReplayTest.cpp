@@ -4,6 +4,7 @@
 #include <chrono>
 #include <fstream>
 #include <optional>
+#include <thread>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
@@ -114,6 +115,22 @@ public:
         const VirtualDisplay::Size s = size();
         return {"mousemove", "--window", window_, std::to_string(static_cast<int>(at.x * s.width)),
                 std::to_string(static_cast<int>(at.y * s.height))};
+    }
+
+    // Waits until the recording holds `text` after its first `after`: the game has taken in
+    // what the desktop did.
+    bool WaitForRecorded(const std::string& text, std::chrono::seconds limit, const std::string& after = "") const {
+        const auto until = std::chrono::steady_clock::now() + limit;
+        const auto seen = [&] {
+            const std::string rec = Slurp(recording());
+            const std::size_t from = rec.find(after);
+            return from != std::string::npos && rec.find(text, from + after.size()) != std::string::npos;
+        };
+        while (!seen()) {
+            if (std::chrono::steady_clock::now() > until) return false;
+            std::this_thread::sleep_for(20ms);
+        }
+        return true;
     }
 
     // Ends the game as closing its window does; its whole stdout.
@@ -244,10 +261,13 @@ TEST_F(WindowInputReplay, AWindowResizedMidGameReplaysAtTheRecordedSizes) {
     ASSERT_TRUE(start) << "no StartGame button on the start screen";
     RecordedWindowGame game(*display_, 2);
     ASSERT_TRUE(game.Started()) << game.errors();
-    game.Xdo({"windowsize", "--sync", "{W}", "400", "640", "sleep", "0.4"});
+    game.Xdo({"windowsize", "--sync", "{W}", "400", "640"});
     ASSERT_EQ(game.size().width, 400);
-    std::vector<std::string> play = game.MoveTo(*start);
-    play.insert(play.end(), {"click", "1", "sleep", "0.4"});
+    // A loaded machine can lag the game behind the desktop: click only once a frame after the
+    // new size has seen the pointer over the button.
+    game.Xdo(game.MoveTo(*start));
+    ASSERT_TRUE(game.WaitForRecorded(" move ", 60s, " screen 400 640\n")) << Slurp(game.recording());
+    std::vector<std::string> play = {"click", "1", "sleep", "0.4"};
     const std::vector<std::string> drag = Steering(game, {0.5, 0.75}, 16);
     play.insert(play.end(), drag.begin(), drag.end());
     game.Xdo(play);
