@@ -1,12 +1,12 @@
 #include "engine/ui/HideWhileShown.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/ui/Canvas.h"
 
 namespace engine {
 
 void HideWhileShown::Awake() {
-    if (!gameObject().GetComponent<Canvas>()) gameObject().AddComponent<Canvas>();
+    canvas_ = gameObject().GetComponent<Canvas>();
+    if (!canvas_) canvas_ = gameObject().AddComponent<Canvas>();
     LateUpdate();
 }
 
@@ -23,7 +23,7 @@ bool HideWhileShown::Hidden() const {
 }
 
 void HideWhileShown::LateUpdate() {
-    if (Canvas* canvas = gameObject().GetComponent<Canvas>()) canvas->SetEnabled(!Hidden());
+    if (Canvas* canvas = canvas_.get()) canvas->SetEnabled(!Hidden());
 }
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/ui/Canvas.h"
 
 namespace engine {
 
@@ -22,6 +23,9 @@ public:
     void Awake() override;
     void LateUpdate() override;
     bool Hidden() const;
+
+private:
+    Ref<Canvas> canvas_;  // looked up once: this runs every frame for every hidden piece
 };
 
 }  // namespace engine
