@@ -23,7 +23,8 @@ const char* UsageText() {
     return "usage: bellybash [--headless] [--data-dir DIR] [--seed N] [--frames N] [--levels N] [--scene N]\n"
            "                 [--autoplay] [--print-events] [--dump-store] [--dump-scene] [--check-levels [DIR]]\n"
            "                 [--input FILE] [--record FILE] [--replay FILE] [--screenshot FILE] [--window WxH]\n"
-           "                 [--balance [--runs N] [--out DIR]] [--sdk rewarded=ready|none|fail] [--help] [--version]\n"
+           "                 [--balance [--runs N] [--seed S] [--out DIR]] [--sdk rewarded=ready|none|fail]\n"
+           "                 [--help] [--version]\n"
            "\n"
            "  --headless        run without window or audio device, at a fixed 1/60 s per frame\n"
            "  --data-dir DIR    keep saved progress in DIR (default: $XDG_DATA_HOME/bellybash)\n"
@@ -42,12 +43,9 @@ const char* UsageText() {
            "                    Left, Right, Up, Down, M), F screen W H (headless: the screen's new size);\n"
            "                    F is the frame, X Y pixels of a 540x960 screen\n"
            "  --window WxH      open the window at W x H points (default: fit the display, as last left)\n"
-           "\n"
-           "  Keys: hold Space or an arrow to walk, Left/Right steer, Space stops the timing bar,\n"
-           "  Enter presses the screen's main button, Escape closes a popup or pauses, P pauses,\n"
-           "  a click resumes, M turns sound off and on, F11 fullscreen, F12 saves a screenshot.\n"
-           "  --balance [--runs N] [--out DIR]  play every level N times (20) per skill profile and\n"
-           "                    write DIR/balance.csv with win-rate and coins charts (DIR: balance)\n"
+           "  --screenshot FILE save the window as a PNG after the last frame (needs --frames N)\n"
+           "  --balance [--runs N] [--seed S] [--out DIR]  play every level N times (20) per skill\n"
+           "                    profile and write DIR/balance.csv with win-rate and coins charts (DIR: balance)\n"
            "  --record FILE     write the seed, the saved progress, every pointer and key event and the\n"
            "                    window's size changes to FILE; frames then run a fixed 1/60 s, in the window too\n"
            "  --replay FILE     play a recording headless: same events, same saved progress at the end,\n"
@@ -55,7 +53,11 @@ const char* UsageText() {
            "  --check-levels [DIR]  check the shipped level files, or those in DIR, and exit\n"
            "  --sdk rewarded=ready|none|fail  rewarded videos: ready and watched to the end (default),\n"
            "                    never ready, or ready but closed early\n"
-           "  --help, --version\n";
+           "  --help, --version\n"
+           "\n"
+           "  Keys: hold Space or an arrow to walk, Left/Right steer, Space stops the timing bar,\n"
+           "  Enter presses the screen's main button, Escape closes a popup or pauses, P pauses,\n"
+           "  a click resumes, M turns sound off and on, F11 fullscreen, F12 saves a screenshot.\n";
 }
 
 ParseResult ParseOptions(const std::vector<std::string>& args) {
