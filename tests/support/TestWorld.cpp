@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "content/GameBuildList.h"
+#include "engine/ui/EventSystem.h"
 
 TestWorld::TestWorld(engine::BuildList buildList, std::unique_ptr<engine::SettingsStore> store, std::uint64_t seed) {
     engine::PublisherSdk::SetCurrent(&sdk_);
@@ -34,6 +35,15 @@ void TestWorld::Step(int frames) {
 }
 
 void TestWorld::StepSeconds(float seconds) { Step(static_cast<int>(std::lround(seconds / frameSeconds))); }
+
+bool TestWorld::PressButton(std::string_view name) {
+    auto& events = engine_->GetSystem<engine::EventSystem>();
+    engine::Button* found = events.FindButton(name);
+    if (!found) return false;
+    const bool clicked = events.ClickButton(*found);
+    Step(3);
+    return clicked;
+}
 
 void TestWorld::Press(float x, float y) { engine_->input().Queue({engine::PointerEvent::Kind::Down, {x, y}}); }
 void TestWorld::MoveTo(float x, float y) { engine_->input().Queue({engine::PointerEvent::Kind::Move, {x, y}}); }

@@ -34,6 +34,9 @@ public:
     bool Boot(int sceneIndex);
     void Step(int frames = 1);
     void StepSeconds(float seconds);
+    // Clicks the button named so (or whose path ends so) and steps 3 frames; false when there is
+    // no such button or it refused the click.
+    bool PressButton(std::string_view name);
 
     void Press(float x, float y);
     void MoveTo(float x, float y);

@@ -7,7 +7,6 @@
 #include "content/models/OutfitCatalog.h"
 #include "engine/sdk/RecordingSdk.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/EventSystem.h"
 #include "game/outfit/Access_showPlayersUI.h"
 #include "game/outfit/Boy_Access_showPlayersUI.h"
 #include "game/outfit/Boy_Dress_showPlayersUI.h"
@@ -126,14 +125,6 @@ TEST(OutfitLevel, EveryCategoryPickedForBothCharactersIsWornByAllSixModelsAfterA
     }
 }
 
-bool Press(TestWorld& world, const char* button) {
-    engine::Button* found = world.engine().GetSystem<engine::EventSystem>().FindButton(button);
-    if (!found) return false;
-    const bool clicked = world.engine().GetSystem<engine::EventSystem>().ClickButton(*found);
-    world.Step(3);
-    return clicked;
-}
-
 TEST(OutfitLevel, ADressClaimedAfterFightOnlyScene14IsWornInTheNextLevel) {
     TestWorld world(MakeGameBuildList());
     world.store().SetInt("looplevels", 14);
@@ -149,10 +140,10 @@ TEST(OutfitLevel, ADressClaimedAfterFightOnlyScene14IsWornInTheNextLevel) {
     EXPECT_EQ(OutfitRig::DressOf(gift->bonusUnlockingData->skinnedMesh.get()),
               DressName(CharacterKind::Girl, OutfitCatalog::DressTier::Rare, offered));
     world.sdk().QueueRewardedResult(true);
-    ASSERT_TRUE(Press(world, "OnVideoButtonPress"));
-    ASSERT_TRUE(Press(world, "OnClaimButtonPress"));
+    ASSERT_TRUE(world.PressButton("OnVideoButtonPress"));
+    ASSERT_TRUE(world.PressButton("OnClaimButtonPress"));
     world.StepSeconds(1.5f);
-    ASSERT_TRUE(Press(world, "levelwinPanel/OnNextButtonpress"));
+    ASSERT_TRUE(world.PressButton("levelwinPanel/OnNextButtonpress"));
     world.Step(3);
     ASSERT_EQ(world.engine().activeSceneIndex(), 15);
     const std::string dress = DressName(CharacterKind::Girl, OutfitCatalog::DressTier::Rare, offered);

@@ -62,14 +62,6 @@ engine::GameObject& Panel(const Side& side) {
 
 BonusUnlockingBase& Gift(const Side& side) { return *Panel(side).GetComponent<BonusUnlockingBase>(); }
 
-bool Press(TestWorld& world, const char* button) {
-    engine::Button* found = world.engine().GetSystem<engine::EventSystem>().FindButton(button);
-    if (!found) return false;
-    const bool clicked = world.engine().GetSystem<engine::EventSystem>().ClickButton(*found);
-    world.Step(3);
-    return clicked;
-}
-
 bool WinScreenShown() { return InGameUI::instance->levelwinPanel->activeSelf(); }
 
 int Count(const engine::RecordingSdk& sdk, engine::SdkCall call, const std::string& name) {
@@ -122,10 +114,10 @@ TEST_P(DressGift, WatchedVideoThenClaimUnlocksTheDressAndMovesOn) {
     const int interstitials = Count(world->sdk(), engine::SdkCall::Interstitial, "LevelComplete");
     EXPECT_FALSE(world->engine().GetSystem<engine::EventSystem>().FindButton("OnClaimButtonPress"))
         << "claiming waits for a video";
-    ASSERT_TRUE(Press(*world, "OnVideoButtonPress"));
+    ASSERT_TRUE(world->PressButton("OnVideoButtonPress"));
     EXPECT_EQ(Count(world->sdk(), engine::SdkCall::RewardedShow, side.location), 1);
     EXPECT_FALSE(Gift(side).videoButton->activeSelf());
-    ASSERT_TRUE(Press(*world, "OnClaimButtonPress"));
+    ASSERT_TRUE(world->PressButton("OnClaimButtonPress"));
 
     EXPECT_EQ(world->store().GetInt(Flag(side, 0), -1), 0);
     if (side.firstIndexNumber == 13) {
@@ -153,7 +145,7 @@ TEST_P(DressGift, UnfinishedVideoLeavesTheVideoButton) {
     const Side side = GetParam();
     auto world = WinFightOnlyLevel(side, {});
     world->sdk().QueueRewardedResult(false);
-    ASSERT_TRUE(Press(*world, "OnVideoButtonPress"));
+    ASSERT_TRUE(world->PressButton("OnVideoButtonPress"));
     EXPECT_TRUE(Gift(side).videoButton->activeSelf());
     EXPECT_FALSE(Gift(side).claimButton->activeSelf());
     EXPECT_TRUE(Panel(side).activeSelf());
@@ -164,7 +156,7 @@ TEST_P(DressGift, NoThanksShowsTheWinScreenAndAsksForAnInterstitial) {
     auto world = WinFightOnlyLevel(side, {});
     const int offered = Gift(side).claimCharacter;
     const int interstitials = Count(world->sdk(), engine::SdkCall::Interstitial, "LevelComplete");
-    ASSERT_TRUE(Press(*world, "OnNothanksButtonPress"));
+    ASSERT_TRUE(world->PressButton("OnNothanksButtonPress"));
     EXPECT_TRUE(WinScreenShown());
     EXPECT_FALSE(Panel(side).activeSelf());
     EXPECT_EQ(world->store().GetInt(Flag(side, offered), -1), -1) << "declining unlocks nothing";

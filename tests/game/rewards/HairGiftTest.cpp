@@ -49,14 +49,6 @@ void WinLevel(TestWorld& world, const Side& side, const std::vector<int>& unlock
     world.StepSeconds(1.5f);
 }
 
-bool Press(TestWorld& world, const char* button) {
-    engine::Button* found = world.engine().GetSystem<engine::EventSystem>().FindButton(button);
-    if (!found) return false;
-    const bool clicked = world.engine().GetSystem<engine::EventSystem>().ClickButton(*found);
-    world.Step(3);
-    return clicked;
-}
-
 class HairGift : public ::testing::TestWithParam<Side> {
 protected:
     TestWorld world{MakeGameBuildList()};
@@ -97,8 +89,8 @@ TEST_P(HairGift, ClaimingAfterAVideoUnlocksTheTargetPutsItOnAndMovesOn) {
     const int target = world.store().GetInt(Key(side, "randomUnlockedHair"), -1);
     EXPECT_FALSE(NextShown()) << "the offer stands before Next";
     world.sdk().QueueRewardedResult(true);
-    ASSERT_TRUE(Press(world, "OnVideoButtonPress"));
-    ASSERT_TRUE(Press(world, "OnClaimButtonPress"));
+    ASSERT_TRUE(world.PressButton("OnVideoButtonPress"));
+    ASSERT_TRUE(world.PressButton("OnClaimButtonPress"));
     EXPECT_EQ(world.store().GetInt(Key(side, "Hair_EpicUnLocked") + std::to_string(target), -1), target);
     EXPECT_EQ(world.store().GetString(Key(side, "hair_selectionType"), ""), "epic");
     EXPECT_EQ(world.store().GetInt(Key(side, "hair_savedCharacter"), -1), target);
@@ -114,7 +106,7 @@ TEST_P(HairGift, DecliningLeadsOnWithoutUnlocking) {
     const Side side = GetParam();
     for (std::size_t showing = 0; showing <= side.fills.size(); ++showing) WinLevel(world, side);
     const int target = world.store().GetInt(Key(side, "randomUnlockedHair"), -1);
-    ASSERT_TRUE(Press(world, "OnNothanksButtonPress"));
+    ASSERT_TRUE(world.PressButton("OnNothanksButtonPress"));
     EXPECT_EQ(world.store().GetInt(Key(side, "Hair_EpicUnLocked") + std::to_string(target), -1), -1);
     EXPECT_TRUE(InGameUI::instance->levelwinPanel->activeSelf());
     EXPECT_TRUE(NextShown());
