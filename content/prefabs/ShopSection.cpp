@@ -109,8 +109,11 @@ void Tiers(ShopTabController& tabs, ShopPanel& common, ShopPanel& rare, ShopPane
     tabs.epic->SetActive(false);
 }
 
-void Siblings(ShopPanel& panel, std::initializer_list<ShopPanel*> others) {
-    for (ShopPanel* other : others) panel.siblings.emplace_back(other);
+// Panels of one group each know all the others (a selection in one clears the rest's marks).
+void Siblings(std::initializer_list<ShopPanel*> group) {
+    for (ShopPanel* panel : group)
+        for (ShopPanel* other : group)
+            if (other != panel) panel->siblings.emplace_back(other);
 }
 
 struct Categories {
@@ -134,9 +137,7 @@ Categories BuildCategories(GameObject& body, GameObject& shop, ShopManagerBase& 
     auto* de = AddPanel<typename S::DressEpic>(d, Named(Boy, "Dress_EpicShopePanel"), FillVideoTier,
                                                Items{Item::Dress, Tier::Epic, Boy}, kEpicNeeds);
     Tiers(*dress, *dc, *dr, *de);
-    Siblings(*dc, {dr, de});
-    Siblings(*dr, {dc, de});
-    Siblings(*de, {dc, dr});
+    Siblings({dc, dr, de});
     m.dress_CommonShopePanel = dc;
     m.dress_RareShopePanel = dr;
     m.dress_EpicShopePanel = de;
@@ -151,8 +152,7 @@ Categories BuildCategories(GameObject& body, GameObject& shop, ShopManagerBase& 
     auto* he = AddPanel<typename S::HairEpic>(h, Named(Boy, "Hair_EpicShopePanel"), FillVideoTier,
                                               Items{Item::Hair, Tier::Epic, Boy}, kEpicNeeds);
     Tiers(*hair, *hc, *hr, *he);
-    Siblings(*hc, {he});
-    Siblings(*he, {hc});
+    Siblings({hc, he});
     m.hair_CommonShopePanel = hc;
     m.hair_EpicShopePanel = he;
     made.hair = &h;
