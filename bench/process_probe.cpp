@@ -3,50 +3,15 @@
 // JSON line:
 //   start-up: the median wall time of a one-frame headless run on an existing save;
 //   memory: the peak resident size of one headless level played to its end by the built-in player.
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
 
-extern char** environ;
+#include "ChildRun.h"
 
 namespace {
-
-struct ChildRun {
-    bool ok = false;
-    double seconds = 0.0;
-    long peakKilobytes = 0;
-};
-
-ChildRun Run(const std::vector<std::string>& args) {
-    std::vector<char*> argv;
-    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    ChildRun run;
-    const auto start = std::chrono::steady_clock::now();
-    pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (spawned != 0) return run;
-    int status = 0;
-    rusage usage{};
-    if (wait4(pid, &status, 0, &usage) != pid) return run;
-    run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    run.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
-    run.peakKilobytes = usage.ru_maxrss;
-    return run;
-}
 
 std::string FreshDataDir(int n) {
     const std::filesystem::path dir =
@@ -71,18 +36,18 @@ int main(int argc, char** argv) {
     const std::vector<std::string> oneFrame = {binary, "--headless", "--frames", "1", "--data-dir", saved};
     std::vector<double> starts;
     for (int i = 0; i <= kStarts; ++i) {
-        const ChildRun run = Run(oneFrame);
+        const ChildRun run = RunChild(oneFrame);
         if (!run.ok) {
             std::fprintf(stderr, "process_probe: the one-frame run failed\n");
             return 1;
         }
-        if (i > 0) starts.push_back(run.seconds);
+        if (i > 0) starts.push_back(run.wallSeconds);
     }
     std::filesystem::remove_all(saved);
     std::sort(starts.begin(), starts.end());
     const std::string dir = FreshDataDir(kStarts);
     const ChildRun level =
-        Run({binary, "--headless", "--autoplay", "--levels", "1", "--scene", "2", "--data-dir", dir});
+        RunChild({binary, "--headless", "--autoplay", "--levels", "1", "--scene", "2", "--data-dir", dir});
     std::filesystem::remove_all(dir);
     if (!level.ok) {
         std::fprintf(stderr, "process_probe: the level run failed\n");

@@ -3,12 +3,6 @@
 // `long` frames, and (cpu(long) - cpu(short)) / (long - short) is its cost per frame (user and
 // system time of every thread, so the software rasteriser's work counts). Prints one JSON line
 // for the game on a run, the game in a fight and the one-quad floor. Run it under a display.
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -16,7 +10,7 @@
 #include <string>
 #include <vector>
 
-extern char** environ;
+#include "ChildRun.h"
 
 namespace {
 
@@ -25,22 +19,8 @@ constexpr int kLongFrames = 360;
 
 // CPU seconds of one run of the program, or a negative number when it failed.
 double CpuSeconds(const std::vector<std::string>& args) {
-    std::vector<char*> argv;
-    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (spawned != 0) return -1.0;
-    int status = 0;
-    rusage usage{};
-    if (wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return -1.0;
-    auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + 1e-6 * static_cast<double>(t.tv_usec); };
-    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+    const ChildRun run = RunChild(args, ChildStderr::Discard);
+    return run.ok ? run.cpuSeconds : -1.0;
 }
 
 // Median ms per frame over `rounds` pairs of runs; `command(frames)` gives the arguments.
