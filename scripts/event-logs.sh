@@ -7,13 +7,18 @@ set -euo pipefail
 game=${1:?usage: event-logs.sh BELLYBASH DIR}
 out=${2:?usage: event-logs.sh BELLYBASH DIR}
 mkdir -p "$out"
+# Each game starts from fresh saved progress, so runs compare whatever was played before.
+data=$(mktemp -d)
+trap 'rm -rf "$data"' EXIT
 for seed in 1 2 3; do
     for profile in perfect casual novice; do
-        "$game" --headless --autoplay="$profile" --levels 30 --seed "$seed" --print-events \
+        rm -rf "${data:?}"/*
+        "$game" --headless --data-dir "$data" --autoplay="$profile" --levels 30 --seed "$seed" --print-events \
             > "$out/$profile-$seed.txt"
     done
 done
 for scene in 2 6 9 14; do
-    "$game" --headless --scene "$scene" --frames 600 --seed 1 --dump-scene > "$out/scene-$scene.txt"
+    rm -rf "${data:?}"/*
+    "$game" --headless --data-dir "$data" --scene "$scene" --frames 600 --seed 1 --dump-scene > "$out/scene-$scene.txt"
 done
 echo "event logs written to $out"
