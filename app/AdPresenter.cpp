@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "app/AdPresenterScreens.h"
-#include "engine/ui/WidgetBuilder.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -14,6 +13,7 @@
 #include "engine/ui/NumberText.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/WidgetBuilder.h"
 
 using namespace engine;
 
@@ -68,8 +68,9 @@ void AdPresenter::Build() {
     countdownText_ =
         Label(*panel, "AdCountdown", At({0.5f, 0.5f}, {0.0f, 30.0f}, {120.0f, 110.0f}), "", {80, Colors::white});
     hintText_ = Label(*panel, "AdHint", At({0.5f, 0.0f}, {0.0f, 132.0f}, {400.0f, 32.0f}), "", {18, Colors::white});
-    closeButton_ = ButtonWidget(*panel, "CloseAd", At({0.5f, 0.0f}, {0.0f, 66.0f}, {200.0f, 64.0f}), Colors::pink,
-                                "SKIP", [this] { CloseClicked(); }, 26);
+    closeButton_ = ButtonWidget(
+        *panel, "CloseAd", At({0.5f, 0.0f}, {0.0f, 66.0f}, {200.0f, 64.0f}), Colors::pink, "SKIP",
+        [this] { CloseClicked(); }, 26);
     closeCaption_ = closeButton_->gameObject().GetComponentInChildren<Text>(true);
     canvas->SetActive(false);
 }

@@ -2,13 +2,13 @@
 
 #include <string_view>
 
-#include "engine/ui/WidgetBuilder.h"
 #include "engine/core/GameObject.h"
 #include "engine/sdk/LocalSdk.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/WidgetBuilder.h"
 
 using namespace engine;
 
@@ -18,7 +18,7 @@ namespace {
 struct ScreenPage {
     std::string_view name;  // as LocalSdk records it
     const char* title;
-    const char* body;  // for the pages, the address follows
+    const char* body;    // for the pages, the address follows
     bool links = false;  // the privacy policy and terms of use buttons
     bool rate = false;   // the rate button
     const char* closeCaption = "Close";
@@ -56,7 +56,8 @@ void AdPresenterScreens::Build() {
     Panel(*canvas, "ScreenBackdrop", Fill(), Colors::dim, true);  // modal: the game gets no presses
     GameObject* panel =
         Panel(*canvas, "ScreenPanel", At({0.5f, 0.5f}, {0.0f, 0.0f}, {480.0f, 560.0f}), Colors::dark, true);
-    titleText_ = Label(*panel, "ScreenTitle", At({0.5f, 1.0f}, {0.0f, -50.0f}, {440.0f, 50.0f}), "", {32, Colors::white});
+    titleText_ =
+        Label(*panel, "ScreenTitle", At({0.5f, 1.0f}, {0.0f, -50.0f}, {440.0f, 50.0f}), "", {32, Colors::white});
     bodyText_ = Label(*panel, "ScreenBody", At({0.5f, 1.0f}, {0.0f, -160.0f}, {440.0f, 140.0f}), "",
                       {22, Colors::white, TextAnchor::UpperCenter});
 
@@ -73,8 +74,8 @@ void AdPresenterScreens::Build() {
                                    if (sdk) sdk->RateUsButtonAction();
                                    CloseTop();
                                });
-    closeButton_ = ButtonWidget(*panel, "CloseScreen", At({0.5f, 0.0f}, {0.0f, 70.0f}, {240.0f, 64.0f}),
-                                Colors::pink, "Close", [this] { CloseTop(); });
+    closeButton_ = ButtonWidget(*panel, "CloseScreen", At({0.5f, 0.0f}, {0.0f, 70.0f}, {240.0f, 64.0f}), Colors::pink,
+                                "Close", [this] { CloseTop(); });
     closeCaption_ = closeButton_->gameObject().GetComponentInChildren<Text>(true);
     canvas->SetActive(false);
 }

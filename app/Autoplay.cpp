@@ -23,7 +23,7 @@ namespace {
 
 constexpr std::int64_t kStartScreenFrames = 60;  // a moment to look at the start screen and shop
 constexpr std::int64_t kFramesPerPurchase = 8;
-constexpr std::int64_t kOutcomeFrames = 60;      // reading the outcome before pressing on
+constexpr std::int64_t kOutcomeFrames = 60;  // reading the outcome before pressing on
 constexpr float kFrameSeconds = 1.0f / 60.0f;
 constexpr float kDragMetresPerPixel = kFrameSeconds * 0.7f;  // the runner's steering factor
 constexpr float kSideLimit = 1.6f;                           // keeps clear of the track's edge
@@ -118,11 +118,18 @@ void Autoplay::BeforeFrame(engine::Engine& engine) {
     if (engine.activeSceneIndex() != sceneIndex_ || phase_ == Phase::Waiting) BeginLevel(engine, *ui);
     if (CheckOutcome(engine, *ui)) return;
     switch (phase_) {
-        case Phase::StartScreen: OnStartScreen(engine, *ui); break;
-        case Phase::Running: Steer(engine, *ui); break;
-        case Phase::Fighting: Fight(engine); break;
+        case Phase::StartScreen:
+            OnStartScreen(engine, *ui);
+            break;
+        case Phase::Running:
+            Steer(engine, *ui);
+            break;
+        case Phase::Fighting:
+            Fight(engine);
+            break;
         case Phase::Waiting:
-        case Phase::Finished: break;
+        case Phase::Finished:
+            break;
     }
 }
 

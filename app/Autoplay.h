@@ -1,9 +1,8 @@
 #pragma once
 #include <cstdint>
 #include <functional>
-#include <string>
-
 #include <glm/vec2.hpp>
+#include <string>
 
 #include "app/AutoplayLine.h"
 #include "app/AutoplaySkill.h"

@@ -25,7 +25,7 @@ private:
     std::optional<int> levels_;
     int levelsDone_ = 0;
     std::optional<Autoplay> player_;
-    int progressSeen_ = 0;                // finished plus left-behind levels at the last check
+    int progressSeen_ = 0;  // finished plus left-behind levels at the last check
     std::int64_t framesWithoutProgress_ = 0;
     int stalledScene_ = -1;
 };

@@ -10,11 +10,11 @@
 // a spread, now and then tap the moment the bar shows, and do not buy every upgrade they could.
 struct SkillProfile {
     std::string name;
-    int reactionFrames = 0;        // from seeing a better lane to steering for it
-    float aimErrorMetres = 0.0f;   // spread of where it steers around the lane it chose
-    float tapErrorSpread = 0.0f;   // spread of the arrow position it taps at (the bar's middle is 0)
-    float hastyTapChance = 0.0f;   // chance, each turn, of tapping as soon as the bar shows
-    float upgradeChance = 1.0f;    // chance of buying an upgrade it can afford when it looks
+    int reactionFrames = 0;       // from seeing a better lane to steering for it
+    float aimErrorMetres = 0.0f;  // spread of where it steers around the lane it chose
+    float tapErrorSpread = 0.0f;  // spread of the arrow position it taps at (the bar's middle is 0)
+    float hastyTapChance = 0.0f;  // chance, each turn, of tapping as soon as the bar shows
+    float upgradeChance = 1.0f;   // chance of buying an upgrade it can afford when it looks
     bool exact() const { return name == "perfect"; }
 };
 

@@ -79,8 +79,10 @@ private:
     std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
 };
 
-std::vector<std::string> BalanceRun::ChildArgs(const std::string& profile, std::uint64_t seed, const fs::path& dir) const {
-    return {"--headless", "--autoplay=" + profile, "--levels", "1", "--seed", std::to_string(seed), "--data-dir", dir.string()};
+std::vector<std::string> BalanceRun::ChildArgs(const std::string& profile, std::uint64_t seed,
+                                               const fs::path& dir) const {
+    return {"--headless", "--autoplay=" + profile, "--levels",   "1",
+            "--seed",     std::to_string(seed),    "--data-dir", dir.string()};
 }
 
 bool BalanceRun::StartCampaignStep(Campaign& c, std::string* error) {
@@ -92,18 +94,19 @@ bool BalanceRun::StartCampaignStep(Campaign& c, std::string* error) {
 }
 
 bool BalanceRun::StartRun(const RunJob& job, std::string* error) {
-    const fs::path dir = work_ / (std::string(kBalanceProfiles[job.profile]) + "-" + std::to_string(job.level + 1) + "-" +
-                                  std::to_string(job.run));
+    const fs::path dir = work_ / (std::string(kBalanceProfiles[job.profile]) + "-" + std::to_string(job.level + 1) +
+                                  "-" + std::to_string(job.run));
     fs::create_directories(dir);
     {
         std::unique_ptr<engine::SettingsStore> store = engine::SettingsStore::Open(dir, error);
         if (!store || !RestoreStoreRows(arrivals_[job.profile][job.level], *store, error)) return false;
         store->Save();
     }
-    const std::uint64_t seed = seed_ * 1000003u + static_cast<std::uint64_t>(job.run * 7919 + job.level * 131 + job.profile);
+    const std::uint64_t seed =
+        seed_ * 1000003u + static_cast<std::uint64_t>(job.run * 7919 + job.level * 131 + job.profile);
     jobOfTag_.push_back(job);
-    return children_.Start(static_cast<int>(jobOfTag_.size() - 1), program_, ChildArgs(kBalanceProfiles[job.profile], seed, dir),
-                           dir, error);
+    return children_.Start(static_cast<int>(jobOfTag_.size() - 1), program_,
+                           ChildArgs(kBalanceProfiles[job.profile], seed, dir), dir, error);
 }
 
 void BalanceRun::Arrived(Campaign& c) {
@@ -143,7 +146,8 @@ void BalanceRun::ShowProgress(bool last) {
     if (percent == shownPercent_ && !last) return;
     shownPercent_ = percent;
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();
-    std::fprintf(stderr, "\rbalance [%s%s] %d/%d games %.0f s", std::string(static_cast<std::size_t>(filled), '#').c_str(),
+    std::fprintf(stderr, "\rbalance [%s%s] %d/%d games %.0f s",
+                 std::string(static_cast<std::size_t>(filled), '#').c_str(),
                  std::string(static_cast<std::size_t>(kWidth - filled), '.').c_str(), runsDone_, total, seconds);
     if (last) std::fprintf(stderr, "\n");
     std::fflush(stderr);
@@ -196,7 +200,8 @@ int BalanceRun::Run() {
         if (!file) return Fail("cannot write " + csv.string());
     }
     std::cout << "wrote " << csv.string() << "\n";
-    if (failures_ > 0) std::cerr << "bellybash: " << failures_ << " game(s) failed; the first: " << firstFailure_ << "\n";
+    if (failures_ > 0)
+        std::cerr << "bellybash: " << failures_ << " game(s) failed; the first: " << firstFailure_ << "\n";
     const std::vector<std::string> profiles(std::begin(kBalanceProfiles), std::end(kBalanceProfiles));
     if (!DrawBalanceCharts(out_, table_.ChartColumns(profiles), runs_, &error)) return Fail(error);
     std::cout << "wrote " << (out_ / "win-rate.png").string() << " and " << (out_ / "coins.png").string() << "\n";

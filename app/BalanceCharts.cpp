@@ -21,17 +21,31 @@ std::string ChartScript(const std::filesystem::path& dir, int runs) {
            "set xlabel 'level'\n"
            "set xrange [0.5:*]\n"
            "set xtics 1\n"
-           "profiles = '" + profiles + "'\n"
-           "set output '" + (dir / "win-rate.png").string() + "'\n"
-           "set title 'Belly Bash: win rate" + perLevel + "'\n"
+           "profiles = '" +
+           profiles +
+           "'\n"
+           "set output '" +
+           (dir / "win-rate.png").string() +
+           "'\n"
+           "set title 'Belly Bash: win rate" +
+           perLevel +
+           "'\n"
            "set ylabel 'win rate'\n"
            "set yrange [0:1.05]\n"
-           "plot for [i=1:" + std::to_string(count) + "] '" + data + "' using 1:(column(1 + i)) with linespoints lw 2 pt 7 title word(profiles, i)\n"
-           "set output '" + (dir / "coins.png").string() + "'\n"
-           "set title 'Belly Bash: coins held at the end of the level" + perLevel + "'\n"
+           "plot for [i=1:" +
+           std::to_string(count) + "] '" + data +
+           "' using 1:(column(1 + i)) with linespoints lw 2 pt 7 title word(profiles, i)\n"
+           "set output '" +
+           (dir / "coins.png").string() +
+           "'\n"
+           "set title 'Belly Bash: coins held at the end of the level" +
+           perLevel +
+           "'\n"
            "set ylabel 'mean coins'\n"
            "set yrange [0:*]\n"
-           "plot for [i=1:" + std::to_string(count) + "] '" + data + "' using 1:(column(1 + " + std::to_string(count) + " + i)) with linespoints lw 2 pt 7 title word(profiles, i)\n";
+           "plot for [i=1:" +
+           std::to_string(count) + "] '" + data + "' using 1:(column(1 + " + std::to_string(count) +
+           " + i)) with linespoints lw 2 pt 7 title word(profiles, i)\n";
 }
 
 }  // namespace

@@ -13,9 +13,9 @@ class BalanceProcesses {
 public:
     struct Finished {
         int tag = 0;
-        bool ok = false;         // exited with 0
-        std::string output;      // its stdout
-        std::string errorText;   // its stderr, for the report of a failed run
+        bool ok = false;        // exited with 0
+        std::string output;     // its stdout
+        std::string errorText;  // its stderr, for the report of a failed run
     };
 
     // Starts `program args...` with stdout and stderr into files in `folder`; false with *error.

@@ -1,9 +1,8 @@
 #include "app/BalanceTable.h"
 
 #include <cstdio>
-#include <sstream>
-
 #include <nlohmann/json.hpp>
+#include <sstream>
 
 bool FindLevelLine(const std::string& childOutput, ChildLevelLine* out) {
     std::istringstream lines(childOutput);
@@ -69,7 +68,8 @@ std::string BalanceTable::ChartColumns(const std::vector<std::string>& profiles)
 }
 
 std::string BalanceTable::Csv() const {
-    std::string csv = "level,scene,kind,profile,runs,win_rate,mean_coins,mean_body,mean_turns,mean_frames,failed_runs\n";
+    std::string csv =
+        "level,scene,kind,profile,runs,win_rate,mean_coins,mean_body,mean_turns,mean_frames,failed_runs\n";
     for (const auto& [key, c] : cells_) {
         const double n = c.finished > 0 ? c.finished : 1.0;
         char row[256];

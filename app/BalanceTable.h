@@ -10,8 +10,8 @@ struct BalanceCell {
     int scene = 0;
     std::string kind;
     std::string profile;
-    int runs = 0;        // runs started
-    int finished = 0;    // runs that printed a level line
+    int runs = 0;      // runs started
+    int finished = 0;  // runs that printed a level line
     int wins = 0;
     double coins = 0.0;  // sums over the finished runs
     double body = 0.0;

@@ -11,8 +11,8 @@ class LocalSdk;
 
 // What a front end decides at the start of a frame.
 struct FramePlan {
-    bool quit = false;          // the player closed the window
-    bool step = true;           // false while paused: the frame is drawn but the game stands still
+    bool quit = false;  // the player closed the window
+    bool step = true;   // false while paused: the frame is drawn but the game stands still
     float seconds = 1.0f / 60.0f;
 };
 

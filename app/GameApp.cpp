@@ -3,11 +3,11 @@
 #include <iostream>
 #include <string>
 
+#include "app/Balance.h"
 #include "app/DataDirectory.h"
 #include "app/FrameLoop.h"
 #include "app/InputPlayer.h"
 #include "app/InstanceLock.h"
-#include "app/Balance.h"
 #include "app/Replay.h"
 #include "app/WindowModule.h"
 #include "content/level/CheckLevels.h"
@@ -24,7 +24,8 @@ int RunGame(const Options& o) {
         return 0;
     }
     if (o.checkLevels) {
-        const std::filesystem::path dir = o.checkLevelsDir.empty() ? ShippedLevelsDir() : std::filesystem::path(o.checkLevelsDir);
+        const std::filesystem::path dir =
+            o.checkLevelsDir.empty() ? ShippedLevelsDir() : std::filesystem::path(o.checkLevelsDir);
         return CheckLevels(dir, std::cout, std::cerr);
     }
     if (o.headless && !o.screenshotFile.empty()) return Fail("--screenshot needs the window; run without --headless");

@@ -25,8 +25,12 @@ bool InputPlayer::Apply(engine::Engine& engine, std::int64_t frame, std::string*
                 engine.input().Queue({Kind::Move, screen});
                 pointer = screen;
                 break;
-            case InputCommand::Kind::Up: engine.input().Queue({Kind::Up, c.hasPosition ? screen : pointer}); break;
-            case InputCommand::Kind::Key: engine.input().QueueKey(c.key); break;
+            case InputCommand::Kind::Up:
+                engine.input().Queue({Kind::Up, c.hasPosition ? screen : pointer});
+                break;
+            case InputCommand::Kind::Key:
+                engine.input().QueueKey(c.key);
+                break;
             case InputCommand::Kind::Screen:
                 engine.screen().width = c.screen.x;
                 engine.screen().height = c.screen.y;

@@ -46,7 +46,8 @@ bool ParseScreenSide(const std::string& word, int* out) {
 }  // namespace
 
 bool InputScript::HasScreenChanges() const {
-    return std::any_of(commands.begin(), commands.end(), [](const InputCommand& c) { return c.kind == InputCommand::Kind::Screen; });
+    return std::any_of(commands.begin(), commands.end(),
+                       [](const InputCommand& c) { return c.kind == InputCommand::Kind::Screen; });
 }
 
 bool ParseInputScript(const std::string& text, const std::string& fileName, InputScript* script, std::string* error) {
@@ -70,7 +71,8 @@ bool ParseInputScript(const std::string& text, const std::string& fileName, Inpu
         InputCommand c;
         c.line = number;
         if (!ParseFrame(frameWord, &c.frame)) return fail(Shown(frameWord) + " is not a frame number (1 or more)");
-        if (!(words >> verb)) return fail("a command (down, move, up, button, key or screen) must follow the frame number");
+        if (!(words >> verb))
+            return fail("a command (down, move, up, button, key or screen) must follow the frame number");
         std::string x, y, extra;
         if (verb == "down" || verb == "move") {
             c.kind = verb == "down" ? InputCommand::Kind::Down : InputCommand::Kind::Move;
@@ -94,14 +96,16 @@ bool ParseInputScript(const std::string& text, const std::string& fileName, Inpu
             c.kind = InputCommand::Kind::Key;
             std::string name, direction;
             if (!(words >> name >> direction) || (direction != "down" && direction != "up"))
-                return fail("'key' needs a key name and down or up, as in '" + std::to_string(c.frame) + " key Space down'");
+                return fail("'key' needs a key name and down or up, as in '" + std::to_string(c.frame) +
+                            " key Space down'");
             const std::optional<engine::Key> key = engine::KeyFromName(name);
             if (!key) return fail("unknown key " + Shown(name) + " (use " + engine::KeyNames() + ")");
             c.key = {*key, direction == "down"};
         } else if (verb == "screen") {
             c.kind = InputCommand::Kind::Screen;
             if (!(words >> x >> y) || !ParseScreenSide(x, &c.screen.x) || !ParseScreenSide(y, &c.screen.y))
-                return fail("'screen' needs a width and a height in pixels (1 to " + std::to_string(kMaxScreenSide) + ")");
+                return fail("'screen' needs a width and a height in pixels (1 to " + std::to_string(kMaxScreenSide) +
+                            ")");
         } else {
             return fail("unknown command " + Shown(verb) + " (use down, move, up, button, key or screen)");
         }

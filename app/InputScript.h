@@ -1,12 +1,11 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <glm/ext/vector_double2.hpp>
+#include <glm/ext/vector_int2.hpp>
+#include <glm/vec2.hpp>
 #include <string>
 #include <vector>
-
-#include <glm/vec2.hpp>
-#include <glm/ext/vector_int2.hpp>
-#include <glm/ext/vector_double2.hpp>
 
 #include "engine/core/InputKeys.h"
 

@@ -41,9 +41,10 @@ std::unique_ptr<InstanceLock> InstanceLock::Acquire(const std::filesystem::path&
     if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
         const int why = errno;
         close(fd);
-        *error = why == EWOULDBLOCK ? "Another bellybash is already using the data folder " + Quoted(dataDir) +
-                                          "; close it first or pass another --data-dir."
-                                    : "Cannot lock the data folder " + Quoted(dataDir) + ": " + std::strerror(why) + ".";
+        *error = why == EWOULDBLOCK
+                     ? "Another bellybash is already using the data folder " + Quoted(dataDir) +
+                           "; close it first or pass another --data-dir."
+                     : "Cannot lock the data folder " + Quoted(dataDir) + ": " + std::strerror(why) + ".";
         return nullptr;
     }
     return std::unique_ptr<InstanceLock>(new InstanceLock(fd));

@@ -9,8 +9,8 @@ namespace {
 
 // Each screen's main button, the preferred one first where a screen shows two.
 constexpr const char* kMainButtons[] = {
-    "StartGame", "OnNextButtonpress", "OnRetryButtonpress", "OnClaimButtonPress", "OnVideoButtonPress",
-    "RateUsButtonClick", "CloseAd", "CloseScreen",
+    "StartGame",         "OnNextButtonpress", "OnRetryButtonpress", "OnClaimButtonPress", "OnVideoButtonPress",
+    "RateUsButtonClick", "CloseAd",           "CloseScreen",
 };
 // What closes each popup and overlay: the desktop ad screens, the popups' corner buttons, the shop.
 constexpr const char* kCloseButtons[] = {"CloseAd", "CloseScreen", "box/Close", "OnShopCloseButtonPress"};

@@ -1,9 +1,9 @@
 #include "app/Options.h"
 
-#include "app/AutoplaySkill.h"
-
 #include <charconv>
 #include <limits>
+
+#include "app/AutoplaySkill.h"
 
 namespace {
 
@@ -86,7 +86,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             o.seed = n;
         } else if (a == "--frames") {
             std::int64_t n = 0;
-            if (!value(&v) || !ParseNumber<std::int64_t>(v, 0, &n)) return fail("--frames needs a number of frames (0 or more)");
+            if (!value(&v) || !ParseNumber<std::int64_t>(v, 0, &n))
+                return fail("--frames needs a number of frames (0 or more)");
             o.frames = n;
         } else if (a == "--levels") {
             int n = 0;
@@ -124,21 +125,25 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
         } else if (a == "--out") {
             if (!value(&o.balanceOut) || o.balanceOut.empty()) return fail("--out needs a folder for the report");
         } else if (a == "--record") {
-            if (!value(&o.recordFile) || o.recordFile.empty()) return fail("--record needs a file to write the recording to");
+            if (!value(&o.recordFile) || o.recordFile.empty())
+                return fail("--record needs a file to write the recording to");
         } else if (a == "--replay") {
-            if (!value(&o.replayFile) || o.replayFile.empty()) return fail("--replay needs a recording made with --record");
+            if (!value(&o.replayFile) || o.replayFile.empty())
+                return fail("--replay needs a recording made with --record");
         } else if (a == "--screenshot") {
-            if (!value(&o.screenshotFile) || o.screenshotFile.empty()) return fail("--screenshot needs a PNG file name");
+            if (!value(&o.screenshotFile) || o.screenshotFile.empty())
+                return fail("--screenshot needs a PNG file name");
         } else if (a == "--window") {
             int w = 0, h = 0;
             const std::size_t x = value(&v) ? v.find('x') : std::string::npos;
-            if (x == std::string::npos || !ParseNumber<int>(v.substr(0, x), 1, &w) || !ParseNumber<int>(v.substr(x + 1), 1, &h) ||
-                w > 16384 || h > 16384)
+            if (x == std::string::npos || !ParseNumber<int>(v.substr(0, x), 1, &w) ||
+                !ParseNumber<int>(v.substr(x + 1), 1, &h) || w > 16384 || h > 16384)
                 return fail("--window needs a size WxH, as in --window 540x960");
             o.windowSize = std::pair{w, h};
         } else if (a == "--sdk") {
             const std::string prefix = "rewarded=";
-            if (!value(&v) || v.rfind(prefix, 0) != 0) return fail("--sdk needs rewarded=ready, rewarded=none or rewarded=fail");
+            if (!value(&v) || v.rfind(prefix, 0) != 0)
+                return fail("--sdk needs rewarded=ready, rewarded=none or rewarded=fail");
             o.sdkRewarded = v.substr(prefix.size());
             if (o.sdkRewarded != "ready" && o.sdkRewarded != "none" && o.sdkRewarded != "fail")
                 return fail("--sdk rewarded= takes ready, none or fail, not '" + o.sdkRewarded + "'");

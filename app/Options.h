@@ -28,9 +28,9 @@ struct Options {
     std::string replayFile;  // --replay: plays a recording headless
     // Set by a replay of an autoplayed game: the player prints its level lines but presses nothing.
     bool autoplayWatches = false;
-    bool balance = false;           // --balance: the difficulty report
-    std::optional<int> runs;        // --runs N: games per level and profile
-    std::string balanceOut;         // --out DIR: where the report goes
+    bool balance = false;     // --balance: the difficulty report
+    std::optional<int> runs;  // --runs N: games per level and profile
+    std::string balanceOut;   // --out DIR: where the report goes
     // --window WxH: the window's size in points, instead of fitting the display and remembering.
     std::optional<std::pair<int, int>> windowSize;
     // --sdk rewarded=...: how the local SDK answers rewarded videos; empty: its default (ready).

@@ -1,11 +1,10 @@
 #include "app/RecordingFile.h"
 
-#include "app/AutoplaySkill.h"
-
 #include <charconv>
+#include <nlohmann/json.hpp>
 #include <sstream>
 
-#include <nlohmann/json.hpp>
+#include "app/AutoplaySkill.h"
 
 namespace {
 
@@ -103,7 +102,8 @@ bool ParseRecording(const std::string& text, const std::string& fileName, Record
             if (!(words >> a >> b) || !ParseWhole(a, &h->screenWidth) || !ParseWhole(b, &h->screenHeight) ||
                 h->screenWidth <= 0 || h->screenHeight <= 0 || h->screenWidth > kMaxScreenSide ||
                 h->screenHeight > kMaxScreenSide)
-                return fail("'screen' needs a width and a height in pixels (1 to " + std::to_string(kMaxScreenSide) + ")");
+                return fail("'screen' needs a width and a height in pixels (1 to " + std::to_string(kMaxScreenSide) +
+                            ")");
         } else if (key == "front-end") {
             if (!(words >> a) || (a != "window" && a != "headless")) return fail("'front-end' is window or headless");
             h->windowed = a == "window";
@@ -132,21 +132,26 @@ bool ParseRecording(const std::string& text, const std::string& fileName, Record
             sawStore = true;
         } else if (key == "row") {
             const nlohmann::json row = nlohmann::json::parse(line.substr(6), nullptr, false);
-            if (!sawStore || !row.is_object() || row.size() != 1) return fail("'row' needs one store row as {\"key\":value}");
+            if (!sawStore || !row.is_object() || row.size() != 1)
+                return fail("'row' needs one store row as {\"key\":value}");
             if (rows.contains(row.begin().key()))
                 return fail("the store row " + nlohmann::json(row.begin().key()).dump() + " comes twice");
             rows.update(row);
         } else if (key == "frames") {
-            if (!(words >> a) || !ParseWhole(a, &h->frames) || h->frames < 0) return fail("'frames' needs a number of frames");
+            if (!(words >> a) || !ParseWhole(a, &h->frames) || h->frames < 0)
+                return fail("'frames' needs a number of frames");
         }
     }
     if (!sawMagic) return fail("not a bellybash recording (it is empty)");
     if (!sawStore) return fail("the recording has no '# store' line");
-    if (rows.size() != storeRows) return fail("the recording's store has " + std::to_string(rows.size()) + " of its " +
-                                             std::to_string(storeRows) + " rows");
+    if (rows.size() != storeRows)
+        return fail("the recording's store has " + std::to_string(rows.size()) + " of its " +
+                    std::to_string(storeRows) + " rows");
     h->storeJson = rows.dump();
     if (h->frames < 0 && !unfinishedAllowed)
-        return fail("the recording has no '# frames' line (the game did not end cleanly; --frames N replays its first N frames)");
+        return fail(
+            "the recording has no '# frames' line (the game did not end cleanly; --frames N replays its first N "
+            "frames)");
     return ParseInputScript(events, fileName, script, error);
 }
 

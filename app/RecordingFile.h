@@ -37,7 +37,7 @@ struct RecordingHeader {
     std::string autoplayProfile;  // empty: plain --autoplay
     std::optional<int> levels;
     std::string storeJson = "{}";  // all rows as one JSON object
-    std::int64_t frames = -1;  // from the last line; -1 until the game ended
+    std::int64_t frames = -1;      // from the last line; -1 until the game ended
 };
 
 std::string RecordingHeaderText(const RecordingHeader& header);
@@ -52,7 +52,7 @@ std::string RecordingTrailerText(std::int64_t frames);
 // Reads a recording's header and its events; false with one message naming the file and line.
 // A recording cut short (no '# frames' line: the game crashed or was killed) is refused unless
 // `unfinishedAllowed`; its header's frames stay -1 then.
-bool ParseRecording(const std::string& text, const std::string& fileName, RecordingHeader* header,
-                    InputScript* script, std::string* error, bool unfinishedAllowed = false);
+bool ParseRecording(const std::string& text, const std::string& fileName, RecordingHeader* header, InputScript* script,
+                    std::string* error, bool unfinishedAllowed = false);
 bool LoadRecording(const std::string& path, RecordingHeader* header, InputScript* script, std::string* error,
                    bool unfinishedAllowed = false);

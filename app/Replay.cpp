@@ -41,7 +41,8 @@ const char* OverriddenOption(const Options& o) {
 }  // namespace
 
 int RunReplay(const Options& o) {
-    if (!o.inputFile.empty() || !o.recordFile.empty()) return Fail("--replay plays its recording alone; drop --input and --record");
+    if (!o.inputFile.empty() || !o.recordFile.empty())
+        return Fail("--replay plays its recording alone; drop --input and --record");
     if (const char* option = OverriddenOption(o))
         return Fail(std::string("--replay plays with the recording's own options, headless; drop ") + option);
     RecordingHeader header;

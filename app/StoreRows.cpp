@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <limits>
-
 #include <nlohmann/json.hpp>
 
 #include "engine/store/SettingsStore.h"
@@ -11,7 +10,8 @@ namespace {
 
 bool FitsAnInt(const nlohmann::json& value) {
     // Unsigned first: a huge unsigned number read as a signed one would wrap into range.
-    if (value.is_number_unsigned()) return value.get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<int>::max());
+    if (value.is_number_unsigned())
+        return value.get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<int>::max());
     if (!value.is_number_integer()) return false;
     const std::int64_t n = value.get<std::int64_t>();
     return n >= std::numeric_limits<int>::min() && n <= std::numeric_limits<int>::max();

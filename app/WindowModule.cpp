@@ -1,10 +1,10 @@
 #include "app/WindowModule.h"
 
-#include "app/PinnedLibraries.h"
-
 #include <dlfcn.h>
 
 #include <system_error>
+
+#include "app/PinnedLibraries.h"
 
 namespace {
 
@@ -19,7 +19,8 @@ std::filesystem::path ModulePath() {
     const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", failed);
     const std::filesystem::path bin = failed ? std::filesystem::path(".") : self.parent_path();
     const std::filesystem::path beside = bin / kWindowModuleFile;
-    const std::filesystem::path installed = (bin / BELLYBASH_INSTALLED_MODULE_DIR / kWindowModuleFile).lexically_normal();
+    const std::filesystem::path installed =
+        (bin / BELLYBASH_INSTALLED_MODULE_DIR / kWindowModuleFile).lexically_normal();
     return std::filesystem::exists(beside, failed) || !std::filesystem::exists(installed, failed) ? beside : installed;
 }
 

@@ -14,8 +14,7 @@ inline constexpr const char* kWindowModuleFile = "bellybash-window.so";
 inline constexpr const char* kWindowModuleEntry = "bellybash_open_window";
 
 // What the module's entry point is: the window's front end, or null with *error.
-using OpenWindowEntry = FrontEnd* (*)(const Options& options, const std::filesystem::path& dataDir,
-                                      std::string* error);
+using OpenWindowEntry = FrontEnd* (*)(const Options& options, const std::filesystem::path& dataDir, std::string* error);
 
 // Loads the module and opens the window; null with *error when either fails.
 std::unique_ptr<FrontEnd> OpenWindowedFrontEnd(const Options& options, const std::filesystem::path& dataDir,

@@ -2,19 +2,19 @@
 
 #include <algorithm>
 #include <fstream>
-#include <optional>
 #include <iostream>
+#include <optional>
 #include <thread>
 
 #include "app/AdPresenter.h"
-#include "app/KeyboardShortcuts.h"
-#include "game/shell/AudioManager.h"
 #include "app/ErrorLine.h"
+#include "app/KeyboardShortcuts.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/OpenAlAudioBackend.h"
 #include "engine/platform/Screenshot.h"
 #include "engine/platform/UiRenderer.h"
+#include "game/shell/AudioManager.h"
 #include "game/ui/StudioPage.h"
 
 namespace {
@@ -30,7 +30,8 @@ void DrawPausedNotice(engine::UiRenderer& ui, glm::ivec2 size) {
     ui.FillRect(screen, {0.0f, 0.0f, 0.0f, 0.45f});
     ui.DrawText("Paused", screen, 64.0f, {1.0f, 1.0f, 1.0f, 1.0f}, engine::TextAnchor::MiddleCenter);
     const engine::Rect hint{{0.0f, static_cast<float>(size.y) * 0.5f - 90.0f}, {static_cast<float>(size.x), 40.0f}};
-    ui.DrawText("Click, P or Escape to go on", hint, 24.0f, {1.0f, 1.0f, 1.0f, 0.85f}, engine::TextAnchor::MiddleCenter);
+    ui.DrawText("Click, P or Escape to go on", hint, 24.0f, {1.0f, 1.0f, 1.0f, 0.85f},
+                engine::TextAnchor::MiddleCenter);
 }
 
 bool HasPixels(glm::ivec2 size) { return size.x > 0 && size.y > 0; }
@@ -76,7 +77,8 @@ std::unique_ptr<WindowedFrontEnd> WindowedFrontEnd::Open(const Options& o, const
     // that size; a player's window fits the display and comes back where it was left.
     const bool scripted = !o.inputFile.empty();
     const glm::ivec2 fixed = o.windowSize ? glm::ivec2(o.windowSize->first, o.windowSize->second) : kWindowSize;
-    const std::optional<engine::WindowPlace> remembered = scripted || o.windowSize ? std::nullopt : ReadPlace(dataDir / kPlaceFile);
+    const std::optional<engine::WindowPlace> remembered =
+        scripted || o.windowSize ? std::nullopt : ReadPlace(dataDir / kPlaceFile);
     std::unique_ptr<engine::SdlWindow> window = engine::SdlWindow::Open(
         "Belly Bash", remembered ? &*remembered : nullptr, scripted || o.windowSize ? &fixed : nullptr, error);
     if (!window) {
@@ -93,7 +95,10 @@ std::unique_ptr<WindowedFrontEnd> WindowedFrontEnd::Open(const Options& o, const
 
 WindowedFrontEnd::WindowedFrontEnd(const Options& o, std::filesystem::path dataDir,
                                    std::unique_ptr<engine::SdlWindow> window)
-    : options_(o), dataDir_(std::move(dataDir)), window_(std::move(window)), interactive_(!o.frames),
+    : options_(o),
+      dataDir_(std::move(dataDir)),
+      window_(std::move(window)),
+      interactive_(!o.frames),
       lastFrame_(Clock::now()) {
     // The studio page button opens the desktop's browser (http(s) only, no shell).
     StudioPage::SetOpener(&browser_);
@@ -129,8 +134,10 @@ FramePlan WindowedFrontEnd::BeginFrame(engine::Engine& game) {
     plan.quit = actions.quit;
     // Escape closes the popup on top (the shortcuts do, from the queued key) and pauses otherwise.
     const bool popupOpen = KeyboardShortcuts::PopupClose(game) != nullptr;
-    if (actions.togglePause || (actions.escape && (paused_ || !popupOpen))) paused_ = !paused_;
-    else if (actions.clicked && paused_) paused_ = false;
+    if (actions.togglePause || (actions.escape && (paused_ || !popupOpen)))
+        paused_ = !paused_;
+    else if (actions.clicked && paused_)
+        paused_ = false;
     if (actions.focusLost && interactive_) paused_ = true;
     if (actions.moved && !window_->fullscreen()) placeChanged_ = true;
     screenshotWanted_ = actions.screenshot;
@@ -184,6 +191,7 @@ void WindowedFrontEnd::WaitForNextFrame() {
 }
 
 void WindowedFrontEnd::Finished() {
-    if (placeChanged_ && options_.inputFile.empty() && !options_.windowSize) WritePlace(dataDir_ / kPlaceFile, window_->place());
+    if (placeChanged_ && options_.inputFile.empty() && !options_.windowSize)
+        WritePlace(dataDir_ / kPlaceFile, window_->place());
     if (WindowedFrameStats::Wanted()) std::cerr << stats_.Summary() << "\n";
 }

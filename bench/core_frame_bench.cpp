@@ -29,8 +29,8 @@ void FrameWithObjects(benchmark::State& state) {
     game.Boot(0);
     game.Step(1.0f / 60.0f);
     for (auto _ : state) game.Step(1.0f / 60.0f);
-    state.counters["ns_per_object"] =
-        benchmark::Counter(static_cast<double>(count), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["ns_per_object"] = benchmark::Counter(
+        static_cast<double>(count), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 }  // namespace

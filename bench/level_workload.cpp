@@ -2,11 +2,12 @@
 // player at 1/60 s per frame, as fast as possible. Prints one JSON line with the game's own cost
 // per frame (the engine step: every component, physics, tweens, UI) and, apart, what the player
 // driving it costs, so the level can be held against the runner workload's frame.
+#include <unistd.h>
+
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <string>
-#include <unistd.h>
 
 #include "app/Autoplay.h"
 #include "app/GameSession.h"

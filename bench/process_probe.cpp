@@ -14,8 +14,8 @@
 namespace {
 
 std::string FreshDataDir(int n) {
-    const std::filesystem::path dir =
-        std::filesystem::temp_directory_path() / ("bellybash-probe-" + std::to_string(::getpid()) + "-" + std::to_string(n));
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() /
+                                      ("bellybash-probe-" + std::to_string(::getpid()) + "-" + std::to_string(n));
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     return dir.string();

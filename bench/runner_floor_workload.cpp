@@ -71,11 +71,13 @@ int main() {
     std::array<Pickup, 100> pickups{};
     for (int i = 0; i < 100; ++i) {
         const int k = 1 + i / 4, slot = i % 4;
-        pickups[static_cast<std::size_t>(i)].at = {LaneX((i * 7 + i / 5) % 3), 1.0f, static_cast<float>(20 * k + 6 + 4 * slot)};
+        pickups[static_cast<std::size_t>(i)].at = {LaneX((i * 7 + i / 5) % 3), 1.0f,
+                                                   static_cast<float>(20 * k + 6 + 4 * slot)};
     }
     std::array<Obstacle, 20> obstacles{};
     for (int j = 0; j < 20; ++j)
-        obstacles[static_cast<std::size_t>(j)].at = {LaneX((j * 2 + 1 + j / 3) % 3), 1.0f, static_cast<float>(20 * (2 + j) + 12)};
+        obstacles[static_cast<std::size_t>(j)].at = {LaneX((j * 2 + 1 + j / 3) % 3), 1.0f,
+                                                     static_cast<float>(20 * (2 + j) + 12)};
     std::array<Drifter, 50> drifters{};
     for (int k = 0; k < 50; ++k) drifters[static_cast<std::size_t>(k)].rate = 0.5f + 0.01f * static_cast<float>(k);
 
@@ -100,7 +102,8 @@ int main() {
         }
         for (Drifter& d : drifters) {
             d.phase += dt * d.rate;
-            d.acc = d.acc * 0.99f + std::sin(d.phase) * std::cos(d.phase / 2.0f) + std::sqrt(std::fabs(d.acc) + 1.0f) * 0.01f;
+            d.acc = d.acc * 0.99f + std::sin(d.phase) * std::cos(d.phase / 2.0f) +
+                    std::sqrt(std::fabs(d.acc) + 1.0f) * 0.01f;
         }
         if (t + 1e-9 >= nextTick) {
             ++timerTicks;

@@ -10,8 +10,8 @@
 #include "engine/anim/Tweens.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/SceneAccess.h"
 #include "engine/core/Scene.h"
+#include "engine/core/SceneAccess.h"
 #include "engine/core/Time.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
@@ -121,7 +121,8 @@ void BuildLevel(Scene& scene) {
         box->SetIsTrigger(true);
         o->AddComponent<Obstacle>();
     }
-    for (int k = 0; k < 50; ++k) scene.Create("Plain")->AddComponent<Drifter>()->rate = 0.5f + 0.01f * static_cast<float>(k);
+    for (int k = 0; k < 50; ++k)
+        scene.Create("Plain")->AddComponent<Drifter>()->rate = 0.5f + 0.01f * static_cast<float>(k);
     scene.Create("Clock")->AddComponent<Clockwork>();
 }
 
@@ -143,7 +144,9 @@ int main() {
     std::printf(
         "{\"frames\":%d,\"seconds\":%.6f,\"frames_per_second\":%.0f,\"pickups\":%d,\"obstacle_hits\":%d,"
         "\"timer_ticks\":%d,\"sequence_steps\":%d}\n",
-        kFrames, seconds, kFrames / seconds, counts.pickups, counts.obstacleHits, counts.timerTicks, counts.sequenceSteps);
-    const bool exact = counts.pickups == 36 && counts.obstacleHits == 6 && counts.timerTicks == 59 && counts.sequenceSteps == 120;
+        kFrames, seconds, kFrames / seconds, counts.pickups, counts.obstacleHits, counts.timerTicks,
+        counts.sequenceSteps);
+    const bool exact =
+        counts.pickups == 36 && counts.obstacleHits == 6 && counts.timerTicks == 59 && counts.sequenceSteps == 120;
     return exact ? 0 : 1;
 }

@@ -54,7 +54,7 @@ void BM_WriteEightKeysAndCommitFrame(benchmark::State& state) {
     BenchStore bench;
     engine::SettingsStore* store = bench.get();
     if (!store) return state.SkipWithError("cannot open the store");
-    const char* keys[] = {"coins",  "looplevels", "levelnumber", "eventlevelnumber",
+    const char* keys[] = {"coins",  "looplevels", "levelnumber",    "eventlevelnumber",
                           "played", "condition",  "ProgressNumber", "itemcount"};
     int step = 0;
     for (auto _ : state) {

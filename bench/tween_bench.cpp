@@ -46,13 +46,20 @@ struct TweenScene {
         const float duration = 0.5f + 0.001f * static_cast<float>(i);  // not all in step
         engine::Tween t;
         switch (kind) {
-            case Kind::SliderValue: t = engine::Tweens::SliderValue(*slider, 1.0f, duration); break;
-            case Kind::LocalX: t = engine::Tweens::LocalPositionX(o->transform, 3.0f, duration); break;
-            case Kind::WorldPosition: t = engine::Tweens::Position(o->transform, {1.0f, 2.0f, 3.0f}, duration); break;
+            case Kind::SliderValue:
+                t = engine::Tweens::SliderValue(*slider, 1.0f, duration);
+                break;
+            case Kind::LocalX:
+                t = engine::Tweens::LocalPositionX(o->transform, 3.0f, duration);
+                break;
+            case Kind::WorldPosition:
+                t = engine::Tweens::Position(o->transform, {1.0f, 2.0f, 3.0f}, duration);
+                break;
             case Kind::Float:
             case Kind::Mixed:
-                t = engine::Tweens::Float(*slider, [slider] { return slider->value(); },
-                                          [slider](float v) { slider->SetValue(v); }, 1.0f, duration);
+                t = engine::Tweens::Float(
+                    *slider, [slider] { return slider->value(); }, [slider](float v) { slider->SetValue(v); }, 1.0f,
+                    duration);
                 break;
         }
         t.SetLoops(-1, engine::LoopType::Yoyo).SetEase(elastic ? engine::Ease::OutElastic : engine::Ease::OutQuad);

@@ -47,26 +47,31 @@ int main(int argc, char** argv) {
     const std::string game = argv[1], floor = argv[2];
     const char* roundsText = std::getenv("ROUNDS");
     const int rounds = std::max(1, roundsText ? std::atoi(roundsText) : 3);
-    const std::filesystem::path data = std::filesystem::temp_directory_path() / ("bellybash-window-probe-" + std::to_string(::getpid()));
+    const std::filesystem::path data =
+        std::filesystem::temp_directory_path() / ("bellybash-window-probe-" + std::to_string(::getpid()));
     // A fresh folder per run, so every run starts the same game.
     int run = 0;
     auto gameAt = [&](const char* scene) {
         return [&, scene](int frames) {
             const std::filesystem::path dir = data / std::to_string(run++);
             std::filesystem::create_directories(dir);
-            return std::vector<std::string>{game, "--data-dir", dir.string(), "--scene", scene, "--autoplay",
-                                            "--frames", std::to_string(frames)};
+            return std::vector<std::string>{game,  "--data-dir", dir.string(), "--scene",
+                                            scene, "--autoplay", "--frames",   std::to_string(frames)};
         };
     };
     const double runMs = MsPerFrame(gameAt("2"), rounds);
     const double fightMs = MsPerFrame(gameAt("14"), rounds);
-    const double floorMs = MsPerFrame([&](int frames) { return std::vector<std::string>{floor, std::to_string(frames)}; }, rounds);
+    const double floorMs = MsPerFrame(
+        [&](int frames) {
+            return std::vector<std::string>{floor, std::to_string(frames)};
+        },
+        rounds);
     std::filesystem::remove_all(data);
     if (runMs < 0.0 || fightMs < 0.0 || floorMs < 0.0) {
         std::fprintf(stderr, "window_probe: a run failed (is there a display?)\n");
         return 1;
     }
-    std::printf("{\"run_cpu_ms_per_frame\":%.3f,\"fight_cpu_ms_per_frame\":%.3f,\"floor_cpu_ms_per_frame\":%.3f}\n", runMs,
-                fightMs, floorMs);
+    std::printf("{\"run_cpu_ms_per_frame\":%.3f,\"fight_cpu_ms_per_frame\":%.3f,\"floor_cpu_ms_per_frame\":%.3f}\n",
+                runMs, fightMs, floorMs);
     return 0;
 }

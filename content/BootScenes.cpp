@@ -24,7 +24,8 @@ Sprite SkySprite() {
         const glm::vec3 bottom{0.93f, 0.36f, 0.6f}, top{1.0f, 0.8f, 0.35f};
         for (int y = 0; y < kRows; ++y) {
             const glm::vec3 c = glm::mix(bottom, top, static_cast<float>(y) / (kRows - 1)) * 255.0f;
-            for (int k = 0; k < 3; ++k) pixels.rgba[static_cast<std::size_t>(y * 4 + k)] = static_cast<std::uint8_t>(c[k]);
+            for (int k = 0; k < 3; ++k)
+                pixels.rgba[static_cast<std::size_t>(y * 4 + k)] = static_cast<std::uint8_t>(c[k]);
             pixels.rgba[static_cast<std::size_t>(y * 4 + 3)] = 255;
         }
         return Sprite{"bootSky", std::make_shared<const Sprite::Pixels>(std::move(pixels))};

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "content/level/SceneIndices.h"
 #include "content/level/LevelLoader.h"
 #include "content/level/LevelPaths.h"
+#include "content/level/SceneIndices.h"
 #include "engine/log/Log.h"
 
 namespace {
@@ -57,7 +57,8 @@ int CheckLevels(const std::filesystem::path& dir, bool requireAll, std::ostream&
         if (!result.ok()) ++bad, err << engine::EscapeControlCharacters(result.error) << "\n";
     }
     for (const auto& path : outOfRange)
-        ++bad, err << engine::EscapeControlCharacters(path.string()) << ": no level scene has this index (level files are 02.json to 30.json)\n";
+        ++bad, err << engine::EscapeControlCharacters(path.string())
+                   << ": no level scene has this index (level files are 02.json to 30.json)\n";
 
     std::string missing;
     int missingCount = 0;

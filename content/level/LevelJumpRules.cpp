@@ -152,11 +152,13 @@ void CheckPoles(const LevelDescription& level) {
             openPole = i;
             continue;
         }
-        if (openPole == kNoItem) FailField(Place(level, i), "mode", "is \"ExitPole\" with no \"pole\" action box before it");
+        if (openPole == kNoItem)
+            FailField(Place(level, i), "mode", "is \"ExitPole\" with no \"pole\" action box before it");
         RequireSpansSteering(level, i, "the runner must touch it to leave the pole");
         openPole = kNoItem;
     }
-    if (openPole != kNoItem) FailField(Place(level, openPole), "mode", "starts a pole with no \"ExitPole\" action box after it");
+    if (openPole != kNoItem)
+        FailField(Place(level, openPole), "mode", "starts a pole with no \"ExitPole\" action box after it");
 }
 }  // namespace
 

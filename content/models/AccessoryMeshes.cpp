@@ -57,8 +57,9 @@ void BuildHat(MeshBuilder& b, const HatLook& look) {
             AddPart(b, Primitives::Cylinder(0.13f, 0.08f, 16), m, {{0.0f, 0.17f, 0.0f}});
             for (int i = 0; i < 6; ++i) {
                 const float t = glm::radians(60.0f * static_cast<float>(i));
-                AddPart(b, Primitives::Box({0.04f, 0.07f, 0.04f}), m,
-                        {{std::sin(t) * 0.12f, 0.235f, std::cos(t) * 0.12f}, {0.0f, 60.0f * static_cast<float>(i), 45.0f}});
+                AddPart(
+                    b, Primitives::Box({0.04f, 0.07f, 0.04f}), m,
+                    {{std::sin(t) * 0.12f, 0.235f, std::cos(t) * 0.12f}, {0.0f, 60.0f * static_cast<float>(i), 45.0f}});
                 AddPart(b, Primitives::Sphere(0.02f, 6, 4), a, {{std::sin(t) * 0.132f, 0.17f, std::cos(t) * 0.132f}});
             }
             break;
@@ -132,8 +133,7 @@ void BuildShoe(MeshBuilder& b, const ShoeLook& look) {
             break;
         case ShoeShape::Sandal:
             AddPart(b, Primitives::Box({0.1f, 0.025f, 0.21f}), s, {{0.0f, 0.012f, 0.03f}});
-            for (float z : {0.08f, -0.01f})
-                AddPart(b, Primitives::Box({0.105f, 0.05f, 0.02f}), m, {{0.0f, 0.04f, z}});
+            for (float z : {0.08f, -0.01f}) AddPart(b, Primitives::Box({0.105f, 0.05f, 0.02f}), m, {{0.0f, 0.04f, z}});
             break;
         case ShoeShape::HighTop:
             AddPart(b, Primitives::Box({0.1f, 0.08f, 0.2f}), m, {{0.0f, 0.05f, 0.03f}});

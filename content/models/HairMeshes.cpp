@@ -25,7 +25,8 @@ void GirlStyle(MeshBuilder& b, const OutfitCatalog::HairLook& look) {
         case HairShape::Bob:
             Cap(b, c);
             AddPart(b, Primitives::Cylinder(0.18f, 0.18f, 16), c, {{0.0f, -0.06f, -0.05f}, {}, {1.05f, 1.0f, 0.8f}});
-            AddPart(b, Primitives::Box({0.2f, 0.03f, 0.03f}), look.accent, {{0.0f, 0.12f, 0.09f}, {-30.0f, 0.0f, 0.0f}});
+            AddPart(b, Primitives::Box({0.2f, 0.03f, 0.03f}), look.accent,
+                    {{0.0f, 0.12f, 0.09f}, {-30.0f, 0.0f, 0.0f}});
             break;
         case HairShape::Ponytail:
             Cap(b, c);
@@ -35,7 +36,8 @@ void GirlStyle(MeshBuilder& b, const OutfitCatalog::HairLook& look) {
         case HairShape::Bun:
             Cap(b, c);
             AddPart(b, Primitives::Sphere(0.085f, 12, 8), c, {{0.0f, 0.17f, -0.09f}});
-            AddPart(b, Primitives::Cylinder(0.06f, 0.03f, 12), look.accent, {{0.0f, 0.12f, -0.07f}, {-35.0f, 0.0f, 0.0f}});
+            AddPart(b, Primitives::Cylinder(0.06f, 0.03f, 12), look.accent,
+                    {{0.0f, 0.12f, -0.07f}, {-35.0f, 0.0f, 0.0f}});
             break;
         case HairShape::Pigtails:
             Cap(b, c);
@@ -48,7 +50,8 @@ void GirlStyle(MeshBuilder& b, const OutfitCatalog::HairLook& look) {
         case HairShape::Long:
             Cap(b, c);
             AddPart(b, Primitives::Box({0.32f, 0.42f, 0.08f}), c, {{0.0f, -0.16f, -0.12f}});
-            AddPart(b, Primitives::Cylinder(0.17f, 0.025f, 16), look.accent, {{0.0f, 0.1f, -0.01f}, {-20.0f, 0.0f, 0.0f}, {1.02f, 1.0f, 1.02f}});
+            AddPart(b, Primitives::Cylinder(0.17f, 0.025f, 16), look.accent,
+                    {{0.0f, 0.1f, -0.01f}, {-20.0f, 0.0f, 0.0f}, {1.02f, 1.0f, 1.02f}});
             break;
         case HairShape::Curls:
         default:

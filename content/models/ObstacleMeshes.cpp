@@ -33,9 +33,9 @@ Mesh BuildRamp() {
         b.AddTriangle(a, d, e);
     };
     const float h = 0.5f;
-    quad({h, 0, -h}, {-h, 0, -h}, {-h, 1, h}, {h, 1, h}, slopeNormal);      // slope
-    quad({-h, 0, h}, {h, 0, h}, {h, 1, h}, {-h, 1, h}, {0, 0, 1});          // back
-    quad({-h, 0, -h}, {h, 0, -h}, {h, 0, h}, {-h, 0, h}, {0, -1, 0});       // bottom
+    quad({h, 0, -h}, {-h, 0, -h}, {-h, 1, h}, {h, 1, h}, slopeNormal);  // slope
+    quad({-h, 0, h}, {h, 0, h}, {h, 1, h}, {-h, 1, h}, {0, 0, 1});      // back
+    quad({-h, 0, -h}, {h, 0, -h}, {h, 0, h}, {-h, 0, h}, {0, -1, 0});   // bottom
     auto tri = [&b](glm::vec3 p0, glm::vec3 p1, glm::vec3 p2, glm::vec3 n) {
         b.AddTriangle(b.AddVertex(p0, n, {0, 0}), b.AddVertex(p1, n, {1, 0}), b.AddVertex(p2, n, {1, 1}));
     };
@@ -74,8 +74,8 @@ Mesh BuildFan() {
     const glm::mat4 sideways = glm::rotate(glm::mat4(1.0f), glm::radians(90.0f), glm::vec3(0.0f, 0.0f, 1.0f));
     AddPart(b, Primitives::Cylinder(0.45f, 0.25f, 24), Rgb(120, 170, 220), {0.0f, 0.95f, 0.0f}, sideways);
     for (int blade = 0; blade < 3; ++blade) {
-        const glm::mat4 turn = glm::rotate(glm::mat4(1.0f), glm::radians(120.0f * static_cast<float>(blade)),
-                                           glm::vec3(1.0f, 0.0f, 0.0f));
+        const glm::mat4 turn =
+            glm::rotate(glm::mat4(1.0f), glm::radians(120.0f * static_cast<float>(blade)), glm::vec3(1.0f, 0.0f, 0.0f));
         AddPart(b, Primitives::Box({0.03f, 0.38f, 0.1f}), Rgb(240, 240, 245), {0.14f, 0.95f, 0.0f},
                 turn * glm::translate(glm::mat4(1.0f), {0.0f, 0.19f, 0.0f}));
     }
@@ -84,9 +84,9 @@ Mesh BuildFan() {
 
 Mesh BuildShards() {
     // A fixed scatter, so every broken pane looks alike and the mesh stays deterministic.
-    const glm::vec3 shards[] = {{-0.3f, 0.3f, 0.02f}, {0.05f, 0.35f, -0.03f}, {0.32f, 0.25f, 0.04f},
-                                {-0.25f, -0.05f, -0.02f}, {0.1f, 0.0f, 0.05f}, {0.35f, -0.1f, -0.04f},
-                                {-0.35f, -0.35f, 0.03f}, {-0.02f, -0.32f, -0.05f}, {0.28f, -0.38f, 0.02f}};
+    const glm::vec3 shards[] = {{-0.3f, 0.3f, 0.02f},     {0.05f, 0.35f, -0.03f},   {0.32f, 0.25f, 0.04f},
+                                {-0.25f, -0.05f, -0.02f}, {0.1f, 0.0f, 0.05f},      {0.35f, -0.1f, -0.04f},
+                                {-0.35f, -0.35f, 0.03f},  {-0.02f, -0.32f, -0.05f}, {0.28f, -0.38f, 0.02f}};
     MeshBuilder b;
     float tilt = 10.0f;
     for (const glm::vec3& at : shards) {

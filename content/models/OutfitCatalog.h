@@ -56,7 +56,6 @@ struct ShoeLook {
 
 enum class DressTier { Common = 0, Rare = 1, Epic = 2 };
 
-
 struct GenderCatalog {
     std::array<std::array<DressLook, itemsPerTier>, 3> dresses;  // by DressTier
     std::array<HairLook, itemsPerTier> hairCommon;

@@ -16,11 +16,16 @@ std::shared_ptr<engine::Texture> Pattern(const OutfitCatalog::DressLook& look) {
     const std::string name = std::string("Cloth") + look.name;
     const glm::u8vec4 a = Bytes(look.main), b = Bytes(look.accent);
     switch (look.pattern) {
-        case OutfitCatalog::ClothPattern::Stripes: return TextureGenerator::Stripes(name, 64, 8, 12, a, b, true);
-        case OutfitCatalog::ClothPattern::Bands: return TextureGenerator::Stripes(name, 8, 64, 6, a, b, false);
-        case OutfitCatalog::ClothPattern::Checks: return TextureGenerator::Checker(name, 64, 64, 8, a, b);
-        case OutfitCatalog::ClothPattern::Dots: return TextureGenerator::Dots(name, 64, 8, a, b, 0.55f);
-        case OutfitCatalog::ClothPattern::Plain: break;
+        case OutfitCatalog::ClothPattern::Stripes:
+            return TextureGenerator::Stripes(name, 64, 8, 12, a, b, true);
+        case OutfitCatalog::ClothPattern::Bands:
+            return TextureGenerator::Stripes(name, 8, 64, 6, a, b, false);
+        case OutfitCatalog::ClothPattern::Checks:
+            return TextureGenerator::Checker(name, 64, 64, 8, a, b);
+        case OutfitCatalog::ClothPattern::Dots:
+            return TextureGenerator::Dots(name, 64, 8, a, b, 0.55f);
+        case OutfitCatalog::ClothPattern::Plain:
+            break;
     }
     return nullptr;
 }

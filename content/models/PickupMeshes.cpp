@@ -81,7 +81,8 @@ Mesh PancakeStack() {
     float top = 0.0f;
     for (int i = 0; i < 4; ++i) Layer(b, top, 0.3f - 0.005f * static_cast<float>(i), 0.05f, Rgb(235, 190, 120));
     Layer(b, top, 0.27f, 0.015f, Rgb(120, 60, 20));  // syrup
-    AddPart(b, Primitives::Box({0.1f, 0.05f, 0.1f}), Rgb(255, 235, 120), {{0.0f, top + 0.025f, 0.0f}, {0.0f, 20.0f, 0.0f}});
+    AddPart(b, Primitives::Box({0.1f, 0.05f, 0.1f}), Rgb(255, 235, 120),
+            {{0.0f, top + 0.025f, 0.0f}, {0.0f, 20.0f, 0.0f}});
     return b.Build("PancakeStack");
 }
 

@@ -1,7 +1,6 @@
 #pragma once
-#include <memory>
-
 #include <glm/vec2.hpp>
+#include <memory>
 
 #include "engine/graphics/Mesh.h"
 

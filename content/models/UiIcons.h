@@ -14,9 +14,9 @@ engine::Sprite Hand();       // a pointing finger: the steering hint
 engine::Sprite Video();      // a film camera: "watch a video"
 engine::Sprite Gear();       // settings
 engine::Sprite Lock();
-engine::Sprite Shop();       // a shopping bag
-engine::Sprite Muscle();     // strength: a dumbbell
-engine::Sprite Crate();      // the bonus fight's breakable target
+engine::Sprite Shop();    // a shopping bag
+engine::Sprite Muscle();  // strength: a dumbbell
+engine::Sprite Crate();   // the bonus fight's breakable target
 engine::Sprite Gift();
 // The progress strip's stage pictures: star, crown, trophy, gem, rocket-like flag, by index.
 engine::Sprite StageMark(int index);

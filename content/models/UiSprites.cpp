@@ -39,8 +39,11 @@ void Eyes(ShapePainter& p, UiSprites::Expression e) {
             p.Fill([&](vec2 q) { return S::Circle(q, at + vec2(-0.025f, 0.05f), 0.03f); }, vec4(1.0f));
         }
         if (e == E::Worried)
-            p.Fill([&](vec2 q) { return S::Capsule(q, at + vec2(-0.1f * side, 0.22f), at + vec2(0.1f * side, 0.16f), 0.025f); },
-                   kInk);
+            p.Fill(
+                [&](vec2 q) {
+                    return S::Capsule(q, at + vec2(-0.1f * side, 0.22f), at + vec2(0.1f * side, 0.16f), 0.025f);
+                },
+                kInk);
     }
 }
 
@@ -52,12 +55,13 @@ void Mouth(ShapePainter& p, UiSprites::Expression e) {
         case E::Laugh:
         case E::StarEyes: {
             // An open smile: the lower half of a disc with a tongue.
-            auto open = [](vec2 q) {
-                return std::max(S::Circle(q, {0, -0.14f}, 0.4f), q.y + 0.14f);
-            };
+            auto open = [](vec2 q) { return std::max(S::Circle(q, {0, -0.14f}, 0.4f), q.y + 0.14f); };
             p.Fill(open, mouth);
-            p.Fill([&](vec2 q) { return std::max(open(q) + 0.0f, S::Circle(q, {0, -0.58f}, 0.22f)); },
-                   {0.95f, 0.45f, 0.5f, 1.0f});
+            p.Fill(
+                [&](vec2 q) {
+                    return std::max(open(q) + 0.0f, S::Circle(q, {0, -0.58f}, 0.22f));
+                },
+                {0.95f, 0.45f, 0.5f, 1.0f});
             break;
         }
         case E::Sad:

@@ -3,8 +3,8 @@
 #include <glm/gtc/quaternion.hpp>
 #include <utility>
 
-#include "engine/camera/CameraBrain.h"
 #include "engine/audio/AudioListener.h"
+#include "engine/camera/CameraBrain.h"
 #include "game/run/CameraFollow.h"
 
 using engine::GameObject;

@@ -38,12 +38,12 @@ void BuildVersus(GameObject& canvas, InGameUI& ui) {
     GameObject* versus = Node(canvas, "videoUI", At({0.5f, 1.0f}, {0, kVersusY}, {540, 80}));
     Box(*versus, "back", At({0.5f, 0.5f}, {0, 0}, {520, 84}), {0.1f, 0.08f, 0.2f, 0.45f}, false, 30);
     ui.playerHeader = Picture(*versus, "playerHeader", At({0.0f, 0.5f}, {48, 0}, {70, 70}), Colors::white);
-    ui.enemyrHeader = Picture(*versus, "enemyrHeader", At({1.0f, 0.5f}, {-48, 0}, {70, 70}), Colors::white,
-                              UiIcons::Crate());
-    ui.enemyrHeader_rawImage = &Picture(*versus, "enemyrHeader_rawImage", At({1.0f, 0.5f}, {-48, 0}, {70, 70}),
-                                        Colors::white,
-                                        UiSprites::Face("opponent", {240, 200, 170, 255}, UiSprites::Expression::Worried))
-                                    ->gameObject();
+    ui.enemyrHeader =
+        Picture(*versus, "enemyrHeader", At({1.0f, 0.5f}, {-48, 0}, {70, 70}), Colors::white, UiIcons::Crate());
+    ui.enemyrHeader_rawImage =
+        &Picture(*versus, "enemyrHeader_rawImage", At({1.0f, 0.5f}, {-48, 0}, {70, 70}), Colors::white,
+                 UiSprites::Face("opponent", {240, 200, 170, 255}, UiSprites::Expression::Worried))
+             ->gameObject();
     Label(*versus, "vs", At({0.5f, 0.5f}, {0, 0}, {44, 36}), "VS", {26, Colors::gold});
     ui.CharNam = Label(*versus, "CharNam", At({0.5f, 0.5f}, {kBarOffset, -28}, {150, 22}), "", {16, Colors::white});
     ui.videoUI = versus;

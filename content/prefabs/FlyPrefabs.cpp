@@ -6,10 +6,9 @@
 #include "content/models/ModelMaterials.h"
 #include "content/prefabs/CameraPrefab.h"
 #include "content/prefabs/TrackItemPlaceholder.h"
-#include "engine/ui/WidgetBuilder.h"
 #include "engine/anim/Animator.h"
-#include "engine/camera/VirtualCamera.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/camera/VirtualCamera.h"
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/graphics/ParticleEffect.h"
 #include "engine/graphics/Primitives.h"
@@ -18,6 +17,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextMesh.h"
+#include "engine/ui/WidgetBuilder.h"
 #include "game/run/TrajectoryScript.h"
 #include "game/run/flyBarMeter.h"
 #include "game/run/flyBarSwing.h"
@@ -49,8 +49,8 @@ TrajectoryScript* AddTrajectory(GameObject& object, const TrackItem& item) {
     auto* flight = object.AddComponent<TrajectoryScript>();
     flight->MoveSpeed = item.trajectory.MoveSpeed;
     flight->trajectoryMaxHeight = item.trajectory.trajectoryMaxHeight;
-    flight->axis = item.trajectory.axis == TrajectoryAxis::x ? TrajectoryScript::direction::x
-                                                              : TrajectoryScript::direction::y;
+    flight->axis =
+        item.trajectory.axis == TrajectoryAxis::x ? TrajectoryScript::direction::x : TrajectoryScript::direction::y;
     flight->startPoint = &object;
     return flight;
 }
@@ -68,8 +68,8 @@ GameObject* BuildBarCanvas(engine::Scene& scene) {
     RootCanvas(*canvas, kBarCanvasOrder);
     GameObject* holder = Node(*canvas, "flyBar", At({0.5f, 0.5f}, {0.0f, 120.0f}, {420.0f, 160.0f}));
     auto* meter = holder->AddComponent<flyBarMeter>();
-    meter->barSlider = Bar(*holder, "barSlider", At({0.5f, 0.5f}, {0.0f, 0.0f}, {400.0f, 40.0f}), Colors::dark,
-                           100.0f, 0.0f);
+    meter->barSlider =
+        Bar(*holder, "barSlider", At({0.5f, 0.5f}, {0.0f, 0.0f}, {400.0f, 40.0f}), Colors::dark, 100.0f, 0.0f);
     meter->barValue = Label(*holder, "barValue", At({0.5f, 0.5f}, {0.0f, 50.0f}, {200.0f, 50.0f}), "0%");
     GameObject* top = &Label(*holder, "maxLevel", At({0.5f, 0.5f}, {0.0f, -50.0f}, {200.0f, 50.0f}), "MAX!",
                              TextStyle{34, Colors::gold})
@@ -92,11 +92,11 @@ void BuildLaunchZone(GameObject& object, const TrackItem& item) {
     trigger->SetIsTrigger(true);
     TrajectoryScript* flight = AddTrajectory(object, item);
     const glm::vec3 at = item.position;
-    flight->FlyCam = &BuildVirtualCamera(object, "FlyCam",
-                                         {at + glm::vec3(9.0f, 6.0f, 4.0f), at + glm::vec3(0.0f, 2.0f, 10.0f),
-                                          kAttackCamPriority},
-                                         false)
-                          ->gameObject();
+    flight->FlyCam =
+        &BuildVirtualCamera(object, "FlyCam",
+                            {at + glm::vec3(9.0f, 6.0f, 4.0f), at + glm::vec3(0.0f, 2.0f, 10.0f), kAttackCamPriority},
+                            false)
+             ->gameObject();
     if (engine::Scene* scene = object.scene()) {
         GameObject* canvas = BuildBarCanvas(*scene);
         flight->barCanvas = canvas;
@@ -148,8 +148,7 @@ void BuildFlyEnemy(GameObject& object, const TrackItem& item) {
     knockBack->audios.emplace_back(AddQuietSource(object, "cheer"));
     engine::VirtualCamera* camera =
         BuildVirtualCamera(object, "FlyEnemyCam",
-                           {item.position + glm::vec3(8.0f, 6.0f, -2.0f), item.position, kKnockBackCamPriority},
-                           false);
+                           {item.position + glm::vec3(8.0f, 6.0f, -2.0f), item.position, kKnockBackCamPriority}, false);
     camera->follow = &object;
     camera->lookAt = &object;
     camera->followOffset = {8.0f, 6.0f, -2.0f};
@@ -225,10 +224,17 @@ void LinkFlyItems(GameObject& container) {
 
 void DressFlyItem(GameObject& object, const TrackItem& item) {
     switch (item.type) {
-        case TrackItemType::launchZone: BuildLaunchZone(object, item); break;
-        case TrackItemType::flyEnemy: BuildFlyEnemy(object, item); break;
-        case TrackItemType::floorTiles: BuildFloorTiles(object, item); break;
-        default: return;
+        case TrackItemType::launchZone:
+            BuildLaunchZone(object, item);
+            break;
+        case TrackItemType::flyEnemy:
+            BuildFlyEnemy(object, item);
+            break;
+        case TrackItemType::floorTiles:
+            BuildFloorTiles(object, item);
+            break;
+        default:
+            return;
     }
     if (GameObject* container = object.parent()) LinkFlyItems(*container);
 }

@@ -74,7 +74,8 @@ void BuildHairGiftMeter(GameObject& meter, bool boy) {
 
 void BuildHairGiftSection(InterfaceContext& context) {
     InGameUI& ui = context.ui;
-    Link(ui.girl_hairFillingPanel.get(), *UnlockPanel<HairUnlocking>(context.canvas, "hairItemUnlockPanel", Colors::pink));
+    Link(ui.girl_hairFillingPanel.get(),
+         *UnlockPanel<HairUnlocking>(context.canvas, "hairItemUnlockPanel", Colors::pink));
     Link(ui.boy_hairFillingPanel.get(),
          *UnlockPanel<Boy_HairUnlocking>(context.canvas, "boy_hairItemUnlockPanel", Colors::blue));
 }

@@ -21,9 +21,9 @@ constexpr float kStripY = -130.0f;  // from the top of the screen
 // level number, and the controller that makes the current place bounce.
 void AddStripPlace(GameObject& strip, int index) {
     const float x = (static_cast<float>(index) - (kStripPlaces - 1) * 0.5f) * kPlaceSpacing;
-    GameObject* place = Box(strip, "place (" + std::to_string(index) + ")",
-                            At({0.5f, 0.5f}, {x, 0.0f}, {kPlaceSize, kPlaceSize}), Colors::dark, false,
-                            kPlaceSize * 0.5f);
+    GameObject* place =
+        Box(strip, "place (" + std::to_string(index) + ")", At({0.5f, 0.5f}, {x, 0.0f}, {kPlaceSize, kPlaceSize}),
+            Colors::dark, false, kPlaceSize * 0.5f);
     Box(*place, "done", Fill(), Colors::green, false, kPlaceSize * 0.5f)->SetActive(false);
     Box(*place, "current", At({0.5f, 0.5f}, {0, 0}, {kPlaceSize + 8, kPlaceSize + 8}), Colors::gold, false,
         (kPlaceSize + 8) * 0.5f)
@@ -53,8 +53,7 @@ void BuildHeaderSection(InterfaceContext& context) {
     // The header keeps to the top of the screen however tall the window is.
     GameObject* header = Node(context.canvas, "header", {{0.0f, 1.0f}, {1.0f, 1.0f}, {0, 0}, {0, 170}, {0.5f, 1.0f}});
     ui.header = header;
-    ui.levelNumber =
-        Label(*header, "levelNumber", At({0.5f, 1.0f}, {0, -50}, {220, 50}), "LEVEL", {34, Colors::white});
+    ui.levelNumber = Label(*header, "levelNumber", At({0.5f, 1.0f}, {0, -50}, {220, 50}), "LEVEL", {34, Colors::white});
 
     GameObject* coins = Box(*header, "coins", At({1.0f, 1.0f}, {-88, -50}, {150, 52}), Colors::dark, false, 26);
     Picture(*coins, "coinIcon", At({0.0f, 0.5f}, {26, 0}, {42, 42}), Colors::white, UiIcons::Coin());

@@ -40,8 +40,7 @@ void FillInterfaceContent(InGameUI& ui) {
     ui.headerPlayerImage = Faces("headerPlayer", kHairStyles, {247, 190, 170, 255}, true);
     ui.whiteEnemyHeader = Faces("whiteEnemyHeader", kOpponentPortraits, {245, 215, 190, 255}, true);
     ui.blackEnemyHeader = Faces("blackEnemyHeader", kOpponentPortraits, {140, 95, 70, 255}, true);
-    for (int i = 0; i < kStagePictures; ++i)
-    {
+    for (int i = 0; i < kStagePictures; ++i) {
         // Named after their place in the list, as the strip's pictures always were.
         engine::Sprite mark = UiIcons::StageMark(i);
         mark.name = "stage" + std::to_string(i);

@@ -4,8 +4,8 @@
 
 #include "content/prefabs/GiftSection.h"
 #include "content/prefabs/InterfaceSections.h"
-#include "content/prefabs/ShopSection.h"
 #include "content/prefabs/SharedClips.h"
+#include "content/prefabs/ShopSection.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"

@@ -2,8 +2,8 @@
 
 #include "content/prefabs/CameraPrefab.h"
 #include "content/prefabs/SharedClips.h"
-#include "engine/camera/ImpulseSource.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/camera/ImpulseSource.h"
 #include "engine/graphics/ParticleEffect.h"
 #include "game/run/Gamemanager.h"
 

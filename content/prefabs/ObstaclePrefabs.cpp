@@ -115,8 +115,9 @@ void DressActionBox(GameObject& object, const TrackItem& item) {
     box->maxSpeed = item.action.maxSpeed;
     switch (item.action.mode) {
         case ActionMethod::smalljump: {
-            auto* spring = AddModel(object, "spring", ObstacleMeshes::SpringPad(), ObstacleMaterials::Plain("SpringPad"),
-                                    glm::vec3(0.0f), {item.size.x, 0.2f, item.size.z});
+            auto* spring =
+                AddModel(object, "spring", ObstacleMeshes::SpringPad(), ObstacleMaterials::Plain("SpringPad"),
+                         glm::vec3(0.0f), {item.size.x, 0.2f, item.size.z});
             box->jumpAnim = spring->gameObject().AddComponent<engine::Animator>();
             box->jumpAnim->SetEnabled(false);
             break;
@@ -161,12 +162,14 @@ void DressGlassWall(GameObject& object, const TrackItem& item) {
     const float height = item.size.y;
     for (int i = 0; i < count; ++i) {
         GameObject* pane = panes->AddChild("pane (" + std::to_string(i) + ")");
-        pane->transform.SetLocalPosition({-item.size.x * 0.5f + width * (static_cast<float>(i) + 0.5f), height * 0.5f, 0.0f});
+        pane->transform.SetLocalPosition(
+            {-item.size.x * 0.5f + width * (static_cast<float>(i) + 0.5f), height * 0.5f, 0.0f});
         // Child 0 intact, child 1 the frame, child 2 the shattered model (shown once broken).
         AddModel(*pane, "intact", ObstacleMeshes::UnitBox(), ObstacleMaterials::Glass(), glm::vec3(0.0f),
                  {width - kPaneFrameWidth, height, item.size.z * 0.5f});
-        AddModel(*pane, "frame", ObstacleMeshes::UnitBox(), ObstacleMaterials::Plain("GlassFrame", {0.5f, 0.5f, 0.55f, 1.0f}),
-                 {width * 0.5f, 0.0f, 0.0f}, {kPaneFrameWidth, height, item.size.z});
+        AddModel(*pane, "frame", ObstacleMeshes::UnitBox(),
+                 ObstacleMaterials::Plain("GlassFrame", {0.5f, 0.5f, 0.55f, 1.0f}), {width * 0.5f, 0.0f, 0.0f},
+                 {kPaneFrameWidth, height, item.size.z});
         auto* shards = AddModel(*pane, "shattered", ObstacleMeshes::Shards(), ObstacleMaterials::Plain("Shards"),
                                 glm::vec3(0.0f), {width, height, 1.0f});
         shards->gameObject().SetActive(false);
@@ -216,16 +219,18 @@ void DressBreakableWall(GameObject& object, const TrackItem& item) {
     HideTrackItemPlaceholder(object);
     const int columns = std::max(item.wall.columns, 1);
     const int rows = std::max(item.wall.rows, 1);
-    const glm::vec3 piece{item.size.x / static_cast<float>(columns), item.size.y / static_cast<float>(rows), item.size.z};
+    const glm::vec3 piece{item.size.x / static_cast<float>(columns), item.size.y / static_cast<float>(rows),
+                          item.size.z};
     int index = 0;
     for (int row = 0; row < rows; ++row) {
         for (int column = 0; column < columns; ++column) {
             const glm::vec3 at{-item.size.x * 0.5f + piece.x * (static_cast<float>(column) + 0.5f),
                                piece.y * (static_cast<float>(row) + 0.5f), 0.0f};
             const float shade = (row + column) % 2 == 0 ? 1.0f : 0.85f;
-            auto* renderer = AddModel(object, "piece (" + std::to_string(index++) + ")", ObstacleMeshes::UnitBox(),
-                                      ObstacleMaterials::Plain("WallPiece", {0.75f * shade, 0.45f * shade, 0.3f * shade, 1.0f}),
-                                      at, piece * 0.98f);
+            auto* renderer =
+                AddModel(object, "piece (" + std::to_string(index++) + ")", ObstacleMeshes::UnitBox(),
+                         ObstacleMaterials::Plain("WallPiece", {0.75f * shade, 0.45f * shade, 0.3f * shade, 1.0f}), at,
+                         piece * 0.98f);
             GameObject& chunk = renderer->gameObject();
             chunk.AddComponent<engine::BoxCollider>();  // unit box, sized by the piece's scale
             auto* body = chunk.AddComponent<engine::Rigidbody>();
@@ -242,20 +247,41 @@ void DressBreakableWall(GameObject& object, const TrackItem& item) {
 
 void DressObstacleItem(GameObject& object, const TrackItem& item) {
     switch (item.type) {
-        case T::treadmill: DressTreadmill(object, item); return;
-        case T::jumpPad: DressJumpPad(object, item); return;
-        case T::bouncePad: DressBouncePad(object, item); return;
-        case T::actionBox: DressActionBox(object, item); return;
-        case T::fan: DressFan(object, item); return;
-        case T::glassWall: DressGlassWall(object, item); return;
+        case T::treadmill:
+            DressTreadmill(object, item);
+            return;
+        case T::jumpPad:
+            DressJumpPad(object, item);
+            return;
+        case T::bouncePad:
+            DressBouncePad(object, item);
+            return;
+        case T::actionBox:
+            DressActionBox(object, item);
+            return;
+        case T::fan:
+            DressFan(object, item);
+            return;
+        case T::glassWall:
+            DressGlassWall(object, item);
+            return;
         case T::failZone:
             object.AddComponent<FailTrigger>();
             AddItemTrigger(object, item);
             return;
-        case T::spinner: DressSpinner(object, item); return;
-        case T::walker: DressWalker(object, item); return;
-        case T::block: AddItemTrigger(object, item); return;  // the runner's own code reacts to "block"
-        case T::breakableWall: DressBreakableWall(object, item); return;
-        default: return;  // pickups and the fly level's items are dressed elsewhere
+        case T::spinner:
+            DressSpinner(object, item);
+            return;
+        case T::walker:
+            DressWalker(object, item);
+            return;
+        case T::block:
+            AddItemTrigger(object, item);
+            return;  // the runner's own code reacts to "block"
+        case T::breakableWall:
+            DressBreakableWall(object, item);
+            return;
+        default:
+            return;  // pickups and the fly level's items are dressed elsewhere
     }
 }

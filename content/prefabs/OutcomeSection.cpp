@@ -47,10 +47,10 @@ void BalanceCountUp(GameObject& panel, int percentOfLevelReward) {
         const InGameUI* ui = InGameUI::instance.get();
         if (!ui) return std::pair<int, int>{0, 0};
         // Stored extremes must not overflow: the balance shown stops at the ends of the int range.
-        const long long target = static_cast<long long>(ui->coins) +
-                                 static_cast<long long>(ui->levelPrefNo) * percentOfLevelReward;
-        const long long clamped = std::clamp<long long>(target, std::numeric_limits<int>::min(),
-                                                        std::numeric_limits<int>::max());
+        const long long target =
+            static_cast<long long>(ui->coins) + static_cast<long long>(ui->levelPrefNo) * percentOfLevelReward;
+        const long long clamped =
+            std::clamp<long long>(target, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
         return std::pair<int, int>{ui->coins, static_cast<int>(clamped)};
     };
 }
@@ -122,7 +122,8 @@ void BuildOutcomeSection(InterfaceContext& context) {
     if (ui.videoUI) HideWhile(*ui.videoUI, covers);
     if (ui.gamePlayPanel) HideWhile(*ui.gamePlayPanel, covers);
     // The timing bar's number shows only in a fight, never over its outcome.
-    if (GameObject* number = context.links.fighter ? context.links.fighter->Find("barParent/barMeter/barCanvas") : nullptr) {
+    if (GameObject* number =
+            context.links.fighter ? context.links.fighter->Find("barParent/barMeter/barCanvas") : nullptr) {
         HideWhile(*number, covers);
         if (ui.videoUI) number->GetComponent<engine::HideWhileShown>()->needs.push_back(ui.videoUI);
     }

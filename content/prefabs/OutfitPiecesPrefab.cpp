@@ -28,8 +28,7 @@ template <typename Look, typename MeshOf>
 GameObject* Container(GameObject& parent, const char* name, const std::array<Look, itemsPerTier>& looks,
                       MeshOf meshOf) {
     GameObject* container = parent.AddChild(name);
-    for (const Look& look : looks)
-        Item(*container, look.name, meshOf(look), {ModelMaterials::Plain(look.name)});
+    for (const Look& look : looks) Item(*container, look.name, meshOf(look), {ModelMaterials::Plain(look.name)});
     return container;
 }
 
@@ -58,8 +57,8 @@ GameObject* FootObject(GameObject& parent, const std::string& name, float side) 
 }
 
 // One side's foot as `layout` lays it out; returns its shoe container.
-GameObject* AddFoot(GameObject& model, CharacterKind kind, FootLayout layout, const OutfitCatalog::GenderCatalog& catalog,
-                    bool right, OutfitPieces& pieces) {
+GameObject* AddFoot(GameObject& model, CharacterKind kind, FootLayout layout,
+                    const OutfitCatalog::GenderCatalog& catalog, bool right, OutfitPieces& pieces) {
     const float side = right ? 1.0f : -1.0f;
     GameObject* container = nullptr;
     switch (layout) {
@@ -83,7 +82,8 @@ GameObject* AddFoot(GameObject& model, CharacterKind kind, FootLayout layout, co
     return container;
 }
 
-GameObject* HairTier(GameObject& head, const char* name, const std::array<OutfitCatalog::HairLook, itemsPerTier>& looks) {
+GameObject* HairTier(GameObject& head, const char* name,
+                     const std::array<OutfitCatalog::HairLook, itemsPerTier>& looks) {
     return Container(head, name, looks, [](const auto& look) { return OutfitMeshes::Hair(look); });
 }
 

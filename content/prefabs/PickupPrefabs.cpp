@@ -80,9 +80,15 @@ void AddItemModels(GameObject& pickup, const TrackItem& item) {
         GameObject* model = models->AddChild("Item " + std::to_string(kind));
         auto* renderer = model->AddComponent<engine::MeshRenderer>();
         switch (item.type) {
-            case T::burger: renderer->mesh = PickupMeshes::Food(kind); break;
-            case T::cucumber: renderer->mesh = PickupMeshes::Veggie(kind); break;
-            default: renderer->mesh = PickupMeshes::VeggieWall(kind, {item.size.x, item.size.y}); break;
+            case T::burger:
+                renderer->mesh = PickupMeshes::Food(kind);
+                break;
+            case T::cucumber:
+                renderer->mesh = PickupMeshes::Veggie(kind);
+                break;
+            default:
+                renderer->mesh = PickupMeshes::VeggieWall(kind, {item.size.x, item.size.y});
+                break;
         }
         renderer->SetSharedMaterial(material);
         model->SetActive(false);
@@ -149,9 +155,12 @@ void DressCucumber(GameObject& object, const TrackItem& item) {
 
 glm::vec4 GateColor(GateType type) {
     switch (type) {
-        case GateType::Red: return {0.85f, 0.25f, 0.25f, 0.6f};
-        case GateType::Green: return {0.3f, 0.75f, 0.35f, 0.6f};
-        case GateType::Close: break;
+        case GateType::Red:
+            return {0.85f, 0.25f, 0.25f, 0.6f};
+        case GateType::Green:
+            return {0.3f, 0.75f, 0.35f, 0.6f};
+        case GateType::Close:
+            break;
     }
     return {0.6f, 0.6f, 0.65f, 1.0f};
 }
@@ -177,8 +186,8 @@ void AddGateDisplays(GameObject& object, gates& gate, const TrackItem& item) {
     auto* text = title->AddComponent<engine::TextMesh>();
     text->anchor = engine::TextAnchor::MiddleCenter;
     text->characterSize = 0.1f;
-    text->color = item.gate.type == GateType::Green ? glm::vec4{0.85f, 1.0f, 0.8f, 1.0f}
-                                                     : glm::vec4{1.0f, 0.88f, 0.86f, 1.0f};
+    text->color =
+        item.gate.type == GateType::Green ? glm::vec4{0.85f, 1.0f, 0.8f, 1.0f} : glm::vec4{1.0f, 0.88f, 0.86f, 1.0f};
     text->outlineColor = kWorldTextRim;
     gate.title = text;
 }
@@ -231,11 +240,20 @@ void DressShowWindow(GameObject& object, const TrackItem& item) {
 
 void DressPickupItem(GameObject& object, const TrackItem& item) {
     switch (item.type) {
-        case T::burger: DressBurger(object, item); return;
+        case T::burger:
+            DressBurger(object, item);
+            return;
         case T::cucumber:
-        case T::cucumberWall: DressCucumber(object, item); return;
-        case T::gate: DressGate(object, item); return;
-        case T::showWindow: DressShowWindow(object, item); return;
-        default: return;
+        case T::cucumberWall:
+            DressCucumber(object, item);
+            return;
+        case T::gate:
+            DressGate(object, item);
+            return;
+        case T::showWindow:
+            DressShowWindow(object, item);
+            return;
+        default:
+            return;
     }
 }

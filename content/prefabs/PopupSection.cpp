@@ -5,10 +5,10 @@
 #include "content/prefabs/InterfaceSections.h"
 #include "content/prefabs/ShopPreviewPrefab.h"
 #include "content/prefabs/UiBindings.h"
-#include "engine/ui/WidgetBuilder.h"
 #include "engine/anim/Animator.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/WidgetBuilder.h"
 #include "game/shell/AudioSwitch.h"
 #include "game/ui/InGameUI.h"
 
@@ -20,7 +20,8 @@ namespace {
 // A hidden popup box over a dimmed screen, with a close button in its corner.
 GameObject* Popup(GameObject& parent, const char* name, const char* title, float height) {
     GameObject* popup = Panel(parent, name, Fill(), Colors::dim, true);
-    GameObject* box = Box(*popup, "box", At({0.5f, 0.5f}, {0, 0}, {440, height}), {0.16f, 0.11f, 0.3f, 0.97f}, true, 30);
+    GameObject* box =
+        Box(*popup, "box", At({0.5f, 0.5f}, {0, 0}, {440, height}), {0.16f, 0.11f, 0.3f, 0.97f}, true, 30);
     Label(*box, "title", At({0.5f, 1.0f}, {-10, -46}, {330, 50}), title, {28, Colors::white});
     engine::Button* close = ButtonWidget(*box, "Close", At({1.0f, 1.0f}, {-38, -38}, {52, 52}), Colors::red, "",
                                          UiBindings::SetActive(popup, false));
@@ -106,9 +107,7 @@ void BuildNoVideo(GameObject& canvas, InGameUI& ui) {
 }
 
 // The shop's preview stage hangs before the camera (the shop screen itself is the shop section's).
-void BuildShop(GameObject& canvas, InGameUI& ui) {
-    ui.shopData = BuildShopPreview(*canvas.scene());
-}
+void BuildShop(GameObject& canvas, InGameUI& ui) { ui.shopData = BuildShopPreview(*canvas.scene()); }
 
 }  // namespace
 

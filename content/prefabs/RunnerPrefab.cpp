@@ -3,13 +3,13 @@
 #include "content/level/RunnerPhysics.h"
 #include "content/prefabs/CameraPrefab.h"
 #include "content/prefabs/CharacterModelPrefab.h"
+#include "content/prefabs/OutfitPiecesPrefab.h"
 #include "engine/core/GameObject.h"
 #include "engine/graphics/ParticleEffect.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/track/SplineFollower.h"
 #include "engine/ui/Slider.h"
-#include "content/prefabs/OutfitPiecesPrefab.h"
 #include "game/outfit/Boy_walking_Player.h"
 #include "game/outfit/walkPrefab.h"
 #include "game/run/Gamemanager.h"
@@ -48,10 +48,16 @@ engine::ParticleEffect* AddEffect(GameObject& parent, const char* name, glm::vec
 void AddRunnerEffects(GameObject& runner, walkPrefab& outfit) {
     outfit.femaleEffect = AddEffect(runner, "femaleEffect", {1.0f, 0.5f, 0.8f, 1.0f});
     outfit.maleEffect = AddEffect(runner, "maleEffect", {0.4f, 0.6f, 1.0f, 1.0f});
-    const glm::vec4 food[] = {{0.95f, 0.6f, 0.2f, 1.0f}, {0.9f, 0.3f, 0.2f, 1.0f}, {1.0f, 0.85f, 0.3f, 1.0f},
-                              {0.7f, 0.45f, 0.25f, 1.0f}, {1.0f, 0.5f, 0.6f, 1.0f}};
-    const glm::vec4 veggie[] = {{0.3f, 0.8f, 0.3f, 1.0f}, {0.5f, 0.9f, 0.4f, 1.0f}, {0.2f, 0.6f, 0.3f, 1.0f},
-                                {0.7f, 0.9f, 0.3f, 1.0f}, {0.4f, 0.7f, 0.5f, 1.0f}};
+    const glm::vec4 food[] = {{0.95f, 0.6f, 0.2f, 1.0f},
+                              {0.9f, 0.3f, 0.2f, 1.0f},
+                              {1.0f, 0.85f, 0.3f, 1.0f},
+                              {0.7f, 0.45f, 0.25f, 1.0f},
+                              {1.0f, 0.5f, 0.6f, 1.0f}};
+    const glm::vec4 veggie[] = {{0.3f, 0.8f, 0.3f, 1.0f},
+                                {0.5f, 0.9f, 0.4f, 1.0f},
+                                {0.2f, 0.6f, 0.3f, 1.0f},
+                                {0.7f, 0.9f, 0.3f, 1.0f},
+                                {0.4f, 0.7f, 0.5f, 1.0f}};
     for (int i = 0; i < PickupItems::itemKinds; ++i) {
         const auto n = static_cast<std::size_t>(i);
         outfit.foodParticle.push_back(AddEffect(runner, ("foodParticle" + std::to_string(i)).c_str(), food[n]));

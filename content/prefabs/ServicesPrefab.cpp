@@ -1,11 +1,11 @@
 #include "content/prefabs/ServicesPrefab.h"
 
-#include "engine/ui/WidgetBuilder.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/WidgetBuilder.h"
 #include "game/services/BackgroundController.h"
 #include "game/services/admanager.h"
 #include "game/services/pluginScript.h"

@@ -75,7 +75,8 @@ CharacterModel BuildStage(GameObject& side, CharacterKind kind) {
     stage->transform.SetLocalEulerAngles({ShopPreview::stageTiltDegrees, 0.0f, 0.0f});
     AddStageProps(*stage, kind, 1.0f, 3.0f);
 
-    CharacterModel model = BuildCharacterModel(*stage, kind == CharacterKind::Girl ? "girlModel" : "boyModel", kind, false);
+    CharacterModel model =
+        BuildCharacterModel(*stage, kind == CharacterKind::Girl ? "girlModel" : "boyModel", kind, false);
     model.object->transform.SetLocalScale(glm::vec3(ShopPreview::modelScale));
     model.object->transform.SetLocalEulerAngles({0.0f, 160.0f, 0.0f});
     stage->SetActive(false);

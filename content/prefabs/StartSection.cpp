@@ -87,11 +87,10 @@ void BuildUpgrades(GameObject& screen, InGameUI& ui, bool showsHint) {
         BuildUpgrade(*upgrades, {"health", "HEALTH", "IncreaseHealth", "totalHealthText"}, -118.0f, Colors::pink,
                      UiIcons::Heart(), UiBindings::Call(&ui, &InGameUI::IncreaseHealth));
     const UpgradeWidgets strength =
-        BuildUpgrade(*upgrades, {"strength", "STRENGTH", "IncreaseStrength", "totalStrengthText"}, 118.0f,
-                     Colors::blue, UiIcons::Muscle(), UiBindings::Call(&ui, &InGameUI::IncreaseStrength));
+        BuildUpgrade(*upgrades, {"strength", "STRENGTH", "IncreaseStrength", "totalStrengthText"}, 118.0f, Colors::blue,
+                     UiIcons::Muscle(), UiBindings::Call(&ui, &InGameUI::IncreaseStrength));
     // Child 2 of the upgrades: the level-2 hint.
-    Label(*upgrades, "upgradeHint", At({0.5f, 1.0f}, {0, 24}, {480, 30}), "UPGRADE BEFORE YOU RUN!",
-          {22, Colors::gold})
+    Label(*upgrades, "upgradeHint", At({0.5f, 1.0f}, {0, 24}, {480, 30}), "UPGRADE BEFORE YOU RUN!", {22, Colors::gold})
         ->gameObject()
         .SetActive(showsHint);
 
@@ -142,10 +141,9 @@ void BuildCharacterChoice(GameObject& screen, InGameUI& ui) {
     for (const Choice& choice : choices) {
         GameObject* holder = Node(screen, choice.holder, spot);
         const std::string faceName = std::string("choice") + choice.caption;
-        engine::Button* button =
-            IconButton(*holder, choice.button, Fill(), choice.color, choice.caption,
-                       UiSprites::Face(faceName, choice.face, UiSprites::Expression::Smile),
-                       UiBindings::Call(&ui, &InGameUI::OnCharcterSlection, choice.character));
+        engine::Button* button = IconButton(*holder, choice.button, Fill(), choice.color, choice.caption,
+                                            UiSprites::Face(faceName, choice.face, UiSprites::Expression::Smile),
+                                            UiBindings::Call(&ui, &InGameUI::OnCharcterSlection, choice.character));
         button->onClick.AddListener(UiBindings::Call(tutorial, &CharacterTutorial::ButtonSound));
         (choice.character == 1 ? ui.menButton : ui.womenButton) = holder;
     }

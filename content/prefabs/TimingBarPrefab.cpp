@@ -3,13 +3,13 @@
 #include "content/models/ModelMaterials.h"
 #include "content/models/PropMeshes.h"
 #include "content/prefabs/SharedClips.h"
-#include "engine/ui/WidgetBuilder.h"
 #include "engine/anim/ClipPlayer.h"
-#include "engine/core/GameObject.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/WidgetBuilder.h"
 #include "game/fight/BarMeter.h"
 
 using engine::GameObject;
@@ -30,16 +30,17 @@ engine::ClipPlayer* AddArrow(GameObject& bar) {
     GameObject* arrow = bar.AddChild("arrow");
     AddRenderer(*arrow, PropMeshes::TimingBarArrow(), "TimingBarArrow");
     auto* sweep = arrow->AddComponent<engine::ClipPlayer>();
-    sweep->SetClip(engine::PingPongClip{engine::Axis::X, -timingBarSweepReach, timingBarSweepReach,
-                                        timingBarSweepPeriod});
+    sweep->SetClip(
+        engine::PingPongClip{engine::Axis::X, -timingBarSweepReach, timingBarSweepReach, timingBarSweepPeriod});
     return sweep;
 }
 
 engine::Text* AddNumber(GameObject& bar) {
     GameObject* canvas = bar.AddChild("barCanvas");
     WidgetBuilder::RootCanvas(*canvas, 1);
-    return WidgetBuilder::Label(*canvas, "barMetertext", WidgetBuilder::At({0.5f, 0.72f}, {0.0f, 0.0f}, {200.0f, 70.0f}), "",
-                            {56, WidgetBuilder::Colors::white});
+    return WidgetBuilder::Label(*canvas, "barMetertext",
+                                WidgetBuilder::At({0.5f, 0.72f}, {0.0f, 0.0f}, {200.0f, 70.0f}), "",
+                                {56, WidgetBuilder::Colors::white});
 }
 
 }  // namespace

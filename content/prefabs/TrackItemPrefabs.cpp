@@ -8,10 +8,16 @@ void DressTrackItem(engine::GameObject& object, const TrackItem& item) {
         case TrackItemType::cucumber:
         case TrackItemType::cucumberWall:
         case TrackItemType::gate:
-        case TrackItemType::showWindow: DressPickupItem(object, item); return;
+        case TrackItemType::showWindow:
+            DressPickupItem(object, item);
+            return;
         case TrackItemType::launchZone:
         case TrackItemType::flyEnemy:
-        case TrackItemType::floorTiles: DressFlyItem(object, item); return;
-        default: DressObstacleItem(object, item); return;
+        case TrackItemType::floorTiles:
+            DressFlyItem(object, item);
+            return;
+        default:
+            DressObstacleItem(object, item);
+            return;
     }
 }

@@ -19,8 +19,8 @@ constexpr int kBars = 8;
 float Hz(int midiNote) { return 440.0f * std::pow(2.0f, static_cast<float>(midiNote - 69) / 12.0f); }
 
 struct Chord {
-    int root;                 // bass note
-    std::array<int, 3> tones; // the pad's notes
+    int root;                  // bass note
+    std::array<int, 3> tones;  // the pad's notes
 };
 constexpr std::array<Chord, 4> kChords{{
     {48, {60, 64, 67}},  // C
@@ -32,15 +32,22 @@ constexpr std::array<Chord, 4> kChords{{
 void Bass(Sketch& s, float bar, int root) {
     constexpr int pattern[] = {0, 0, 12, 0, 0, 7, 12, 7};
     for (int i = 0; i < 8; ++i)
-        s.Add(Note{.start = bar + 0.5f * kBeat * static_cast<float>(i), .seconds = 0.24f, .hz = Hz(root + pattern[i]),
-                   .wave = Wave::Saw, .gain = 0.45f,
+        s.Add(Note{.start = bar + 0.5f * kBeat * static_cast<float>(i),
+                   .seconds = 0.24f,
+                   .hz = Hz(root + pattern[i]),
+                   .wave = Wave::Saw,
+                   .gain = 0.45f,
                    .envelope = {.attack = 0.005f, .decay = 0.12f, .sustain = 0.3f, .release = 0.03f},
                    .brightness = 2.0f});
 }
 
 void Pad(Sketch& s, float bar, const std::array<int, 3>& tones) {
     for (int tone : tones)
-        s.Add(Note{.start = bar, .seconds = kBar, .hz = Hz(tone), .wave = Wave::Triangle, .gain = 0.16f,
+        s.Add(Note{.start = bar,
+                   .seconds = kBar,
+                   .hz = Hz(tone),
+                   .wave = Wave::Triangle,
+                   .gain = 0.16f,
                    .envelope = {.attack = 0.08f, .decay = 0.5f, .sustain = 0.6f, .release = 0.3f}});
 }
 
@@ -48,17 +55,33 @@ void Drums(Sketch& s, float bar) {
     for (int beat = 0; beat < 4; ++beat) {
         const float at = bar + kBeat * static_cast<float>(beat);
         if (beat % 2 == 0) {
-            s.Add(Note{.start = at, .seconds = 0.22f, .hz = 120.0f, .toHz = 45.0f, .gain = 0.9f,
+            s.Add(Note{.start = at,
+                       .seconds = 0.22f,
+                       .hz = 120.0f,
+                       .toHz = 45.0f,
+                       .gain = 0.9f,
                        .envelope = {.attack = 0.001f, .decay = 0.06f}});
         } else {
-            s.Add(NoiseHit{.start = at, .seconds = 0.16f, .gain = 0.45f, .envelope = {.attack = 0.001f, .decay = 0.05f},
-                           .filter = Filter::BandPass, .hz = 1800.0f, .q = 0.8f});
-            s.Add(Note{.start = at, .seconds = 0.1f, .hz = 190.0f, .gain = 0.25f, .envelope = {.attack = 0.001f, .decay = 0.03f}});
+            s.Add(NoiseHit{.start = at,
+                           .seconds = 0.16f,
+                           .gain = 0.45f,
+                           .envelope = {.attack = 0.001f, .decay = 0.05f},
+                           .filter = Filter::BandPass,
+                           .hz = 1800.0f,
+                           .q = 0.8f});
+            s.Add(Note{.start = at,
+                       .seconds = 0.1f,
+                       .hz = 190.0f,
+                       .gain = 0.25f,
+                       .envelope = {.attack = 0.001f, .decay = 0.03f}});
         }
         for (int half = 0; half < 2; ++half)
-            s.Add(NoiseHit{.start = at + 0.5f * kBeat * static_cast<float>(half), .seconds = 0.04f,
-                           .gain = half ? 0.16f : 0.09f, .envelope = {.attack = 0.001f, .decay = 0.01f},
-                           .filter = Filter::HighPass, .hz = 7000.0f});
+            s.Add(NoiseHit{.start = at + 0.5f * kBeat * static_cast<float>(half),
+                           .seconds = 0.04f,
+                           .gain = half ? 0.16f : 0.09f,
+                           .envelope = {.attack = 0.001f, .decay = 0.01f},
+                           .filter = Filter::HighPass,
+                           .hz = 7000.0f});
     }
 }
 
@@ -73,10 +96,15 @@ void Tune(Sketch& s, float start, std::uint64_t seed) {
         for (int i = 0; beat < 4.0f; ++i) {
             const float length = lengths[(static_cast<std::size_t>(i) + static_cast<std::size_t>(b)) % 6];
             const int tone = chord.tones[r.Next() % 3] + 12;
-            s.Add(Note{.start = start + kBar * static_cast<float>(b) + kBeat * beat, .seconds = length * kBeat * 0.9f,
-                       .hz = Hz(tone), .wave = Wave::Square, .gain = 0.22f,
+            s.Add(Note{.start = start + kBar * static_cast<float>(b) + kBeat * beat,
+                       .seconds = length * kBeat * 0.9f,
+                       .hz = Hz(tone),
+                       .wave = Wave::Square,
+                       .gain = 0.22f,
                        .envelope = {.attack = 0.01f, .decay = 0.15f, .sustain = 0.5f, .release = 0.05f},
-                       .vibratoHz = 5.0f, .vibratoDepth = 0.004f, .brightness = 2.5f});
+                       .vibratoHz = 5.0f,
+                       .vibratoDepth = 0.004f,
+                       .brightness = 2.5f});
             beat += length;
         }
     }

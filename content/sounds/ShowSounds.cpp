@@ -10,7 +10,11 @@ namespace {
 
 // A brass note: a saw softened towards its pitch, swelling a little.
 Note Brass(float start, float seconds, float hz, float gain, float release) {
-    return Note{.start = start, .seconds = seconds, .hz = hz, .wave = Wave::Saw, .gain = gain,
+    return Note{.start = start,
+                .seconds = seconds,
+                .hz = hz,
+                .wave = Wave::Saw,
+                .gain = gain,
                 .envelope = {.attack = 0.015f, .decay = 0.12f, .sustain = 0.75f, .release = release},
                 .brightness = 3.0f};
 }
@@ -47,14 +51,19 @@ void LoseSting(Sketch& s, int) {
 void UpgradeChime(Sketch& s, int) {
     for (const auto& [start, hz] : {std::pair{0.0f, 1318.5f}, std::pair{0.09f, 1975.5f}}) {
         s.Add(Note{.start = start, .seconds = 0.3f, .hz = hz, .envelope = {.attack = 0.002f, .decay = 0.09f}});
-        s.Add(Note{.start = start, .seconds = 0.2f, .hz = hz * 2.0f, .gain = 0.25f,
+        s.Add(Note{.start = start,
+                   .seconds = 0.2f,
+                   .hz = hz * 2.0f,
+                   .gain = 0.25f,
                    .envelope = {.attack = 0.002f, .decay = 0.04f}});
     }
 }
 
 // Any other button: a short dry tick.
 void ButtonClick(Sketch& s, int) {
-    s.Add(NoiseHit{.seconds = 0.012f, .envelope = {.attack = 0.0005f, .decay = 0.003f}, .filter = Filter::HighPass,
+    s.Add(NoiseHit{.seconds = 0.012f,
+                   .envelope = {.attack = 0.0005f, .decay = 0.003f},
+                   .filter = Filter::HighPass,
                    .hz = 2000.0f});
     s.Add(Note{.seconds = 0.04f, .hz = 1800.0f, .gain = 0.5f, .envelope = {.attack = 0.0005f, .decay = 0.008f}});
 }

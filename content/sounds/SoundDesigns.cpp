@@ -77,11 +77,10 @@ std::shared_ptr<const engine::AudioClip> DesignedClip(std::string_view name) {
     if (!design) return nullptr;
     const std::size_t count = engine::synth::SampleCount(design->seconds, kDesignedSampleRate);
     const std::uint64_t seed = engine::StableHash(name);
-    return std::make_shared<const engine::AudioClip>(std::string(name), kDesignedSampleRate, count,
-                                                     [design, variant, count, seed] {
-                                                         engine::synth::Sketch sketch(kDesignedSampleRate, count, seed,
-                                                                                      design->loop);
-                                                         design->draw(sketch, variant);
-                                                         return sketch.Finish(design->peak);
-                                                     });
+    return std::make_shared<const engine::AudioClip>(
+        std::string(name), kDesignedSampleRate, count, [design, variant, count, seed] {
+            engine::synth::Sketch sketch(kDesignedSampleRate, count, seed, design->loop);
+            design->draw(sketch, variant);
+            return sketch.Finish(design->peak);
+        });
 }

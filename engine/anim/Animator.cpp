@@ -4,8 +4,8 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/log/Log.h"
 #include "engine/core/Time.h"
+#include "engine/log/Log.h"
 
 namespace engine {
 
@@ -20,10 +20,14 @@ std::int64_t CurrentFrame() {
 
 const char* AnimatorParameterKindName(Animator::ParameterKind kind) {
     switch (kind) {
-        case Animator::ParameterKind::Bool: return "bool";
-        case Animator::ParameterKind::Int: return "int";
-        case Animator::ParameterKind::Float: return "float";
-        case Animator::ParameterKind::Trigger: return "trigger";
+        case Animator::ParameterKind::Bool:
+            return "bool";
+        case Animator::ParameterKind::Int:
+            return "int";
+        case Animator::ParameterKind::Float:
+            return "float";
+        case Animator::ParameterKind::Trigger:
+            return "trigger";
     }
     return "?";
 }

@@ -71,8 +71,8 @@ private:
         bool boolValue = false;  // bools, and whether a trigger is set
         int intValue = 0;
         float floatValue = 0.0f;
-        std::uint64_t order = 0;     // when a bool last became true, or a trigger was last set
-        std::int64_t setFrame = 0;   // triggers: the frame of the last set
+        std::uint64_t order = 0;    // when a bool last became true, or a trigger was last set
+        std::int64_t setFrame = 0;  // triggers: the frame of the last set
     };
 
     Parameter* Find(std::string_view name);

@@ -7,13 +7,20 @@ namespace engine {
 
 const char* AnimatorLogKindName(AnimatorLogKind kind) {
     switch (kind) {
-        case AnimatorLogKind::Bool: return "bool";
-        case AnimatorLogKind::Int: return "int";
-        case AnimatorLogKind::Float: return "float";
-        case AnimatorLogKind::Trigger: return "trigger";
-        case AnimatorLogKind::ResetTrigger: return "reset trigger";
-        case AnimatorLogKind::Enabled: return "enabled";
-        case AnimatorLogKind::Speed: return "speed";
+        case AnimatorLogKind::Bool:
+            return "bool";
+        case AnimatorLogKind::Int:
+            return "int";
+        case AnimatorLogKind::Float:
+            return "float";
+        case AnimatorLogKind::Trigger:
+            return "trigger";
+        case AnimatorLogKind::ResetTrigger:
+            return "reset trigger";
+        case AnimatorLogKind::Enabled:
+            return "enabled";
+        case AnimatorLogKind::Speed:
+            return "speed";
     }
     return "?";
 }

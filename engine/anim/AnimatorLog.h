@@ -8,7 +8,7 @@
 namespace engine {
 
 enum class AnimatorLogKind : std::uint8_t {
-    Bool,          // value 0 or 1
+    Bool,  // value 0 or 1
     Int,
     Float,
     Trigger,       // value 1

@@ -10,8 +10,8 @@ ClipPose KeyframeClip::Sample(float seconds) const {
     if (seconds <= keys.front().time) return {keys.front().localPosition, keys.front().localRotation};
     if (seconds >= keys.back().time) return {keys.back().localPosition, keys.back().localRotation};
     // The first key after `seconds`; the one before it starts the segment.
-    const auto next = std::upper_bound(keys.begin(), keys.end(), seconds,
-                                       [](float t, const ClipKeyframe& k) { return t < k.time; });
+    const auto next =
+        std::upper_bound(keys.begin(), keys.end(), seconds, [](float t, const ClipKeyframe& k) { return t < k.time; });
     const ClipKeyframe& b = *next;
     const ClipKeyframe& a = *(next - 1);
     const float f = (seconds - a.time) / (b.time - a.time);
@@ -30,7 +30,8 @@ const char* KeyframeClip::Problem() const {
         if (k.localRotation.has_value() != keys.front().localRotation.has_value())
             return "either every key has a rotation or none does";
         const glm::vec3& p = k.localPosition;
-        if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(p.z)) return "a key's position is not a number";
+        if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(p.z))
+            return "a key's position is not a number";
     }
     return "";
 }

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "engine/anim/TweenManager.h"
-#include "engine/log/Log.h"
 #include "engine/core/Transform.h"
+#include "engine/log/Log.h"
 
 namespace engine {
 
@@ -91,8 +91,7 @@ void Tween::SetFromPacked(const glm::vec4& value, int components) {
     }
     if (components != ComponentCount(property)) {
         Log::Error("tween: SetFrom got a value with " + std::to_string(components) +
-                   " components for a property with " + std::to_string(ComponentCount(property)) +
-                   "; start unchanged");
+                   " components for a property with " + std::to_string(ComponentCount(property)) + "; start unchanged");
         return;
     }
     m->SetStart(index, start);

@@ -1,7 +1,6 @@
 #pragma once
 #include <cstdint>
 #include <functional>
-
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 

@@ -8,8 +8,8 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Guard.h"
-#include "engine/log/Log.h"
 #include "engine/graphics/Light.h"
+#include "engine/log/Log.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
@@ -60,8 +60,8 @@ Tween TweenManager::Start(const TweenTarget& target, const glm::vec4& end, float
     return Add(target, end, duration, nullptr);
 }
 
-Tween TweenManager::StartFloat(Object& owner, std::function<float()> get, std::function<void(float)> set,
-                               float end, float duration) {
+Tween TweenManager::StartFloat(Object& owner, std::function<float()> get, std::function<void(float)> set, float end,
+                               float duration) {
     if (!get || !set) {
         Log::Error("tween: a float tween needs both a getter and a setter");
         return {};
@@ -267,9 +267,15 @@ bool TweenManager::Read(std::size_t index, glm::vec4& out) {
     }
     const int axis = AxisIndex(r.axis);
     switch (r.property) {
-        case TweenProperty::SliderValue: out = {As<Slider>(o).value(), 0.0f, 0.0f, 0.0f}; return true;
-        case TweenProperty::LocalScale: out = glm::vec4(As<GameObject>(o).transform.localScale(), 0.0f); return true;
-        case TweenProperty::Position: out = glm::vec4(As<GameObject>(o).transform.position(), 0.0f); return true;
+        case TweenProperty::SliderValue:
+            out = {As<Slider>(o).value(), 0.0f, 0.0f, 0.0f};
+            return true;
+        case TweenProperty::LocalScale:
+            out = glm::vec4(As<GameObject>(o).transform.localScale(), 0.0f);
+            return true;
+        case TweenProperty::Position:
+            out = glm::vec4(As<GameObject>(o).transform.position(), 0.0f);
+            return true;
         case TweenProperty::PositionAxis:
             out = {As<GameObject>(o).transform.position()[axis], 0.0f, 0.0f, 0.0f};
             return true;
@@ -279,12 +285,18 @@ bool TweenManager::Read(std::size_t index, glm::vec4& out) {
         case TweenProperty::LocalPositionAxis:
             out = {As<GameObject>(o).transform.localPosition()[axis], 0.0f, 0.0f, 0.0f};
             return true;
-        case TweenProperty::LocalRotation: out = Pack(As<GameObject>(o).transform.localRotation()); return true;
+        case TweenProperty::LocalRotation:
+            out = Pack(As<GameObject>(o).transform.localRotation());
+            return true;
         case TweenProperty::AnchoredAxis:
             out = {As<RectTransform>(o).anchoredPosition[axis], 0.0f, 0.0f, 0.0f};
             return true;
-        case TweenProperty::FillAmount: out = {As<Image>(o).fillAmount(), 0.0f, 0.0f, 0.0f}; return true;
-        case TweenProperty::LightIntensity: out = {As<Light>(o).intensity, 0.0f, 0.0f, 0.0f}; return true;
+        case TweenProperty::FillAmount:
+            out = {As<Image>(o).fillAmount(), 0.0f, 0.0f, 0.0f};
+            return true;
+        case TweenProperty::LightIntensity:
+            out = {As<Light>(o).intensity, 0.0f, 0.0f, 0.0f};
+            return true;
         case TweenProperty::Float: {
             Extras* extras = r.extras.get();  // stable while the getter runs
             try {
@@ -315,9 +327,15 @@ bool TweenManager::WriteTo(Object* o, std::size_t index, const glm::vec4& v) {
     Record& r = records_[index];
     const int axis = AxisIndex(r.axis);
     switch (r.property) {
-        case TweenProperty::SliderValue: As<Slider>(o).SetValue(v.x); return true;
-        case TweenProperty::LocalScale: As<GameObject>(o).transform.SetLocalScale(glm::vec3(v)); return true;
-        case TweenProperty::Position: As<GameObject>(o).transform.SetPosition(glm::vec3(v)); return true;
+        case TweenProperty::SliderValue:
+            As<Slider>(o).SetValue(v.x);
+            return true;
+        case TweenProperty::LocalScale:
+            As<GameObject>(o).transform.SetLocalScale(glm::vec3(v));
+            return true;
+        case TweenProperty::Position:
+            As<GameObject>(o).transform.SetPosition(glm::vec3(v));
+            return true;
         case TweenProperty::PositionAxis: {
             Transform& t = As<GameObject>(o).transform;
             glm::vec3 p = t.position();
@@ -325,7 +343,9 @@ bool TweenManager::WriteTo(Object* o, std::size_t index, const glm::vec4& v) {
             t.SetPosition(p);
             return true;
         }
-        case TweenProperty::LocalPosition: As<GameObject>(o).transform.SetLocalPosition(glm::vec3(v)); return true;
+        case TweenProperty::LocalPosition:
+            As<GameObject>(o).transform.SetLocalPosition(glm::vec3(v));
+            return true;
         case TweenProperty::LocalPositionAxis: {
             Transform& t = As<GameObject>(o).transform;
             glm::vec3 p = t.localPosition();
@@ -333,10 +353,18 @@ bool TweenManager::WriteTo(Object* o, std::size_t index, const glm::vec4& v) {
             t.SetLocalPosition(p);
             return true;
         }
-        case TweenProperty::LocalRotation: As<GameObject>(o).transform.SetLocalRotation(Unpack(v)); return true;
-        case TweenProperty::AnchoredAxis: As<RectTransform>(o).anchoredPosition[axis] = v.x; return true;
-        case TweenProperty::FillAmount: As<Image>(o).SetFillAmount(v.x); return true;
-        case TweenProperty::LightIntensity: As<Light>(o).intensity = v.x; return true;
+        case TweenProperty::LocalRotation:
+            As<GameObject>(o).transform.SetLocalRotation(Unpack(v));
+            return true;
+        case TweenProperty::AnchoredAxis:
+            As<RectTransform>(o).anchoredPosition[axis] = v.x;
+            return true;
+        case TweenProperty::FillAmount:
+            As<Image>(o).SetFillAmount(v.x);
+            return true;
+        case TweenProperty::LightIntensity:
+            As<Light>(o).intensity = v.x;
+            return true;
         case TweenProperty::Float: {
             Extras* extras = r.extras.get();  // stable while the setter runs
             try {

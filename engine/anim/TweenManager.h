@@ -2,10 +2,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <glm/glm.hpp>
 #include <memory>
 #include <vector>
-
-#include <glm/glm.hpp>
 
 #include "engine/anim/Ease.h"
 #include "engine/anim/Tween.h"
@@ -67,8 +66,8 @@ private:
         double delayLeft = 0.0;
         float duration = 0.0f;
         float inverseDuration = 0.0f;  // 0 for zero-length tweens
-        int loops = 1;         // negative: for ever
-        int loop = 0;          // loops completed (parity only when looping for ever)
+        int loops = 1;                 // negative: for ever
+        int loop = 0;                  // loops completed (parity only when looping for ever)
         std::uint32_t slot = 0;
         TweenProperty property = TweenProperty::Float;
         Axis axis = Axis::X;

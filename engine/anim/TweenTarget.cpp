@@ -6,9 +6,12 @@ int ComponentCount(TweenProperty property) {
     switch (property) {
         case TweenProperty::LocalScale:
         case TweenProperty::Position:
-        case TweenProperty::LocalPosition: return 3;
-        case TweenProperty::LocalRotation: return 4;
-        default: return 1;
+        case TweenProperty::LocalPosition:
+            return 3;
+        case TweenProperty::LocalRotation:
+            return 4;
+        default:
+            return 1;
     }
 }
 

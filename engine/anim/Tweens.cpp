@@ -2,9 +2,9 @@
 
 #include "engine/anim/TweenManager.h"
 #include "engine/core/GameObject.h"
-#include "engine/log/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/graphics/Light.h"
+#include "engine/log/Log.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
@@ -22,8 +22,7 @@ Tween StartOn(Object& owner, TweenProperty property, Axis axis, const glm::vec4&
     return manager->Start({property, axis, Ref<Object>(&owner)}, end, duration);
 }
 
-Tween StartOn(Transform& transform, TweenProperty property, const glm::vec4& end, float duration,
-              Axis axis = Axis::X) {
+Tween StartOn(Transform& transform, TweenProperty property, const glm::vec4& end, float duration, Axis axis = Axis::X) {
     return StartOn(transform.gameObject(), property, axis, end, duration);
 }
 

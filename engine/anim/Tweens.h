@@ -1,6 +1,5 @@
 #pragma once
 #include <functional>
-
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
@@ -24,7 +23,7 @@ class Tweens {
 public:
     static Tween SliderValue(Slider& slider, float end, float duration);
 
-    static Tween Scale(Transform& transform, const glm::vec3& end, float duration);  // local scale
+    static Tween Scale(Transform& transform, const glm::vec3& end, float duration);     // local scale
     static Tween Position(Transform& transform, const glm::vec3& end, float duration);  // world
     static Tween PositionAxis(Transform& transform, Axis axis, float end, float duration);
     static Tween PositionX(Transform& t, float end, float duration) { return PositionAxis(t, Axis::X, end, duration); }
@@ -32,9 +31,15 @@ public:
     static Tween PositionZ(Transform& t, float end, float duration) { return PositionAxis(t, Axis::Z, end, duration); }
     static Tween LocalPosition(Transform& transform, const glm::vec3& end, float duration);
     static Tween LocalPositionAxis(Transform& transform, Axis axis, float end, float duration);
-    static Tween LocalPositionX(Transform& t, float end, float duration) { return LocalPositionAxis(t, Axis::X, end, duration); }
-    static Tween LocalPositionY(Transform& t, float end, float duration) { return LocalPositionAxis(t, Axis::Y, end, duration); }
-    static Tween LocalPositionZ(Transform& t, float end, float duration) { return LocalPositionAxis(t, Axis::Z, end, duration); }
+    static Tween LocalPositionX(Transform& t, float end, float duration) {
+        return LocalPositionAxis(t, Axis::X, end, duration);
+    }
+    static Tween LocalPositionY(Transform& t, float end, float duration) {
+        return LocalPositionAxis(t, Axis::Y, end, duration);
+    }
+    static Tween LocalPositionZ(Transform& t, float end, float duration) {
+        return LocalPositionAxis(t, Axis::Z, end, duration);
+    }
     // Turns along the shortest arc.
     static Tween LocalRotation(Transform& transform, const glm::quat& end, float duration);
     static Tween LocalEulerAngles(Transform& transform, const glm::vec3& endDegrees, float duration);
@@ -42,7 +47,7 @@ public:
     // UI and lights.
     static Tween AnchoredX(RectTransform& rect, float end, float duration);  // anchoredPosition.x
     static Tween AnchoredY(RectTransform& rect, float end, float duration);  // anchoredPosition.y
-    static Tween FillAmount(Image& image, float end, float duration);      // clamped to [0, 1] by the image
+    static Tween FillAmount(Image& image, float end, float duration);        // clamped to [0, 1] by the image
     static Tween Intensity(Light& light, float end, float duration);
 
     // Any float, read through `get` and written through `set`; the tween lives as long as `owner`

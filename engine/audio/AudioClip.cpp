@@ -10,7 +10,9 @@ int ValidRate(int sampleRate) { return sampleRate > 0 ? sampleRate : 22050; }
 }  // namespace
 
 AudioClip::AudioClip(std::string name, int sampleRate, std::vector<float> samples)
-    : name_(std::move(name)), sampleRate_(ValidRate(sampleRate)), sampleCount_(samples.size()),
+    : name_(std::move(name)),
+      sampleRate_(ValidRate(sampleRate)),
+      sampleCount_(samples.size()),
       samples_(std::move(samples)) {
     std::call_once(drawOnce_, [] {});
     drawn_.store(true, std::memory_order_release);

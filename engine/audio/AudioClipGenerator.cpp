@@ -108,9 +108,12 @@ std::vector<float> Notes(ContentRandom& r, int rate) {
 // The length each kind draws first, repeated on a copy of the stream so no sample is made.
 std::size_t PlannedSampleCount(AudioClipGenerator::Kind kind, ContentRandom r, int rate) {
     switch (kind) {
-        case AudioClipGenerator::Kind::Beep: return SampleCount(r.Range(0.10f, 0.35f), rate);
-        case AudioClipGenerator::Kind::Noise: return SampleCount(r.Range(0.15f, 0.5f), rate);
-        case AudioClipGenerator::Kind::Sweep: return SampleCount(r.Range(0.2f, 0.6f), rate);
+        case AudioClipGenerator::Kind::Beep:
+            return SampleCount(r.Range(0.10f, 0.35f), rate);
+        case AudioClipGenerator::Kind::Noise:
+            return SampleCount(r.Range(0.15f, 0.5f), rate);
+        case AudioClipGenerator::Kind::Sweep:
+            return SampleCount(r.Range(0.2f, 0.6f), rate);
         case AudioClipGenerator::Kind::Notes: {
             const int count = 2 + static_cast<int>(r.Next() % 3);
             return SampleCount(r.Range(0.07f, 0.14f), rate) * static_cast<std::size_t>(count);

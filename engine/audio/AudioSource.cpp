@@ -4,10 +4,10 @@
 #include <cmath>
 #include <string>
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/log/Log.h"
-#include "engine/audio/AudioSystem.h"
 
 namespace engine {
 

@@ -1,10 +1,10 @@
 #pragma once
 #include <memory>
 
-#include "engine/core/Component.h"
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioGroup.h"
+#include "engine/core/Component.h"
 
 namespace engine {
 

@@ -4,11 +4,11 @@
 #include <cmath>
 #include <string>
 
-#include "engine/log/Log.h"
-#include "engine/core/Time.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/NullAudioBackend.h"
+#include "engine/core/Time.h"
+#include "engine/log/Log.h"
 
 namespace engine {
 

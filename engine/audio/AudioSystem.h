@@ -3,9 +3,9 @@
 #include <memory>
 #include <vector>
 
-#include "engine/core/EngineSystem.h"
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/AudioGroup.h"
+#include "engine/core/EngineSystem.h"
 
 namespace engine {
 

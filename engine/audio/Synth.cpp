@@ -14,10 +14,14 @@ constexpr std::size_t kRetuneEvery = 32;
 // One cycle of each wave at `phase` in [0, 1).
 double Waveform(Wave wave, double phase) {
     switch (wave) {
-        case Wave::Sine: return std::sin(kTwoPi * phase);
-        case Wave::Triangle: return 1.0 - 4.0 * std::abs(phase - 0.5);
-        case Wave::Saw: return 2.0 * phase - 1.0;
-        case Wave::Square: return phase < 0.5 ? 1.0 : -1.0;
+        case Wave::Sine:
+            return std::sin(kTwoPi * phase);
+        case Wave::Triangle:
+            return 1.0 - 4.0 * std::abs(phase - 0.5);
+        case Wave::Saw:
+            return 2.0 * phase - 1.0;
+        case Wave::Square:
+            return phase < 0.5 ? 1.0 : -1.0;
     }
     return 0.0;
 }
@@ -30,9 +34,12 @@ double Glide(double from, double to, double fraction) {
 
 Biquad::Kind FilterKind(NoiseHit::Filter f) {
     switch (f) {
-        case NoiseHit::Filter::HighPass: return Biquad::Kind::HighPass;
-        case NoiseHit::Filter::BandPass: return Biquad::Kind::BandPass;
-        default: return Biquad::Kind::LowPass;
+        case NoiseHit::Filter::HighPass:
+            return Biquad::Kind::HighPass;
+        case NoiseHit::Filter::BandPass:
+            return Biquad::Kind::BandPass;
+        default:
+            return Biquad::Kind::LowPass;
     }
 }
 

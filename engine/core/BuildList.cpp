@@ -6,7 +6,8 @@ namespace engine {
 
 void BuildList::Add(int index, std::string name, SceneBuilder build) {
     entries_.push_back({index, std::move(name), std::move(build)});
-    std::sort(entries_.begin(), entries_.end(), [](const SceneEntry& a, const SceneEntry& b) { return a.index < b.index; });
+    std::sort(entries_.begin(), entries_.end(),
+              [](const SceneEntry& a, const SceneEntry& b) { return a.index < b.index; });
 }
 
 const SceneEntry* BuildList::ByIndex(int index) const {

@@ -1,9 +1,9 @@
 #include "engine/core/Engine.h"
-#include "engine/core/EngineInternal.h"
 
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/core/EngineInternal.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Guard.h"
 #include "engine/log/Log.h"

@@ -106,7 +106,9 @@ public:
     void OnComponentAttached(Component* component);
     void OnActiveInHierarchyChanged(GameObject& object, bool nowActive);
     void OnEnabledChanged(Component* component);
-    RoutineId StartRoutine(Component* owner, Routine routine) { return scheduler_.StartRoutine(owner, std::move(routine)); }
+    RoutineId StartRoutine(Component* owner, Routine routine) {
+        return scheduler_.StartRoutine(owner, std::move(routine));
+    }
     void StopRoutine(Component* owner, RoutineId id) { scheduler_.StopRoutine(owner, id); }
     void StopRoutinesOf(Component* owner) { scheduler_.StopRoutinesOf(owner); }
     void ScheduleCall(Component* owner, const Component::CallKey& key, std::function<void()> call, float delay,

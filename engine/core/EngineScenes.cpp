@@ -1,12 +1,11 @@
-#include "engine/core/Engine.h"
-
 #include <algorithm>
 #include <functional>
+#include <string>
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Guard.h"
 #include "engine/log/Log.h"
-#include <string>
 
 namespace engine {
 

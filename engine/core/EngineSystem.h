@@ -31,11 +31,11 @@ const char* SlotName(SystemSlot slot);
 class EngineSystem {
 public:
     virtual ~EngineSystem() = default;
-    virtual void BeforeUpdate(float /*deltaTime*/) {}      // after the fixed steps, before Update (UI events)
-    virtual void FixedStep(float /*fixedDeltaTime*/) {}    // after every FixedUpdate pass
-    virtual void AfterRoutines(float /*deltaTime*/) {}     // after routines and delayed calls
-    virtual void AfterLateUpdate(float /*deltaTime*/) {}   // after every LateUpdate
-    virtual void BeforeSceneUnload() {}                    // the active scene is about to go
+    virtual void BeforeUpdate(float /*deltaTime*/) {}     // after the fixed steps, before Update (UI events)
+    virtual void FixedStep(float /*fixedDeltaTime*/) {}   // after every FixedUpdate pass
+    virtual void AfterRoutines(float /*deltaTime*/) {}    // after routines and delayed calls
+    virtual void AfterLateUpdate(float /*deltaTime*/) {}  // after every LateUpdate
+    virtual void BeforeSceneUnload() {}                   // the active scene is about to go
 };
 
 enum class SystemHook : unsigned {

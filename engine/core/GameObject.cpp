@@ -15,7 +15,9 @@ GameObject::~GameObject() {
     components_.clear();
 }
 
-GameObject* GameObject::child(std::size_t index) const { return index < children_.size() ? children_[index].get() : nullptr; }
+GameObject* GameObject::child(std::size_t index) const {
+    return index < children_.size() ? children_[index].get() : nullptr;
+}
 
 int GameObject::siblingIndex() const {
     const auto& list = parent_ ? parent_->children_ : scene_->roots_;

@@ -53,8 +53,8 @@ void InputState::ApplyKeys() {
 }
 
 void InputState::FollowWalkKeys() {
-    const bool walking = keyHeld(Key::Space) || keyHeld(Key::Left) || keyHeld(Key::Right) || keyHeld(Key::Up) ||
-                         keyHeld(Key::Down);
+    const bool walking =
+        keyHeld(Key::Space) || keyHeld(Key::Left) || keyHeld(Key::Right) || keyHeld(Key::Up) || keyHeld(Key::Down);
     if (walking && !held_) {
         down_ = held_ = true;
         keyFinger_ = pressFromKeys_ = true;

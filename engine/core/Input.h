@@ -1,9 +1,8 @@
 #pragma once
 #include <array>
+#include <glm/vec2.hpp>
 #include <string_view>
 #include <vector>
-
-#include <glm/vec2.hpp>
 
 #include "engine/core/InputKeys.h"
 

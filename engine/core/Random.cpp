@@ -34,7 +34,9 @@ float RandomState::Range(float minInclusive, float maxInclusive) {
 }
 
 void Random::InitState(std::uint64_t seed) { Engine::Current().random().Seed(seed); }
-int Random::Range(int minInclusive, int maxExclusive) { return Engine::Current().random().Range(minInclusive, maxExclusive); }
+int Random::Range(int minInclusive, int maxExclusive) {
+    return Engine::Current().random().Range(minInclusive, maxExclusive);
+}
 float Random::Range(float minInclusive, float maxInclusive) {
     return Engine::Current().random().Range(minInclusive, maxInclusive);
 }

@@ -1,9 +1,9 @@
 #include "engine/core/Scheduler.h"
-#include "engine/core/EngineInternal.h"
 
 #include <algorithm>
 #include <functional>
 
+#include "engine/core/EngineInternal.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Guard.h"
 #include "engine/log/Log.h"
@@ -89,7 +89,8 @@ void Scheduler::StopRoutinesOf(Component* owner) {
 }
 
 std::size_t Scheduler::routineCount() const {
-    return static_cast<std::size_t>(std::count_if(routines_.begin(), routines_.end(), [](const RoutineEntry& r) { return !r.stopped; }));
+    return static_cast<std::size_t>(
+        std::count_if(routines_.begin(), routines_.end(), [](const RoutineEntry& r) { return !r.stopped; }));
 }
 
 void Scheduler::RunRoutines() {
@@ -104,10 +105,16 @@ void Scheduler::RunRoutines() {
         auto& promise = r.handle.promise();
         bool due = false;
         switch (promise.waitKind) {
-            case Routine::WaitKind::GameTime: due = time_.time + kTimeEpsilon >= promise.resumeAt; break;
-            case Routine::WaitKind::RealTime: due = time_.unscaledTime + kTimeEpsilon >= promise.resumeAt; break;
+            case Routine::WaitKind::GameTime:
+                due = time_.time + kTimeEpsilon >= promise.resumeAt;
+                break;
+            case Routine::WaitKind::RealTime:
+                due = time_.unscaledTime + kTimeEpsilon >= promise.resumeAt;
+                break;
             case Routine::WaitKind::NextFrame:
-            case Routine::WaitKind::None: due = true; break;
+            case Routine::WaitKind::None:
+                due = true;
+                break;
             case Routine::WaitKind::Until:
                 Guarded("WaitUntil", [&] { due = !promise.until || promise.until(); });
                 break;
@@ -118,9 +125,9 @@ void Scheduler::RunRoutines() {
 }
 
 void Scheduler::ScheduleCall(Component* owner, const Component::CallKey& key, std::function<void()> call, float delay,
-                          float repeatRate) {
-    calls_.push_back({owner->handle(), key, std::move(call), time_.time + std::max(delay, 0.0f),
-                      std::max(repeatRate, 0.0f), false});
+                             float repeatRate) {
+    calls_.push_back(
+        {owner->handle(), key, std::move(call), time_.time + std::max(delay, 0.0f), std::max(repeatRate, 0.0f), false});
 }
 
 void Scheduler::CancelCalls(const Component* owner, const Component::CallKey* key) {
@@ -129,8 +136,9 @@ void Scheduler::CancelCalls(const Component* owner, const Component::CallKey* ke
 }
 
 bool Scheduler::HasCall(const Component* owner, const Component::CallKey& key) const {
-    return std::any_of(calls_.begin(), calls_.end(),
-                       [&](const DelayedCall& d) { return !d.cancelled && d.owner == owner->handle() && d.key == key; });
+    return std::any_of(calls_.begin(), calls_.end(), [&](const DelayedCall& d) {
+        return !d.cancelled && d.owner == owner->handle() && d.key == key;
+    });
 }
 
 void Scheduler::RunDelayedCalls() {

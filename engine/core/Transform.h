@@ -1,9 +1,8 @@
 #pragma once
 #include <cstdint>
-#include <vector>
-
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
+#include <vector>
 
 namespace engine {
 
@@ -26,9 +25,18 @@ public:
     const glm::vec3& localPosition() const { return localPosition_; }
     const glm::quat& localRotation() const { return localRotation_; }
     const glm::vec3& localScale() const { return localScale_; }
-    void SetLocalPosition(const glm::vec3& p) { localPosition_ = p; Touch(); }
-    void SetLocalRotation(const glm::quat& q) { localRotation_ = glm::normalize(q); Touch(); }
-    void SetLocalScale(const glm::vec3& s) { localScale_ = s; Touch(); }
+    void SetLocalPosition(const glm::vec3& p) {
+        localPosition_ = p;
+        Touch();
+    }
+    void SetLocalRotation(const glm::quat& q) {
+        localRotation_ = glm::normalize(q);
+        Touch();
+    }
+    void SetLocalScale(const glm::vec3& s) {
+        localScale_ = s;
+        Touch();
+    }
     glm::vec3 localEulerAngles() const { return EulerFromQuat(localRotation_); }
     void SetLocalEulerAngles(const glm::vec3& degrees) { SetLocalRotation(QuatFromEuler(degrees)); }
 
@@ -50,7 +58,9 @@ public:
     glm::vec3 InverseTransformPoint(const glm::vec3& world) const;
 
     void Translate(const glm::vec3& worldOffset) { SetPosition(position() + worldOffset); }
-    void Rotate(const glm::vec3& localEulerDegrees) { SetLocalRotation(localRotation_ * QuatFromEuler(localEulerDegrees)); }
+    void Rotate(const glm::vec3& localEulerDegrees) {
+        SetLocalRotation(localRotation_ * QuatFromEuler(localEulerDegrees));
+    }
 
     // Grows on every change of this transform or of any ancestor (including re-parenting), so a
     // system that mirrors the pose (physics) can tell cheaply whether it must re-read it: compare

@@ -4,10 +4,10 @@
 #include <cmath>
 #include <numbers>
 
-#include "engine/core/GameObject.h"
-#include "engine/core/Time.h"
 #include "engine/core/ContentRandom.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/StableHash.h"
+#include "engine/core/Time.h"
 
 namespace engine {
 

@@ -19,7 +19,8 @@ void BoxCollider::SetSize(const glm::vec3& size) {
     const bool valid = std::isfinite(size.x) && std::isfinite(size.y) && std::isfinite(size.z) && size.x >= 0.0f &&
                        size.y >= 0.0f && size.z >= 0.0f;
     if (!valid) {
-        Log::Error("BoxCollider on '" + gameObject().name + "': size must be finite and not negative; kept the old one");
+        Log::Error("BoxCollider on '" + gameObject().name +
+                   "': size must be finite and not negative; kept the old one");
         return;
     }
     size_ = size;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-
 #include <glm/geometric.hpp>
 
 #include "engine/core/GameObject.h"
@@ -18,7 +17,8 @@ bool ValidLength(float v) { return std::isfinite(v) && v >= 0.0f; }
 
 void CapsuleCollider::SetRadius(float radius) {
     if (!ValidLength(radius)) {
-        Log::Error("CapsuleCollider on '" + gameObject().name + "': radius must be finite and not negative; kept the old one");
+        Log::Error("CapsuleCollider on '" + gameObject().name +
+                   "': radius must be finite and not negative; kept the old one");
         return;
     }
     radius_ = radius;
@@ -27,7 +27,8 @@ void CapsuleCollider::SetRadius(float radius) {
 
 void CapsuleCollider::SetHeight(float height) {
     if (!ValidLength(height)) {
-        Log::Error("CapsuleCollider on '" + gameObject().name + "': height must be finite and not negative; kept the old one");
+        Log::Error("CapsuleCollider on '" + gameObject().name +
+                   "': height must be finite and not negative; kept the old one");
         return;
     }
     height_ = height;
@@ -56,9 +57,12 @@ std::unique_ptr<btCollisionShape> CapsuleCollider::CreateShape(const glm::vec3& 
     const Scaled s = ScaledSize(scale);
     const float segment = 2.0f * s.halfSegment;
     switch (direction_) {
-        case 0: return std::make_unique<btCapsuleShapeX>(s.radius, segment);
-        case 2: return std::make_unique<btCapsuleShapeZ>(s.radius, segment);
-        default: return std::make_unique<btCapsuleShape>(s.radius, segment);
+        case 0:
+            return std::make_unique<btCapsuleShapeX>(s.radius, segment);
+        case 2:
+            return std::make_unique<btCapsuleShapeZ>(s.radius, segment);
+        default:
+            return std::make_unique<btCapsuleShape>(s.radius, segment);
     }
 }
 

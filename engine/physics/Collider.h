@@ -3,9 +3,8 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <memory>
-
 #include <glm/vec3.hpp>
+#include <memory>
 
 #include "engine/core/Component.h"
 #include "engine/physics/PhysicsTag.h"

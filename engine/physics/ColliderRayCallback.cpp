@@ -35,8 +35,8 @@ btScalar ColliderRayCallback::addSingleResult(btCollisionWorld::LocalRayResult& 
     m_closestHitFraction = result.m_hitFraction;
     m_collisionObject = object;
     collider_ = hitCollider;
-    normal_ = normalInWorldSpace ? result.m_hitNormalLocal
-                                 : object->getWorldTransform().getBasis() * result.m_hitNormalLocal;
+    normal_ =
+        normalInWorldSpace ? result.m_hitNormalLocal : object->getWorldTransform().getBasis() * result.m_hitNormalLocal;
     point_.setInterpolate3(from_, to_, result.m_hitFraction);
     return result.m_hitFraction;
 }

@@ -10,8 +10,8 @@ class Rigidbody;
 // Hung on every Bullet collision object (its user pointer) so collision callbacks, the pair
 // filter and ray queries can find the engine side without a lookup table.
 struct PhysicsTag {
-    Collider* collider = nullptr;  // set for objects that stand for one collider
-    Rigidbody* body = nullptr;     // the body this object is, or belongs to (trigger proxies)
+    Collider* collider = nullptr;      // set for objects that stand for one collider
+    Rigidbody* body = nullptr;         // the body this object is, or belongs to (trigger proxies)
     const BodyShape* shape = nullptr;  // set for a body: maps its child shapes to colliders
     bool trigger = false;
     bool dynamic = false;

@@ -225,7 +225,8 @@ bool HearsStays(const GameObject& object) {
 
 bool HearsStays(const Collider& c) {
     const Rigidbody* body = c.attachedRigidbody();
-    return HearsStays(c.gameObject()) || (body && &body->gameObject() != &c.gameObject() && HearsStays(body->gameObject()));
+    return HearsStays(c.gameObject()) ||
+           (body && &body->gameObject() != &c.gameObject() && HearsStays(body->gameObject()));
 }
 }  // namespace
 
@@ -405,7 +406,8 @@ void PhysicsWorld::Unbind(Collider& c) {
             if (c.body_) std::erase(c.body_->triggers_, &c);
             break;
         }
-        case Collider::Binding::None: break;
+        case Collider::Binding::None:
+            break;
     }
     c.binding_ = Collider::Binding::None;
     c.body_ = nullptr;

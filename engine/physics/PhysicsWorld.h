@@ -3,10 +3,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <glm/vec3.hpp>
 #include <memory>
 #include <vector>
-
-#include <glm/vec3.hpp>
 
 #include "engine/core/EngineSystem.h"
 #include "engine/physics/PairFilter.h"

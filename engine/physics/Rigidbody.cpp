@@ -2,12 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
-
 #include <glm/geometric.hpp>
 
 #include "engine/core/GameObject.h"
-#include "engine/log/Log.h"
 #include "engine/core/Time.h"
+#include "engine/log/Log.h"
 #include "engine/physics/BulletMath.h"
 #include "engine/physics/PhysicsWorld.h"
 
@@ -30,7 +29,8 @@ Rigidbody::~Rigidbody() {
 
 void Rigidbody::SetMass(float mass) {
     if (!std::isfinite(mass) || mass <= 0.0f) {
-        Log::Error("Rigidbody on '" + gameObject().name + "': mass must be a positive number; kept " + std::to_string(mass_));
+        Log::Error("Rigidbody on '" + gameObject().name + "': mass must be a positive number; kept " +
+                   std::to_string(mass_));
         return;
     }
     mass_ = mass;
@@ -107,9 +107,15 @@ void Rigidbody::AddForce(const glm::vec3& force, ForceMode mode) {
     }
     const btVector3 f = ToBullet(force);
     switch (mode) {
-        case ForceMode::Force: body_->applyCentralForce(f); break;
-        case ForceMode::Acceleration: body_->applyCentralForce(f * mass_); break;
-        case ForceMode::Impulse: body_->applyCentralImpulse(f); break;
+        case ForceMode::Force:
+            body_->applyCentralForce(f);
+            break;
+        case ForceMode::Acceleration:
+            body_->applyCentralForce(f * mass_);
+            break;
+        case ForceMode::Impulse:
+            body_->applyCentralImpulse(f);
+            break;
         case ForceMode::VelocityChange:
             body_->setLinearVelocity(body_->getLinearVelocity() + f * body_->getLinearFactor());
             break;
@@ -124,16 +130,21 @@ void Rigidbody::AddTorque(const glm::vec3& torque, ForceMode mode) {
     }
     const btVector3 t = ToBullet(torque);
     switch (mode) {
-        case ForceMode::Force: body_->applyTorque(t); break;
+        case ForceMode::Force:
+            body_->applyTorque(t);
+            break;
         case ForceMode::Acceleration: {
             // Torque that gives this angular acceleration: world inertia times it.
             const btVector3 inv = body_->getInvInertiaDiagLocal();
-            const btVector3 inertia(inv.x() > 0 ? 1 / inv.x() : 0, inv.y() > 0 ? 1 / inv.y() : 0, inv.z() > 0 ? 1 / inv.z() : 0);
+            const btVector3 inertia(inv.x() > 0 ? 1 / inv.x() : 0, inv.y() > 0 ? 1 / inv.y() : 0,
+                                    inv.z() > 0 ? 1 / inv.z() : 0);
             const btMatrix3x3& r = body_->getWorldTransform().getBasis();
             body_->applyTorque(r * (inertia * (r.transpose() * t)));
             break;
         }
-        case ForceMode::Impulse: body_->applyTorqueImpulse(t); break;
+        case ForceMode::Impulse:
+            body_->applyTorqueImpulse(t);
+            break;
         case ForceMode::VelocityChange:
             body_->setAngularVelocity(body_->getAngularVelocity() + t * body_->getAngularFactor());
             break;

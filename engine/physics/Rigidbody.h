@@ -2,12 +2,11 @@
 #include <btBulletDynamicsCommon.h>
 
 #include <cstdint>
+#include <glm/gtc/quaternion.hpp>
+#include <glm/vec3.hpp>
 #include <memory>
 #include <optional>
 #include <vector>
-
-#include <glm/gtc/quaternion.hpp>
-#include <glm/vec3.hpp>
 
 #include "engine/core/Component.h"
 #include "engine/physics/BodyShape.h"

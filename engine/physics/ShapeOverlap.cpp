@@ -46,7 +46,8 @@ bool SphereCapsule(const btSphereShape& sphere, const btTransform& ts, const btC
 // [-half, half] (all in the box's frame). Along the segment it is a sum of per-axis quadratics
 // that switch on and off where the segment crosses a face plane, so between those crossings it
 // is one quadratic: its least value on each stretch is found exactly.
-btScalar SegmentBoxDistance2(const btVector3& centre, const btVector3& axis, btScalar halfLength, const btVector3& half) {
+btScalar SegmentBoxDistance2(const btVector3& centre, const btVector3& axis, btScalar halfLength,
+                             const btVector3& half) {
     // The segment's ends and its face crossings, kept in order as they come (at most eight).
     btScalar cuts[8] = {-halfLength, halfLength};
     int count = 2;
@@ -120,9 +121,11 @@ bool ShapesOverlap(const btConvexShape& s0, const btTransform& t0, const btConve
     const int typeA = a->getShapeType(), typeB = b->getShapeType();
     if (typeA == SPHERE_SHAPE_PROXYTYPE) {
         const auto& sphere = static_cast<const btSphereShape&>(*a);
-        if (typeB == SPHERE_SHAPE_PROXYTYPE) return SphereSphere(sphere, *ta, static_cast<const btSphereShape&>(*b), *tb);
+        if (typeB == SPHERE_SHAPE_PROXYTYPE)
+            return SphereSphere(sphere, *ta, static_cast<const btSphereShape&>(*b), *tb);
         if (typeB == BOX_SHAPE_PROXYTYPE) return SphereBox(sphere, *ta, static_cast<const btBoxShape&>(*b), *tb);
-        if (typeB == CAPSULE_SHAPE_PROXYTYPE) return SphereCapsule(sphere, *ta, static_cast<const btCapsuleShape&>(*b), *tb);
+        if (typeB == CAPSULE_SHAPE_PROXYTYPE)
+            return SphereCapsule(sphere, *ta, static_cast<const btCapsuleShape&>(*b), *tb);
     }
     if (typeA == CAPSULE_SHAPE_PROXYTYPE && typeB == BOX_SHAPE_PROXYTYPE)
         return CapsuleBox(static_cast<const btCapsuleShape&>(*a), *ta, static_cast<const btBoxShape&>(*b), *tb);

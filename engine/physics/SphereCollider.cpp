@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-
 #include <glm/geometric.hpp>
 
 #include "engine/core/GameObject.h"
@@ -16,7 +15,8 @@ constexpr float kSmallestRadius = 1e-4f;
 
 void SphereCollider::SetRadius(float radius) {
     if (!std::isfinite(radius) || radius < 0.0f) {
-        Log::Error("SphereCollider on '" + gameObject().name + "': radius must be finite and not negative; kept the old one");
+        Log::Error("SphereCollider on '" + gameObject().name +
+                   "': radius must be finite and not negative; kept the old one");
         return;
     }
     radius_ = radius;

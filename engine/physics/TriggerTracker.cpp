@@ -16,7 +16,8 @@ void TriggerTracker::Touch(Handle a, Handle b) {
     const std::size_t turn = order_.size();
     if (turn < lastOrder_.size() && lastOrder_[turn] < known_.size() && known_[lastOrder_[turn]] == pair) {
         index = lastOrder_[turn];
-    } else if (const auto at = std::lower_bound(known_.begin(), known_.end(), pair); at != known_.end() && *at == pair) {
+    } else if (const auto at = std::lower_bound(known_.begin(), known_.end(), pair);
+               at != known_.end() && *at == pair) {
         index = static_cast<std::uint32_t>(at - known_.begin());
     }
     order_.push_back(index);

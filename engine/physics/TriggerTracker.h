@@ -46,9 +46,9 @@ private:
     };
     static std::uint64_t KeyOf(Handle h) { return (std::uint64_t{h.index} << 32) | h.generation; }
 
-    std::vector<Pair> known_;   // the pairs of the previous step, sorted
-    std::vector<Pair> fresh_;   // pairs touched this step that were not known
-    std::vector<Pair> merged_;  // the next known set while a step ends
+    std::vector<Pair> known_;    // the pairs of the previous step, sorted
+    std::vector<Pair> fresh_;    // pairs touched this step that were not known
+    std::vector<Pair> merged_;   // the next known set while a step ends
     std::size_t knownSeen_ = 0;  // known pairs touched this step
     // Indices into known_ of the touches of the last step, in order, and of this step so far;
     // kNotKnown for a touch of a fresh pair. Dropped whenever known_ is rebuilt.

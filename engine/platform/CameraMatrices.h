@@ -19,8 +19,8 @@ struct CameraMatrices {
 
     // `fieldOfView` is vertical, in degrees; an aspect or clip range that makes no sense is
     // replaced by a safe one rather than producing a singular matrix.
-    static CameraMatrices Look(glm::vec3 position, glm::quat rotation, float fieldOfView, float nearClip,
-                               float farClip, float aspect);
+    static CameraMatrices Look(glm::vec3 position, glm::quat rotation, float fieldOfView, float nearClip, float farClip,
+                               float aspect);
 };
 
 }  // namespace engine

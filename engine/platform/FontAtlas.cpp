@@ -74,7 +74,8 @@ bool FontAtlas::Load(const std::string& path, std::string* error, bool upload) {
     chars_.clear();
     const float k = 1.0f / kBakeSize;  // the metrics are kept per pixel of size
     for (const stbtt_packedchar& c : packed)
-        chars_.push_back({float(c.x0), float(c.y0), float(c.x1), float(c.y1), c.xoff * k, c.yoff * k, c.xoff2 * k, c.yoff2 * k, c.xadvance * k});
+        chars_.push_back({float(c.x0), float(c.y0), float(c.x1), float(c.y1), c.xoff * k, c.yoff * k, c.xoff2 * k,
+                          c.yoff2 * k, c.xadvance * k});
 
     measured_ = true;
     if (!upload) return true;

@@ -1,10 +1,9 @@
 #pragma once
 #include <functional>
+#include <glm/glm.hpp>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <glm/glm.hpp>
 
 namespace engine {
 
@@ -47,7 +46,7 @@ private:
         float xoff, yoff, xoff2, yoff2, xadvance;
     };
     static constexpr int kFirst = 32;
-    static constexpr int kCount = 224;  // to U+00FF
+    static constexpr int kCount = 224;         // to U+00FF
     static constexpr float kBakeSize = 64.0f;  // sharp up to the sizes a 1080-wide window shows
     static constexpr int kAtlasSize = 1024;
 

@@ -1,8 +1,7 @@
 #pragma once
 #include <functional>
-#include <memory>
-
 #include <glm/glm.hpp>
+#include <memory>
 
 namespace engine {
 

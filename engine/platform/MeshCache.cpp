@@ -1,7 +1,7 @@
 #include "engine/platform/MeshCache.h"
 
-#include "engine/log/Log.h"
 #include "engine/graphics/SkinnedMesh.h"
+#include "engine/log/Log.h"
 #include "engine/platform/GlApi.h"
 
 namespace engine {
@@ -52,7 +52,8 @@ bool MeshCache::Upload(const Mesh& mesh, GpuMesh& gpu) {
     glBufferData(GL_ARRAY_BUFFER, Bytes(attributes), attributes.data(), GL_STATIC_DRAW);
     const auto stride = static_cast<GLsizei>(sizeof(VertexAttributes));
     glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(VertexAttributes, normal)));
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(offsetof(VertexAttributes, normal)));
     glEnableVertexAttribArray(2);
     glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(VertexAttributes, uv)));
     glEnableVertexAttribArray(3);

@@ -1,13 +1,13 @@
 #pragma once
+#include <AL/al.h>
+#include <AL/alc.h>
+
 #include <cstddef>
 #include <map>
 #include <memory>
 #include <set>
 #include <string>
 #include <string_view>
-
-#include <AL/al.h>
-#include <AL/alc.h>
 
 #include "engine/audio/AudioBackend.h"
 

@@ -78,7 +78,8 @@ void QuadBatch::Quad(const glm::vec3 (&c)[4], const glm::vec2 (&uv)[4], const gl
 
 void QuadBatch::Rect(glm::vec2 min, glm::vec2 max, glm::vec2 uvMin, glm::vec2 uvMax, const glm::vec4& color,
                      unsigned texture) {
-    const glm::vec3 corners[4] = {{min.x, min.y, 0.0f}, {max.x, min.y, 0.0f}, {max.x, max.y, 0.0f}, {min.x, max.y, 0.0f}};
+    const glm::vec3 corners[4] = {
+        {min.x, min.y, 0.0f}, {max.x, min.y, 0.0f}, {max.x, max.y, 0.0f}, {min.x, max.y, 0.0f}};
     const glm::vec2 uvs[4] = {{uvMin.x, uvMin.y}, {uvMax.x, uvMin.y}, {uvMax.x, uvMax.y}, {uvMin.x, uvMax.y}};
     Quad(corners, uvs, color, texture);
 }

@@ -1,10 +1,10 @@
 #include "engine/platform/SdlWindow.h"
 
+#include <SDL.h>
+
 #include <cstdint>
 #include <cstdlib>
 #include <vector>
-
-#include <SDL.h>
 
 #include "engine/core/Input.h"
 #include "engine/platform/GlApi.h"
@@ -67,16 +67,25 @@ std::vector<std::uint32_t> IconPixels(int size) {
 // The keys the game itself reads (the window's own keys, P, F11 and F12, are not among them).
 std::optional<Key> GameKey(SDL_Keycode sym) {
     switch (sym) {
-        case SDLK_SPACE: return Key::Space;
+        case SDLK_SPACE:
+            return Key::Space;
         case SDLK_RETURN:
-        case SDLK_KP_ENTER: return Key::Enter;
-        case SDLK_ESCAPE: return Key::Escape;
-        case SDLK_LEFT: return Key::Left;
-        case SDLK_RIGHT: return Key::Right;
-        case SDLK_UP: return Key::Up;
-        case SDLK_DOWN: return Key::Down;
-        case SDLK_m: return Key::M;
-        default: return std::nullopt;
+        case SDLK_KP_ENTER:
+            return Key::Enter;
+        case SDLK_ESCAPE:
+            return Key::Escape;
+        case SDLK_LEFT:
+            return Key::Left;
+        case SDLK_RIGHT:
+            return Key::Right;
+        case SDLK_UP:
+            return Key::Up;
+        case SDLK_DOWN:
+            return Key::Down;
+        case SDLK_m:
+            return Key::M;
+        default:
+            return std::nullopt;
     }
 }
 

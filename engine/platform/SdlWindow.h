@@ -1,9 +1,8 @@
 #pragma once
 #include <cstdint>
+#include <glm/glm.hpp>
 #include <memory>
 #include <string>
-
-#include <glm/glm.hpp>
 
 #include "engine/platform/PointerMapping.h"
 
@@ -21,8 +20,8 @@ struct WindowActions {
     bool mute = false;         // M (also queued as a key for the game)
     bool screenshot = false;   // F12
     bool focusLost = false;
-    bool clicked = false;      // a mouse button or finger went down
-    bool moved = false;        // the window moved or changed size
+    bool clicked = false;  // a mouse button or finger went down
+    bool moved = false;    // the window moved or changed size
 };
 
 // Where the window sits on the desktop, in screen points.

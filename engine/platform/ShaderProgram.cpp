@@ -1,8 +1,7 @@
 #include "engine/platform/ShaderProgram.h"
 
-#include <vector>
-
 #include <glm/gtc/type_ptr.hpp>
+#include <vector>
 
 #include "engine/log/Log.h"
 #include "engine/platform/GlApi.h"

@@ -68,7 +68,8 @@ unsigned TextureCache::Get(const std::shared_ptr<Texture>& texture) {
 
 unsigned TextureCache::Get(const std::shared_ptr<const Sprite::Pixels>& pixels) {
     if (!pixels || pixels->width <= 0 || pixels->height <= 0 ||
-        pixels->Painted().size() < static_cast<std::size_t>(pixels->width) * static_cast<std::size_t>(pixels->height) * 4)
+        pixels->Painted().size() <
+            static_cast<std::size_t>(pixels->width) * static_cast<std::size_t>(pixels->height) * 4)
         return white_;
     Entry* entry = Find(pixels.get(), pixels);
     if (!entry) {

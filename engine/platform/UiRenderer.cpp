@@ -2,10 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <glm/gtc/matrix_transform.hpp>
 #include <numbers>
 #include <vector>
-
-#include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/GameObject.h"
 #include "engine/platform/FontAtlas.h"
@@ -86,7 +85,8 @@ void UiRenderer::Begin(glm::ivec2 screenSize) {
     glDisable(GL_DEPTH_TEST);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    batch_.Begin(glm::ortho(0.0f, static_cast<float>(screenSize.x), 0.0f, static_cast<float>(screenSize.y), -1.0f, 1.0f));
+    batch_.Begin(
+        glm::ortho(0.0f, static_cast<float>(screenSize.x), 0.0f, static_cast<float>(screenSize.y), -1.0f, 1.0f));
 }
 
 void UiRenderer::End() {
@@ -108,8 +108,8 @@ void UiRenderer::DrawCanvases(const FrameScene& scene) {
                 float pressed = 1.0f;
                 const Rect box = DrawnRect(text.gameObject(), &pressed);
                 // Font sizes are canvas units: they grow with the canvas scaler and local scales.
-                const float size = static_cast<float>(text.fontSize) *
-                                   RectTransform::PixelsPerUnitOf(text.gameObject()).y * pressed;
+                const float size =
+                    static_cast<float>(text.fontSize) * RectTransform::PixelsPerUnitOf(text.gameObject()).y * pressed;
                 DrawText(text.text, box, size, text.color, text.alignment);
                 break;
             }
@@ -199,7 +199,8 @@ void UiRenderer::DrawSliced(const Rect& rect, const Sprite& sprite, glm::vec2 pi
                             texture);
 }
 
-void UiRenderer::DrawFilled(const Rect& rect, const Image& image, float amount, unsigned texture, const glm::vec4& color) {
+void UiRenderer::DrawFilled(const Rect& rect, const Image& image, float amount, unsigned texture,
+                            const glm::vec4& color) {
     glm::vec2 uvMin(0.0f), uvMax(1.0f);
     const int axis = image.fillMethod == Image::FillMethod::Horizontal ? 0 : 1;
     if (image.fillOrigin == 0)
@@ -211,7 +212,8 @@ void UiRenderer::DrawFilled(const Rect& rect, const Image& image, float amount, 
     batch_.Rect(min, max, uvMin, uvMax, color, texture);
 }
 
-void UiRenderer::DrawRadial(const Rect& rect, const Image& image, float amount, unsigned texture, const glm::vec4& color) {
+void UiRenderer::DrawRadial(const Rect& rect, const Image& image, float amount, unsigned texture,
+                            const glm::vec4& color) {
     // Angles measured clockwise from straight down, like a clock hand starting at the origin edge.
     // Origins 0 bottom, 1 right, 2 top, 3 left, as turns clockwise from the bottom.
     constexpr float kOriginTurns[4] = {0.0f, 0.75f, 0.5f, 0.25f};
@@ -226,9 +228,7 @@ void UiRenderer::DrawRadial(const Rect& rect, const Image& image, float amount, 
         const float scale = 1.0f / std::max(std::abs(dir.x) / half.x, std::abs(dir.y) / half.y);
         return centre + dir * scale;
     };
-    auto vertex = [&](glm::vec2 p) {
-        return QuadBatch::Vertex{glm::vec3(p, 0.0f), (p - rect.min) / rect.size, color};
-    };
+    auto vertex = [&](glm::vec2 p) { return QuadBatch::Vertex{glm::vec3(p, 0.0f), (p - rect.min) / rect.size, color}; };
     const int segments = std::max(1, static_cast<int>(std::ceil(kRadialSegments * amount)));
     glm::vec2 previous = edgePoint(startTurn);
     for (int i = 1; i <= segments; ++i) {
@@ -257,8 +257,9 @@ void UiRenderer::DrawText(std::string_view text, const Rect& box, float fontSize
         const float baseline = top - font_.Ascent(fontSize) - lineHeight * static_cast<float>(i) +
                                (lineHeight - (font_.Ascent(fontSize) - font_.Descent(fontSize))) * -0.5f;
         auto emit = [&](glm::vec2 offset, const glm::vec4& tint) {
-            font_.Line(lines[i], {std::round(x + offset.x), std::round(baseline + offset.y)}, fontSize,
-                       [&](const FontAtlas::Glyph& g) { batch_.Rect(g.min, g.max, g.uvMin, g.uvMax, tint, font_.texture()); });
+            font_.Line(
+                lines[i], {std::round(x + offset.x), std::round(baseline + offset.y)}, fontSize,
+                [&](const FontAtlas::Glyph& g) { batch_.Rect(g.min, g.max, g.uvMin, g.uvMax, tint, font_.texture()); });
         };
         if (shadow) emit({shadowOffset, -shadowOffset}, {0.0f, 0.0f, 0.0f, color.a * 0.45f});
         emit({0.0f, 0.0f}, color);

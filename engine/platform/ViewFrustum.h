@@ -1,6 +1,5 @@
 #pragma once
 #include <array>
-
 #include <glm/glm.hpp>
 
 namespace engine {

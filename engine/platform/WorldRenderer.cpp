@@ -236,7 +236,8 @@ void WorldRenderer::DrawParticles(const FrameScene& scene, const CameraMatrices&
         for (const ParticleEffect::Particle& p : effect->particles()) {
             const glm::vec3 r = camera.right * (p.size * 0.5f);
             const glm::vec3 u = camera.up * (p.size * 0.5f);
-            const glm::vec3 corners[4] = {p.position - r - u, p.position + r - u, p.position + r + u, p.position - r + u};
+            const glm::vec3 corners[4] = {p.position - r - u, p.position + r - u, p.position + r + u,
+                                          p.position - r + u};
             batch_.Quad(corners, uvs, p.color, particleTexture_);
         }
     batch_.Flush();

@@ -11,7 +11,8 @@ AnalyticsParams& AnalyticsParams::Add(std::string key, std::string value) {
 }
 
 AnalyticsParams& AnalyticsParams::Put(std::string key, AnalyticsValue value) {
-    auto existing = std::find_if(entries_.begin(), entries_.end(), [&](const AnalyticsParam& p) { return p.key == key; });
+    auto existing =
+        std::find_if(entries_.begin(), entries_.end(), [&](const AnalyticsParam& p) { return p.key == key; });
     if (existing != entries_.end()) {
         existing->value = std::move(value);
     } else {

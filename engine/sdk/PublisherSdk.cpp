@@ -80,7 +80,8 @@ void PublisherSdk::Tick(float realSeconds) {
 bool PublisherSdk::CompleteRewarded(RewardedRequestId id, bool success) {
     auto found = awaiting_.find(id);
     if (found == awaiting_.end()) {
-        Log::Warning("Publisher SDK: ignored a second or unknown result for rewarded video " + std::to_string(id) + ".");
+        Log::Warning("Publisher SDK: ignored a second or unknown result for rewarded video " + std::to_string(id) +
+                     ".");
         return false;
     }
     RewardedRequest request = std::move(found->second);
@@ -103,9 +104,7 @@ void PublisherSdk::DeliverRewardedResults() {
 
 void PublisherSdk::RaisePauseMusic(bool pause) { pauseMusic_.Raise(pause, "Pause-music handler"); }
 
-void PublisherSdk::RaiseBannerStatus(float bannerHeight) {
-    bannerStatus_.Raise(bannerHeight, "Banner status handler");
-}
+void PublisherSdk::RaiseBannerStatus(float bannerHeight) { bannerStatus_.Raise(bannerHeight, "Banner status handler"); }
 
 void PublisherSdk::Notify(const SdkEvent& event) { sinks_.Raise(event, "SDK event sink"); }
 

@@ -102,7 +102,7 @@ private:
     int nextSubscriptionId_ = 1;
     RewardedRequestId nextRewardedId_ = 1;
     std::map<RewardedRequestId, RewardedRequest> awaiting_;  // shown, result not known yet
-    std::vector<RewardedRequest> completed_;  // result known, not yet delivered
+    std::vector<RewardedRequest> completed_;                 // result known, not yet delivered
 };
 
 }  // namespace engine

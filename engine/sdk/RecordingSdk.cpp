@@ -12,7 +12,8 @@ void RecordingSdk::DeliverPending() {
 int RecordingSdk::Count(std::string_view eventName) const { return Count(SdkCall::AnalyticsEvent, eventName); }
 
 int RecordingSdk::Count(SdkCall call) const {
-    return static_cast<int>(std::count_if(records_.begin(), records_.end(), [&](const SdkRecord& r) { return r.call == call; }));
+    return static_cast<int>(
+        std::count_if(records_.begin(), records_.end(), [&](const SdkRecord& r) { return r.call == call; }));
 }
 
 int RecordingSdk::Count(SdkCall call, std::string_view name) const {

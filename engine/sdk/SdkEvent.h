@@ -12,9 +12,9 @@ enum class SdkEventKind { Analytics, Interstitial, Rewarded };
 // a rewarded video once its result is known.
 struct SdkEvent {
     SdkEventKind kind = SdkEventKind::Analytics;
-    std::string name;  // the event name, or the ad location
+    std::string name;        // the event name, or the ad location
     AnalyticsParams params;  // analytics only
-    bool result = false;  // rewarded only: the video was watched to the end
+    bool result = false;     // rewarded only: the video was watched to the end
 
     bool operator==(const SdkEvent&) const = default;
 };

@@ -9,8 +9,8 @@ namespace engine {
 enum class SdkCall {
     Interstitial,
     RewardedReadyQuery,  // result: the answer given
-    RewardedShow,  // result: whether the video started
-    RewardedResult,  // result: the outcome delivered to the game
+    RewardedShow,        // result: whether the video started
+    RewardedResult,      // result: the outcome delivered to the game
     AnalyticsEvent,
     PrivacyQuery,  // result: the answer given
     PrivacySettings,
@@ -25,7 +25,7 @@ const char* SdkCallName(SdkCall call);
 // One call the game made to a RecordingSdk, or one result it received.
 struct SdkRecord {
     SdkCall call = SdkCall::AnalyticsEvent;
-    std::string name;  // event name or ad location; empty for the screens
+    std::string name;        // event name or ad location; empty for the screens
     AnalyticsParams params;  // analytics only
     std::optional<bool> result;
 

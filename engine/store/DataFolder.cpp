@@ -95,8 +95,8 @@ bool PrepareDataFolder(const fs::path& folder, std::string* error) {
         return false;
     }
     if (access(folder.c_str(), W_OK | X_OK) != 0) {
-        *error = "Cannot use the data folder " + Quoted(folder) + ": it is not writable (" +
-                 std::strerror(errno) + ").";
+        *error =
+            "Cannot use the data folder " + Quoted(folder) + ": it is not writable (" + std::strerror(errno) + ").";
         return false;
     }
     return true;

@@ -1,8 +1,7 @@
 #include "engine/store/PrefsDatabase.h"
 
-#include <sqlite3.h>
-
 #include <fcntl.h>
+#include <sqlite3.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -94,9 +93,7 @@ std::unique_ptr<PrefsDatabase> PrefsDatabase::Open(const std::filesystem::path& 
 
 PrefsDatabase::~PrefsDatabase() = default;
 
-std::string PrefsDatabase::LastError() const {
-    return db_ ? sqlite3_errmsg(db_.get()) : "out of memory";
-}
+std::string PrefsDatabase::LastError() const { return db_ ? sqlite3_errmsg(db_.get()) : "out of memory"; }
 
 bool PrefsDatabase::Fail(int rc, PrefsOpenFailure* failure) const {
     failure->reason = db_ ? LastError() : sqlite3_errstr(rc);
@@ -111,8 +108,7 @@ bool PrefsDatabase::Damaged(PrefsOpenFailure* failure, std::string reason) {
     return false;
 }
 
-bool PrefsDatabase::Prepare(const std::filesystem::path& file, PrefsContents* contents,
-                            PrefsOpenFailure* failure) {
+bool PrefsDatabase::Prepare(const std::filesystem::path& file, PrefsContents* contents, PrefsOpenFailure* failure) {
     if (std::optional<std::string> odd = NonRegularFile(file)) return Damaged(failure, *odd);
     if (!LooksLikeDatabase(file)) return Damaged(failure, "it is not an SQLite database");
     sqlite3* raw = nullptr;

@@ -78,8 +78,8 @@ std::unique_ptr<SettingsStore> SettingsStore::Open(const fs::path& dataDir, std:
     if (!database && existed) {
         std::optional<fs::path> movedTo = MoveDatabaseAside(file, error);
         if (!movedTo) return nullptr;
-        Log::Warning("Settings database " + Quoted(file) + " could not be used (" + failure.reason +
-                     "); moved it to " + Quoted(*movedTo) + " and started with an empty store.");
+        Log::Warning("Settings database " + Quoted(file) + " could not be used (" + failure.reason + "); moved it to " +
+                     Quoted(*movedTo) + " and started with an empty store.");
         contents = {};
         database = PrefsDatabase::Open(file, &contents, &failure);
     }

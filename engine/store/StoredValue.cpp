@@ -8,9 +8,12 @@ namespace engine {
 
 const char* KindName(ValueKind kind) {
     switch (kind) {
-        case ValueKind::Int: return "int";
-        case ValueKind::Float: return "float";
-        case ValueKind::String: return "string";
+        case ValueKind::Int:
+            return "int";
+        case ValueKind::Float:
+            return "float";
+        case ValueKind::String:
+            return "string";
     }
     return "?";
 }

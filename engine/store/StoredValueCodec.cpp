@@ -41,9 +41,15 @@ bool DecodeStoredValue(const SqliteStatement& row, int column, std::string_view 
 
 void BindStoredValue(SqliteStatement& statement, int index, const StoredValue& value) {
     switch (KindOf(value)) {
-        case ValueKind::Int: statement.BindInt(index, std::get<int>(value)); break;
-        case ValueKind::Float: statement.BindDouble(index, ShortestDouble(std::get<float>(value))); break;
-        case ValueKind::String: statement.BindText(index, std::get<std::string>(value)); break;
+        case ValueKind::Int:
+            statement.BindInt(index, std::get<int>(value));
+            break;
+        case ValueKind::Float:
+            statement.BindDouble(index, ShortestDouble(std::get<float>(value)));
+            break;
+        case ValueKind::String:
+            statement.BindText(index, std::get<std::string>(value));
+            break;
     }
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 #include <cstdint>
 #include <functional>
-
 #include <glm/glm.hpp>
 
 #include "engine/core/Component.h"
@@ -60,7 +59,7 @@ private:
 
     float distance_ = 0.0f;
     glm::vec3 lastCentre_{0.0f};
-    Handle placedOn_;             // the track distance_ and lastCentre_ refer to
+    Handle placedOn_;  // the track distance_ and lastCentre_ refer to
     std::uint64_t seenRevision_ = 0;
     bool distanceGiven_ = false;  // SetDistance came before there was a track
     bool endReached_ = false;

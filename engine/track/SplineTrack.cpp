@@ -116,8 +116,8 @@ void SplineTrack::BuildSpans() {
 
 const SplineTrack::Span& SplineTrack::SpanAt(float distance) const {
     // The last span whose start is at or before `distance`.
-    auto it = std::upper_bound(spans_.begin(), spans_.end(), distance,
-                               [](float d, const Span& s) { return d < s.start; });
+    auto it =
+        std::upper_bound(spans_.begin(), spans_.end(), distance, [](float d, const Span& s) { return d < s.start; });
     return it == spans_.begin() ? spans_.front() : *(it - 1);
 }
 
@@ -147,8 +147,9 @@ float SplineTrack::ProjectDistance(const glm::vec3& worldPosition) const {
     for (const Span& span : spans_) {
         const glm::vec3 chord = span.to - span.from;
         const float chordSquared = glm::dot(chord, chord);
-        const float f =
-            chordSquared > 0.0f ? std::clamp(glm::dot(worldPosition - span.from, chord) / chordSquared, 0.0f, 1.0f) : 0.0f;
+        const float f = chordSquared > 0.0f
+                            ? std::clamp(glm::dot(worldPosition - span.from, chord) / chordSquared, 0.0f, 1.0f)
+                            : 0.0f;
         const glm::vec3 offset = worldPosition - (span.from + chord * f);
         const float squared = glm::dot(offset, offset);
         if (squared < bestSquared) {

@@ -142,13 +142,19 @@ Sprite RoundedBoxSprite(float radius, bool lip) {
     const float r = radius * kPixelsPerUnit * unit;
     const float edge = 1.0f - unit;
     auto paint = [=](ShapePainter& painter) {
-        painter.Fill([&](glm::vec2 p) { return Shapes::RoundedBox(p, {0, 0}, {edge, edge}, r); },
-                     lip ? glm::vec4(0.72f, 0.72f, 0.72f, 1.0f) : glm::vec4(1.0f));
+        painter.Fill(
+            [&](glm::vec2 p) {
+                return Shapes::RoundedBox(p, {0, 0}, {edge, edge}, r);
+            },
+            lip ? glm::vec4(0.72f, 0.72f, 0.72f, 1.0f) : glm::vec4(1.0f));
         if (!lip) return;
         // The face sits a little higher than the shaded base: a raised, pressable look.
         const float rise = std::min(r * 0.45f, 6.0f * unit * kPixelsPerUnit);
-        painter.Fill([&](glm::vec2 p) { return Shapes::RoundedBox(p, {0, rise * 0.5f}, {edge, edge - rise * 0.5f}, r); },
-                     glm::vec4(1.0f));
+        painter.Fill(
+            [&](glm::vec2 p) {
+                return Shapes::RoundedBox(p, {0, rise * 0.5f}, {edge, edge - rise * 0.5f}, r);
+            },
+            glm::vec4(1.0f));
     };
     const float b = static_cast<float>(border);
     Sprite sprite = PaintedSprite("roundedBox" + std::to_string(key) + (lip ? "lip" : ""), size, size, paint,

@@ -3,16 +3,16 @@
 #include <vector>
 
 #include "engine/camera/CameraBrain.h"
-#include "engine/core/SceneAccess.h"
 #include "engine/core/Random.h"
+#include "engine/core/SceneAccess.h"
 #include "engine/ui/NumberText.h"
 #include "game/fight/BarMeterZone.h"
 #include "game/fight/FightLinks.h"
 #include "game/fight/Player.h"
 #include "game/run/Gamemanager.h"
 #include "game/run/RunLinks.h"
-#include "game/shell/LevelLinks.h"
 #include "game/shell/LevelInterface.h"
+#include "game/shell/LevelLinks.h"
 
 namespace {
 

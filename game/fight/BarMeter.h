@@ -1,10 +1,10 @@
 #pragma once
 #include "engine/anim/ClipPlayer.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
-#include "engine/audio/AudioSource.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 
@@ -19,14 +19,14 @@ class BarMeter : public engine::Component {
 public:
     static inline engine::Ref<BarMeter> instance;
 
-    engine::Ref<engine::ClipPlayer> anim;     // the arrow's sweep
-    engine::Ref<engine::Text> barMetertext;   // the number above the bar
-    engine::Ref<engine::AudioSource> audio;   // sweep sound, enabled while the arrow moves
+    engine::Ref<engine::ClipPlayer> anim;    // the arrow's sweep
+    engine::Ref<engine::Text> barMetertext;  // the number above the bar
+    engine::Ref<engine::AudioSource> audio;  // sweep sound, enabled while the arrow moves
     // The player's strength, a whole number.
     float barvalue = 0.0f;
     bool stop = false;
-    engine::Ref<engine::GameObject> pos1;     // the arrow, child 0 of the bar
-    float pos = 0.0f;                         // the arrow's local x, refreshed each frame
+    engine::Ref<engine::GameObject> pos1;        // the arrow, child 0 of the bar
+    float pos = 0.0f;                            // the arrow's local x, refreshed each frame
     engine::Ref<engine::AudioSource> Stopaudio;  // on the interface's object, plays at the stop
     engine::Ref<LevelInterface> UI;
     engine::Ref<Player> playerInstance;

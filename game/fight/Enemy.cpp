@@ -5,8 +5,8 @@
 #include <cstddef>
 #include <utility>
 
-#include "engine/core/Random.h"
 #include "engine/core/Prefs.h"
+#include "engine/core/Random.h"
 #include "game/fight/FightLinks.h"
 #include "game/fight/FighterRagdoll.h"
 #include "game/fight/Player.h"
@@ -14,9 +14,9 @@
 #include "game/run/RunLinks.h"
 #include "game/shell/AudioManager.h"
 #include "game/shell/Charactermanager.h"
+#include "game/shell/LevelInterface.h"
 #include "game/shell/LevelLinks.h"
 #include "game/shell/PrefKeys.h"
-#include "game/shell/LevelInterface.h"
 
 namespace {
 
@@ -52,7 +52,8 @@ void Enemy::Start() {
     DeactiveRagdoll();
 
     if (UI) UI->ReducedEHealth = static_cast<float>(enemy_total_health);
-    for (engine::AudioSource* source : gameObject().GetComponents<engine::AudioSource>()) audioSources.emplace_back(source);
+    for (engine::AudioSource* source : gameObject().GetComponents<engine::AudioSource>())
+        audioSources.emplace_back(source);
     ActiveSelectedCharacter();
     if (UI && UI->dummyEnemySlider) enemyDummySliderHealth = UI->dummyEnemySlider->value();
 }

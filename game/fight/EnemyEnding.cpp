@@ -15,7 +15,8 @@ constexpr float kLoseScreenDelay = 2.0f;
 constexpr float kEndingBlendSeconds = 1.0f;
 
 void SetDefaultBlendTime(float seconds) {
-    for (engine::CameraBrain* brain : engine::FindObjectsOfType<engine::CameraBrain>()) brain->defaultBlendTime = seconds;
+    for (engine::CameraBrain* brain : engine::FindObjectsOfType<engine::CameraBrain>())
+        brain->defaultBlendTime = seconds;
 }
 
 }  // namespace

@@ -1,11 +1,11 @@
 // The enemy's growth between levels. Only the next-level button calls these, so a lost or
 // retried level keeps the same enemy.
-#include "engine/core/SaturatingInt.h"
 #include "engine/core/Prefs.h"
+#include "engine/core/SaturatingInt.h"
 #include "game/fight/Enemy.h"
+#include "game/shell/LevelInterface.h"
 #include "game/shell/LevelLinks.h"
 #include "game/shell/PrefKeys.h"
-#include "game/shell/LevelInterface.h"
 
 namespace {
 constexpr int kHealthStep = 15;

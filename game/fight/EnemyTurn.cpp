@@ -3,8 +3,8 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "engine/log/Log.h"
 #include "engine/core/Random.h"
+#include "engine/log/Log.h"
 #include "game/fight/Enemy.h"
 #include "game/fight/Player.h"
 #include "game/run/Gamemanager.h"
@@ -32,31 +32,49 @@ float Enemy::BlowFor(int a, int strength, int levelNumber) {
     const auto s = static_cast<float>(strength);
     if (levelNumber <= kLastEarlyLevel) {
         switch (a) {
-            case 1: return s - 15.0f;
-            case 2: return s - 20.0f;
-            case 3: return Percent(strength, 40);
-            case 4: return Percent(strength, 30);
-            case 5: return Percent(strength, 20);
-            default: return Percent(strength, 10);
+            case 1:
+                return s - 15.0f;
+            case 2:
+                return s - 20.0f;
+            case 3:
+                return Percent(strength, 40);
+            case 4:
+                return Percent(strength, 30);
+            case 5:
+                return Percent(strength, 20);
+            default:
+                return Percent(strength, 10);
         }
     }
     if (levelNumber <= kLastMiddleLevel) {
         switch (a) {
-            case 1: return Percent(strength, 30);
-            case 2: return Percent(strength, 20);
-            case 3: return Percent(strength, 50);
-            case 4: return Percent(strength, 60);
-            case 5: return Percent(strength, 40);
-            default: return Percent(strength, 30);
+            case 1:
+                return Percent(strength, 30);
+            case 2:
+                return Percent(strength, 20);
+            case 3:
+                return Percent(strength, 50);
+            case 4:
+                return Percent(strength, 60);
+            case 5:
+                return Percent(strength, 40);
+            default:
+                return Percent(strength, 30);
         }
     }
     switch (a) {
-        case 1: return s - 5.0f;
-        case 2: return Percent(strength, 90);
-        case 3: return Percent(strength, 90);
-        case 4: return Percent(strength, 80);
-        case 5: return Percent(strength, 70);
-        default: return Percent(strength, 60);
+        case 1:
+            return s - 5.0f;
+        case 2:
+            return Percent(strength, 90);
+        case 3:
+            return Percent(strength, 90);
+        case 4:
+            return Percent(strength, 80);
+        case 5:
+            return Percent(strength, 70);
+        default:
+            return Percent(strength, 60);
     }
 }
 

@@ -7,8 +7,8 @@
 #include "game/run/RunLinks.h"
 #include "game/shell/AudioManager.h"
 #include "game/shell/Charactermanager.h"
-#include "game/shell/LevelLinks.h"
 #include "game/shell/LevelInterface.h"
+#include "game/shell/LevelLinks.h"
 
 namespace {
 constexpr float kFightStartDelay = 4.0f;

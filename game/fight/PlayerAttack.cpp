@@ -1,6 +1,6 @@
 // The player's blow: the attack, its landing on the enemy, the hit sounds and the low-health shift.
-#include "engine/log/Log.h"
 #include "engine/core/Random.h"
+#include "engine/log/Log.h"
 #include "game/fight/Enemy.h"
 #include "game/fight/Player.h"
 #include "game/run/Gamemanager.h"

@@ -1,7 +1,7 @@
 #include "game/fight/SumoFighter_AI.h"
 
-#include "engine/log/Log.h"
 #include "engine/core/Random.h"
+#include "engine/log/Log.h"
 #include "game/fight/GirlHeaderCamera.h"
 
 namespace {

@@ -9,8 +9,8 @@ namespace {
 
 const AccessCategory kShoes{OutfitKeys::Access_selectionType_Shoes, OutfitKeys::Access_savedCharacter_Shoes,
                             "Access_Shoes", OutfitType::common, "shoes"};
-const AccessCategory kHats{OutfitKeys::Access_selectionType_Hats, OutfitKeys::Access_savedCharacter_Hats,
-                           "Access_Hats", OutfitType::rare, "hat"};
+const AccessCategory kHats{OutfitKeys::Access_selectionType_Hats, OutfitKeys::Access_savedCharacter_Hats, "Access_Hats",
+                           OutfitType::rare, "hat"};
 const AccessCategory kGlasses{OutfitKeys::Access_selectionType_Glasses, OutfitKeys::Access_savedCharacter_Glasses,
                               "Access_Glasses", OutfitType::epic, "glasses"};
 

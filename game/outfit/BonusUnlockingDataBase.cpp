@@ -1,7 +1,7 @@
 #include "game/outfit/BonusUnlockingDataBase.h"
 
-#include "game/shell/LevelLinks.h"
 #include "game/shell/LevelInterface.h"
+#include "game/shell/LevelLinks.h"
 
 void BonusUnlockingDataBase::ShowFigureOfCurrentGender() {
     LevelInterface* ui = level::Interface();

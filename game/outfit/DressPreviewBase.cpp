@@ -1,7 +1,7 @@
 #include "game/outfit/DressPreviewBase.h"
 
-#include "engine/log/Log.h"
 #include "engine/core/Prefs.h"
+#include "engine/log/Log.h"
 
 namespace {
 constexpr std::size_t kDressSlot = 1;

@@ -51,7 +51,8 @@ void HairPreviewBase::LoadCharacter(const std::string& selectionType, int number
         if (BonusUnlockingDataBase* figure = bonusUnlockingData.get()) {
             engine::GameObject* figureTier =
                 selectionType == OutfitType::epic ? figure->hair_epic.get() : figure->hair_common.get();
-            if (OutfitChildren::HasItem(figureTier, number, "gift figure hair")) OutfitChildren::Show(figureTier, number);
+            if (OutfitChildren::HasItem(figureTier, number, "gift figure hair"))
+                OutfitChildren::Show(figureTier, number);
         }
         DeactivatingHats();
     }
@@ -77,7 +78,8 @@ void HairPreviewBase::DeactivatingHats() {
 void HairPreviewBase::ShowHeader(const std::string& selectionType, int number) {
     LevelInterface* ui = UI.get();
     if (!ui || ui->genderPref != (side().boy ? 1 : 0) || !ui->playerHeader) return;
-    const std::string tier = IsTier(selectionType) ? selectionType : engine::Prefs::GetString(Key(OutfitKeys::HeaderHair), "");
+    const std::string tier =
+        IsTier(selectionType) ? selectionType : engine::Prefs::GetString(Key(OutfitKeys::HeaderHair), "");
     if (!IsTier(tier)) return;
     const std::vector<engine::Sprite>* icons = HeaderIcons(tier == OutfitType::epic);
     if (!icons || number < 0 || static_cast<std::size_t>(number) >= icons->size()) return;

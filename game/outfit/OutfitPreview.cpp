@@ -1,8 +1,8 @@
 #include "game/outfit/OutfitPreview.h"
 
-#include "engine/log/Log.h"
-#include "engine/core/SceneAccess.h"
 #include "engine/core/Prefs.h"
+#include "engine/core/SceneAccess.h"
+#include "engine/log/Log.h"
 #include "game/fight/Player.h"
 #include "game/outfit/Boy_FightingPlayerShopData.h"
 #include "game/outfit/Boy_walking_Player.h"

@@ -31,6 +31,5 @@ protected:
 
     // Whether a stored selection may be worn: the unlock flag (girl prefix, the side's prefix is
     // added) holds the index. Logs one line when it does not.
-    bool StoredItemUnlocked(std::string_view girlUnlockPrefix, int defaultFlag, int index,
-                            std::string_view what) const;
+    bool StoredItemUnlocked(std::string_view girlUnlockPrefix, int defaultFlag, int index, std::string_view what) const;
 };

@@ -9,6 +9,10 @@ const BonusUnlockingBase::Keys& BonusUnlocking::keys() const {
     return girlKeys;
 }
 
-BonusUnlockingDataBase* BonusUnlocking::FindFigure() const { return engine::FindObjectOfType<BonusUnlockingData>(true); }
+BonusUnlockingDataBase* BonusUnlocking::FindFigure() const {
+    return engine::FindObjectOfType<BonusUnlockingData>(true);
+}
 
-DressPreviewBase* BonusUnlocking::FindDressPreview() const { return engine::FindObjectOfType<Dress_showPlayersUI>(true); }
+DressPreviewBase* BonusUnlocking::FindDressPreview() const {
+    return engine::FindObjectOfType<Dress_showPlayersUI>(true);
+}

@@ -1,13 +1,13 @@
 #include "game/rewards/BonusUnlockingBase.h"
 
-#include "engine/core/Random.h"
 #include "engine/core/Prefs.h"
+#include "engine/core/Random.h"
 #include "engine/ui/Button.h"
 #include "game/outfit/OutfitSide.h"
 #include "game/services/admanager.h"
 #include "game/services/pluginScript.h"
-#include "game/shell/LevelLinks.h"
 #include "game/shell/LevelInterface.h"
+#include "game/shell/LevelLinks.h"
 
 namespace {
 constexpr int kDressesPerTier = 6;

@@ -19,9 +19,9 @@ class BonusUnlockingBase : public engine::Component {
 public:
     // What tells the two characters' gifts apart.
     struct Keys {
-        std::string rarePrefix;   // the rare tier's unlock prefix; any other category is epic
-        std::string location;     // rewarded-video and impression location
-        std::string genderType;   // "GenderType" of "skinUnlocked"
+        std::string rarePrefix;  // the rare tier's unlock prefix; any other category is epic
+        std::string location;    // rewarded-video and impression location
+        std::string genderType;  // "GenderType" of "skinUnlocked"
     };
 
     int claimCharacter = 0;

@@ -9,6 +9,10 @@ const BonusUnlockingBase::Keys& Boy_BonusUnlocking::keys() const {
     return boyKeys;
 }
 
-BonusUnlockingDataBase* Boy_BonusUnlocking::FindFigure() const { return engine::FindObjectOfType<Boy_BonusUnlockingData>(true); }
+BonusUnlockingDataBase* Boy_BonusUnlocking::FindFigure() const {
+    return engine::FindObjectOfType<Boy_BonusUnlockingData>(true);
+}
 
-DressPreviewBase* Boy_BonusUnlocking::FindDressPreview() const { return engine::FindObjectOfType<Boy_Dress_showPlayersUI>(true); }
+DressPreviewBase* Boy_BonusUnlocking::FindDressPreview() const {
+    return engine::FindObjectOfType<Boy_Dress_showPlayersUI>(true);
+}

@@ -1,9 +1,9 @@
 #include "game/rewards/Boy_HairUnlocking.h"
 
 #include "engine/core/SceneAccess.h"
+#include "game/outfit/Boy_Hair_showPlayersUI.h"
 #include "game/shop/Boy_ShopManager.h"
 #include "game/shop/VideoTierPanel.h"
-#include "game/outfit/Boy_Hair_showPlayersUI.h"
 
 const HairUnlockingBase::Keys& Boy_HairUnlocking::keys() const {
     static const Keys keys{"Boy_randomUnlockedHair", "Boy_Hair_EpicUnLocked", "Boy_hairUnlock", "Boy"};

@@ -1,8 +1,8 @@
 #include "game/rewards/HairGiftFillBase.h"
 
 #include "engine/anim/Tweens.h"
-#include "engine/core/Random.h"
 #include "engine/core/Prefs.h"
+#include "engine/core/Random.h"
 #include "engine/ui/NumberText.h"
 #include "game/rewards/HairUnlockingBase.h"
 

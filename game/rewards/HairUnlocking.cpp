@@ -1,9 +1,9 @@
 #include "game/rewards/HairUnlocking.h"
 
 #include "engine/core/SceneAccess.h"
+#include "game/outfit/Hair_showPlayersUI.h"
 #include "game/shop/ShopManager.h"
 #include "game/shop/VideoTierPanel.h"
-#include "game/outfit/Hair_showPlayersUI.h"
 
 const HairUnlockingBase::Keys& HairUnlocking::keys() const {
     static const Keys keys{"randomUnlockedHair", "Hair_EpicUnLocked", "Girl_hairUnlock", "Girl"};

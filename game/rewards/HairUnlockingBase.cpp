@@ -7,9 +7,9 @@
 #include "game/rewards/HairGiftFillBase.h"
 #include "game/services/admanager.h"
 #include "game/services/pluginScript.h"
+#include "game/shell/LevelInterface.h"
 #include "game/shell/LevelLinks.h"
 #include "game/shop/ShopPanel.h"
-#include "game/shell/LevelInterface.h"
 
 void HairUnlockingBase::Start() {
     hair_ShowPlayersUI = FindHairPreview();
@@ -42,7 +42,8 @@ void HairUnlockingBase::VideoSuccess(bool isSuccess) {
 void HairUnlockingBase::OnClaimButtonPress() {
     claimCharacter = engine::Prefs::GetInt(keys().targetKey, 0);
     engine::Prefs::SetInt(keys().unlockPrefix + std::to_string(claimCharacter), claimCharacter);
-    if (HairPreviewBase* preview = hair_ShowPlayersUI.get()) preview->SelectedCharacter(OutfitType::epic, claimCharacter);
+    if (HairPreviewBase* preview = hair_ShowPlayersUI.get())
+        preview->SelectedCharacter(OutfitType::epic, claimCharacter);
     if (ShopPanel* panel = EpicHairPanel()) panel->OnSelectPlayerButtonPress(claimCharacter);
     ShowNextButton();
     gameObject().SetActive(false);

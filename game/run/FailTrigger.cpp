@@ -4,9 +4,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneAccess.h"
 #include "game/run/RunLinks.h"
-#include "game/shell/LevelLinks.h"
 #include "game/run/Walking_Player.h"
 #include "game/shell/LevelInterface.h"
+#include "game/shell/LevelLinks.h"
 
 namespace {
 

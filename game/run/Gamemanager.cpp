@@ -1,14 +1,14 @@
 #include "game/run/Gamemanager.h"
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/SceneAccess.h"
 #include "engine/core/Screen.h"
-#include "engine/audio/AudioSource.h"
 #include "game/run/Burger.h"
 #include "game/run/Cucumber.h"
 #include "game/run/FightHandoff.h"
 #include "game/shell/Charactermanager.h"
-#include "game/shell/LevelLinks.h"
 #include "game/shell/LevelInterface.h"
+#include "game/shell/LevelLinks.h"
 
 namespace {
 constexpr int kTargetFrameRate = 60;
@@ -92,6 +92,7 @@ void Gamemanager::AddCuccumberValues() {
     const int count = static_cast<int>(cucumberParnet->childCount());
     cucumbervalue = StepFor(static_cast<float>(UI->playerPrefHealth), count);
     for (std::size_t i = 0; i < cucumberParnet->childCount(); ++i) {
-        if (auto* cucumber = cucumberParnet->child(i)->GetComponent<Cucumber>()) cucumber->increamentValue = cucumbervalue;
+        if (auto* cucumber = cucumberParnet->child(i)->GetComponent<Cucumber>())
+            cucumber->increamentValue = cucumbervalue;
     }
 }

@@ -1,10 +1,10 @@
 #include "game/run/PickupItems.h"
 
 #include "engine/anim/Tweens.h"
-#include "engine/core/SceneAccess.h"
+#include "engine/core/Prefs.h"
 #include "engine/core/Random.h"
 #include "engine/core/Ref.h"
-#include "engine/core/Prefs.h"
+#include "engine/core/SceneAccess.h"
 #include "game/shell/PrefKeys.h"
 
 int PickupItems::StoredItemNo() { return engine::Prefs::GetInt(PrefKeys::itemno, 0); }

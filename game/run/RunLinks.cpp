@@ -4,8 +4,8 @@
 #include "engine/physics/Collider.h"
 #include "game/run/Gamemanager.h"
 #include "game/run/Walking_Player.h"
-#include "game/shell/LevelLinks.h"
 #include "game/shell/LevelInterface.h"
+#include "game/shell/LevelLinks.h"
 
 namespace level {
 

@@ -1,15 +1,14 @@
 #include "game/run/TrajectoryScript.h"
 
 #include <cmath>
-
 #include <glm/gtc/constants.hpp>
 
 #include "engine/anim/Tweens.h"
 #include "engine/camera/CameraBrain.h"
-#include "engine/log/Log.h"
-#include "engine/core/SceneAccess.h"
 #include "engine/core/Random.h"
+#include "engine/core/SceneAccess.h"
 #include "engine/core/Time.h"
+#include "engine/log/Log.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/track/SplineFollower.h"
@@ -17,8 +16,8 @@
 #include "game/run/RunLinks.h"
 #include "game/run/Walking_Player.h"
 #include "game/run/flyenemy.h"
-#include "game/shell/LevelLinks.h"
 #include "game/shell/LevelInterface.h"
+#include "game/shell/LevelLinks.h"
 
 namespace {
 constexpr float kReachDistance = 0.01f;

@@ -1,13 +1,12 @@
 #pragma once
+#include <glm/glm.hpp>
 #include <vector>
 
-#include <glm/glm.hpp>
-
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
-#include "engine/audio/AudioSource.h"
 
 class LevelInterface;
 class flyenemy;

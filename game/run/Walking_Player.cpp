@@ -10,21 +10,22 @@
 #include "game/run/RunLinks.h"
 #include "game/shell/AudioManager.h"
 #include "game/shell/Charactermanager.h"
-#include "game/shell/LevelLinks.h"
 #include "game/shell/LevelInterface.h"
+#include "game/shell/LevelLinks.h"
 
 namespace {
 
-constexpr float kSteerFactor = 0.7f;   // pixels x seconds to metres
-constexpr float kSteerBlend = 0.4f;    // share of the drag applied per frame
-constexpr float kHoldStep = 0.1f;      // taken off the hold delay per held frame
+constexpr float kSteerFactor = 0.7f;  // pixels x seconds to metres
+constexpr float kSteerBlend = 0.4f;   // share of the drag applied per frame
+constexpr float kHoldStep = 0.1f;     // taken off the hold delay per held frame
 constexpr float kCameraFarClip = 500.0f;
 constexpr float kPoleTiltPerAxis = 3.0f;
 constexpr float kPoleTiltLimit = 45.0f;
 
 void SetFarClip(engine::GameObject* camera) {
     if (!camera) return;
-    if (auto* virtualCamera = camera->GetComponent<engine::VirtualCamera>()) virtualCamera->lens.farClip = kCameraFarClip;
+    if (auto* virtualCamera = camera->GetComponent<engine::VirtualCamera>())
+        virtualCamera->lens.farClip = kCameraFarClip;
 }
 
 // Signed shortest turn from `from` to `to`, in (-180, 180].
@@ -178,7 +179,8 @@ void Walking_Player::CharEffect(int no) {
 
 RunnerEffects* Walking_Player::effects() const { return dynamic_cast<RunnerEffects*>(walkplayer.get()); }
 
-void Walking_Player::UseShownBody(const engine::Ref<engine::SkinnedMesh>& mesh, const engine::Ref<engine::Animator>& shown) {
+void Walking_Player::UseShownBody(const engine::Ref<engine::SkinnedMesh>& mesh,
+                                  const engine::Ref<engine::Animator>& shown) {
     meshRenderer = mesh;
     anim = shown;
 }

@@ -100,7 +100,8 @@ public:
     void CollectBlend();
 
     // The character switch: the shown body's mesh and controller become meshRenderer and anim.
-    void UseShownBody(const engine::Ref<engine::SkinnedMesh>& mesh, const engine::Ref<engine::Animator>& shown) override;
+    void UseShownBody(const engine::Ref<engine::SkinnedMesh>& mesh,
+                      const engine::Ref<engine::Animator>& shown) override;
     // The body value (the slider's value; 0 without a slider).
     float bodyValue() const;
     // The hold delay left before steering starts (tests watch it).

@@ -8,8 +8,8 @@
 #include "game/run/RunnerBody.h"
 #include "game/run/Walking_Player.h"
 #include "game/shell/Charactermanager.h"
-#include "game/shell/LevelLinks.h"
 #include "game/shell/LevelInterface.h"
+#include "game/shell/LevelLinks.h"
 
 namespace {
 

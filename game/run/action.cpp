@@ -3,14 +3,13 @@
 #include "engine/anim/Tweens.h"
 #include "engine/core/GameObject.h"
 #include "game/run/RunLinks.h"
-#include "game/shell/LevelLinks.h"
 #include "game/run/Walking_Player.h"
+#include "game/shell/LevelLinks.h"
 
 void action::Start() {
     // The track is built before the runner, so the level scene cannot wire these up front.
     if (!player) player = level::Runner();
-    if (!cV && changeFOV && player && player->extraCam)
-        cV = player->extraCam->GetComponent<engine::VirtualCamera>();
+    if (!cV && changeFOV && player && player->extraCam) cV = player->extraCam->GetComponent<engine::VirtualCamera>();
 }
 
 void action::OnTriggerEnter(engine::Collider& other) {

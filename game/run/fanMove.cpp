@@ -3,8 +3,8 @@
 #include <glm/vec3.hpp>
 
 #include "game/run/RunLinks.h"
-#include "game/shell/LevelLinks.h"
 #include "game/run/Walking_Player.h"
+#include "game/shell/LevelLinks.h"
 
 void fanMove::OnTriggerEnter(engine::Collider& other) {
     if (!level::IsRunner(other)) return;

@@ -3,15 +3,15 @@
 #include <cmath>
 
 #include "engine/core/Input.h"
-#include "engine/log/Log.h"
 #include "engine/core/Prefs.h"
+#include "engine/log/Log.h"
 #include "engine/ui/NumberText.h"
 #include "game/run/TrajectoryScript.h"
 #include "game/run/Walking_Player.h"
 #include "game/run/flyBarSwing.h"
+#include "game/shell/LevelInterface.h"
 #include "game/shell/LevelLinks.h"
 #include "game/shell/PrefKeys.h"
-#include "game/shell/LevelInterface.h"
 
 using engine::Prefs;
 

@@ -1,12 +1,13 @@
 #include "game/run/flyenemy.h"
 
 #include "game/run/TrajectoryScript.h"
-#include "game/shell/LevelLinks.h"
 #include "game/shell/LevelInterface.h"
+#include "game/shell/LevelLinks.h"
 
 void flyenemy::Start() {
     rbs.clear();
-    for (engine::Rigidbody* body : gameObject().GetComponentsInChildren<engine::Rigidbody>(true)) rbs.emplace_back(body);
+    for (engine::Rigidbody* body : gameObject().GetComponentsInChildren<engine::Rigidbody>(true))
+        rbs.emplace_back(body);
     IsKinematic(true);
 }
 

@@ -1,9 +1,9 @@
 #pragma once
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
-#include "engine/audio/AudioSource.h"
 
 // A glass wall: shatters when the runner walks into it, with a short slow-motion moment.
 class glass : public engine::Component {

@@ -4,14 +4,14 @@
 
 #include "engine/anim/Tweens.h"
 #include "engine/core/GameObject.h"
-#include "engine/log/Log.h"
 #include "engine/core/SceneAccess.h"
 #include "engine/core/Time.h"
+#include "engine/log/Log.h"
 #include "game/run/RunLinks.h"
-#include "game/shell/LevelLinks.h"
 #include "game/run/UIEffects.h"
 #include "game/run/Walking_Player.h"
 #include "game/shell/LevelInterface.h"
+#include "game/shell/LevelLinks.h"
 
 void jumpObs::Start() { anim = GetComponent<engine::Animator>(); }
 

@@ -3,9 +3,9 @@
 #include "engine/core/Time.h"
 #include "engine/ui/Slider.h"
 #include "game/run/RunLinks.h"
-#include "game/shell/LevelLinks.h"
 #include "game/run/Walking_Player.h"
 #include "game/shell/LevelInterface.h"
+#include "game/shell/LevelLinks.h"
 
 void threadmill::Update() { MoveMill(); }
 

@@ -27,7 +27,8 @@ void BackgroundController::Awake() {
 
 void BackgroundController::OnDestroy() {
     if (bannerSubscription_ == 0) return;
-    if (PublisherSdk* sdk = PublisherSdk::Current(); sdk && sdk == subscribedSdk_) sdk->Unsubscribe(bannerSubscription_);
+    if (PublisherSdk* sdk = PublisherSdk::Current(); sdk && sdk == subscribedSdk_)
+        sdk->Unsubscribe(bannerSubscription_);
     subscribedSdk_ = nullptr;
     bannerSubscription_ = 0;
 }

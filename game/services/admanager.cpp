@@ -2,15 +2,15 @@
 
 #include <utility>
 
-#include "engine/log/Log.h"
+#include "engine/core/Prefs.h"
 #include "engine/core/SceneAccess.h"
+#include "engine/log/Log.h"
 #include "engine/sdk/AnalyticsParams.h"
 #include "engine/sdk/PublisherSdk.h"
-#include "engine/core/Prefs.h"
 #include "game/services/AnalyticsLogger.h"
+#include "game/shell/LevelInterface.h"
 #include "game/shell/LevelLinks.h"
 #include "game/shell/PrefKeys.h"
-#include "game/shell/LevelInterface.h"
 
 using engine::PublisherSdk;
 

@@ -20,7 +20,8 @@ engine::AnalyticsParams pluginScript::MissionParams(const std::string& missionTy
     return params;
 }
 
-void pluginScript::MissionStarted(const std::string& missionType, int missionId, const std::string& missionStartedType) {
+void pluginScript::MissionStarted(const std::string& missionType, int missionId,
+                                  const std::string& missionStartedType) {
     AnalyticsLogger::Log("missionStarted", MissionParams(missionType, missionId, missionStartedType));
 }
 

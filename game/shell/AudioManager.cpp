@@ -2,15 +2,15 @@
 
 #include <string>
 
-#include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
-#include "engine/log/Log.h"
-#include "engine/core/SceneAccess.h"
-#include "engine/core/Random.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Prefs.h"
+#include "engine/core/Random.h"
+#include "engine/core/SceneAccess.h"
+#include "engine/log/Log.h"
 #include "engine/sdk/PublisherSdk.h"
 
 using namespace engine;

@@ -4,9 +4,9 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/audio/AudioClip.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "engine/audio/AudioClip.h"
 #include "game/shell/Sound.h"
 
 namespace engine {

@@ -31,6 +31,7 @@ void AudioSwitch::ShowState() {
     engine::Text* text = caption.get();
     const AudioManager* m = AudioManager::instance.get();
     if (!text || !m) return;
-    const std::string wanted = std::string(channel == Channel::Sound ? "SOUND: " : "MUSIC: ") + (IsOn(*m, channel) ? "ON" : "OFF");
+    const std::string wanted =
+        std::string(channel == Channel::Sound ? "SOUND: " : "MUSIC: ") + (IsOn(*m, channel) ? "ON" : "OFF");
     if (text->text != wanted) text->text = wanted;
 }

@@ -1,7 +1,7 @@
 #include "game/shell/CharacterTutorial.h"
 
-#include "engine/core/SceneAccess.h"
 #include "engine/core/Prefs.h"
+#include "engine/core/SceneAccess.h"
 #include "game/shell/AudioManager.h"
 #include "game/shell/LevelLinks.h"
 #include "game/shell/PrefKeys.h"
@@ -16,6 +16,4 @@ void CharacterTutorial::Start() {
     Prefs::SetInt(PrefKeys::chartutorial, 1);
 }
 
-void CharacterTutorial::ButtonSound() {
-    level::PlaySound("generalbutton");
-}
+void CharacterTutorial::ButtonSound() { level::PlaySound("generalbutton"); }

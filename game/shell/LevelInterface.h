@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "engine/anim/Animator.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
-#include "engine/audio/AudioClip.h"
 #include "engine/graphics/Material.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/log/Log.h"
-#include "engine/core/SceneManager.h"
 #include "engine/core/Prefs.h"
+#include "engine/core/SceneManager.h"
+#include "engine/log/Log.h"
 #include "game/shell/PrefKeys.h"
 
 using namespace engine;

@@ -8,7 +8,8 @@
 // is the one; the switch stays beneath the run that uses it.
 class ShownBodyUser {
 public:
-    virtual void UseShownBody(const engine::Ref<engine::SkinnedMesh>& mesh, const engine::Ref<engine::Animator>& anim) = 0;
+    virtual void UseShownBody(const engine::Ref<engine::SkinnedMesh>& mesh,
+                              const engine::Ref<engine::Animator>& anim) = 0;
 
 protected:
     ~ShownBodyUser() = default;

@@ -2,9 +2,9 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/Ref.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Ref.h"
 
 // One playable sound as the scene sets it up. The manager creates `source` at creation; volume
 // and pitch reach the source only when the sound is played, each with its own random spread.

@@ -8,7 +8,6 @@
 // Its `instance` is in ShopManagerSlot, where the hair previews reach it.
 class Boy_ShopManager : public ShopManagerBase, public ShopManagerSlot<Boy_ShopManager> {
 public:
-
     // Child 0 of the three category buttons, cached at scene start.
     engine::Ref<engine::GameObject> checkHairObj;
     engine::Ref<engine::GameObject> checkDressObj;

@@ -5,10 +5,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/NumberText.h"
 #include "game/services/admanager.h"
+#include "game/shell/LevelInterface.h"
 #include "game/shell/LevelLinks.h"
 #include "game/shop/ShopCoins.h"
 #include "game/shop/ShopSlots.h"
-#include "game/shell/LevelInterface.h"
 
 namespace {
 constexpr std::size_t kLockCover = 0;

@@ -5,9 +5,9 @@
 #include <limits>
 
 #include "engine/core/Prefs.h"
+#include "game/shell/LevelInterface.h"
 #include "game/shell/LevelLinks.h"
 #include "game/shell/PrefKeys.h"
-#include "game/shell/LevelInterface.h"
 
 namespace {
 

@@ -13,7 +13,6 @@ class Player;
 // Its `instance` is in ShopManagerSlot, where the hair previews reach it.
 class ShopManager : public ShopManagerBase, public ShopManagerSlot<ShopManager> {
 public:
-
     engine::Ref<engine::GameObject> girl_ShopPanel;
     engine::Ref<engine::GameObject> girl_bannerPanle;
     engine::Ref<engine::GameObject> boy_ShopPanel;

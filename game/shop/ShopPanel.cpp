@@ -4,9 +4,9 @@
 
 #include "engine/core/Prefs.h"
 #include "game/services/pluginScript.h"
+#include "game/shell/LevelInterface.h"
 #include "game/shell/LevelLinks.h"
 #include "game/shop/ShopSlots.h"
-#include "game/shell/LevelInterface.h"
 
 ShopPanel::ShopPanel(std::string unlockKey, int unlockDefault, bool accessoryBorders)
     : unlockKey_(std::move(unlockKey)), unlockDefault_(unlockDefault), accessoryBorders_(accessoryBorders) {}

@@ -5,11 +5,11 @@
 #include "engine/core/Prefs.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/shell/LevelInterface.h"
 #include "game/shell/LevelLinks.h"
 #include "game/shop/Boy_ShopManager.h"
 #include "game/shop/CoinTierPanel.h"
 #include "game/shop/ShopManager.h"
-#include "game/shell/LevelInterface.h"
 
 namespace {
 

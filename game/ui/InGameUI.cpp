@@ -1,10 +1,10 @@
 // The interface's creation and scene start: stored values, links, the start screen and its frame update.
 #include "game/ui/InGameUI.h"
 
-#include "engine/core/SceneAccess.h"
-#include "engine/core/Random.h"
-#include "engine/core/Screen.h"
 #include "engine/core/Prefs.h"
+#include "engine/core/Random.h"
+#include "engine/core/SceneAccess.h"
+#include "engine/core/Screen.h"
 #include "engine/ui/NumberText.h"
 #include "game/fight/BarMeter.h"
 #include "game/fight/Enemy.h"

@@ -2,8 +2,8 @@
 // and the mission events sent with it, plus the shop-button event.
 #include <string>
 
-#include "engine/core/SaturatingInt.h"
 #include "engine/core/Prefs.h"
+#include "engine/core/SaturatingInt.h"
 #include "game/fight/FightLinks.h"
 #include "game/fight/Player.h"
 #include "game/services/MissionStartTypes.h"
@@ -48,19 +48,22 @@ void InGameUI::StartCondition() {
         SetCondition(MissionStart::conditionMidRetry);
     else
         Prefs::SetInt(PrefKeys::played, 1);
-    const std::string type = MissionStart::ConditionType(Prefs::GetInt(PrefKeys::condition, MissionStart::conditionNew));
+    const std::string type =
+        MissionStart::ConditionType(Prefs::GetInt(PrefKeys::condition, MissionStart::conditionNew));
     if (!type.empty()) MissionStarted(type);
 }
 
 void InGameUI::WinCondition() {
-    const std::string type = MissionStart::ConditionType(Prefs::GetInt(PrefKeys::condition, MissionStart::conditionNew));
+    const std::string type =
+        MissionStart::ConditionType(Prefs::GetInt(PrefKeys::condition, MissionStart::conditionNew));
     if (!type.empty()) MissionCompleted(type);
     SetCondition(MissionStart::conditionReplay);
     Prefs::SetInt(PrefKeys::played, 0);
 }
 
 void InGameUI::FailCondition() {
-    const std::string type = MissionStart::ConditionType(Prefs::GetInt(PrefKeys::condition, MissionStart::conditionNew));
+    const std::string type =
+        MissionStart::ConditionType(Prefs::GetInt(PrefKeys::condition, MissionStart::conditionNew));
     if (!type.empty()) MissionFailed(type);
     SetCondition(MissionStart::conditionRetry);
     Prefs::SetInt(PrefKeys::played, 0);

@@ -1,9 +1,9 @@
 // Button handlers, the reaction bubble, the bonus rewards and small utilities of the interface.
 #include <string>
 
-#include "engine/log/Log.h"
-#include "engine/core/Random.h"
 #include "engine/core/Prefs.h"
+#include "engine/core/Random.h"
+#include "engine/log/Log.h"
 #include "engine/ui/NumberText.h"
 #include "game/fight/Player.h"
 #include "game/run/Walking_Player.h"

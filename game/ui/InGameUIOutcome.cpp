@@ -5,10 +5,10 @@
 #include <string>
 
 #include "engine/anim/Animator.h"
+#include "engine/core/Prefs.h"
 #include "engine/core/SaturatingInt.h"
 #include "engine/core/SceneManager.h"
 #include "engine/sdk/PublisherSdk.h"
-#include "engine/core/Prefs.h"
 #include "engine/ui/NumberText.h"
 #include "game/fight/Enemy.h"
 #include "game/fight/FightLinks.h"

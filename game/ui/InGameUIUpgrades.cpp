@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/log/Log.h"
-#include "engine/core/SaturatingInt.h"
 #include "engine/core/Prefs.h"
+#include "engine/core/SaturatingInt.h"
+#include "engine/log/Log.h"
 #include "engine/ui/NumberText.h"
 #include "game/fight/BarMeter.h"
 #include "game/fight/Player.h"

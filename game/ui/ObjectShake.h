@@ -10,12 +10,12 @@ class ObjectShake : public engine::Component {
 public:
     glm::vec3 originPosition{0.0f};
     glm::quat originRotation{1.0f, 0.0f, 0.0f, 0.0f};
-    float shake_decay = 0.002f;       // intensity lost per frame
-    float shake_intensity = 0.3f;     // intensity at the start of a shake
+    float shake_decay = 0.002f;    // intensity lost per frame
+    float shake_intensity = 0.3f;  // intensity at the start of a shake
     float temp_shake_intensity = 0.0f;
-    float increamentScale = 1.0f;     // uniform local scale at the top of a pulse
-    float scaleTime = 0.0f;           // seconds for one half of a pulse
-    bool isDone = false;              // a shake is running
+    float increamentScale = 1.0f;       // uniform local scale at the top of a pulse
+    float scaleTime = 0.0f;             // seconds for one half of a pulse
+    bool isDone = false;                // a shake is running
     bool waitTillCompleteAnim = false;  // a pulse is running
 
     void Update() override;

@@ -45,8 +45,8 @@ TEST(AutoplaySkill, DiceAreSeededAndSpreadAsAsked) {
 
 TEST(AutoplaySkill, ANamedProfileAddsItsFieldsToTheLevelLine) {
     const std::string dir = MakeTempFolder();
-    const ProgramResult run = RunProgram(BELLYBASH_BINARY, {"--headless", "--autoplay=novice", "--levels", "1", "--seed",
-                                                            "2", "--data-dir", dir});
+    const ProgramResult run = RunProgram(
+        BELLYBASH_BINARY, {"--headless", "--autoplay=novice", "--levels", "1", "--seed", "2", "--data-dir", dir});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     ChildLevelLine line;
     ASSERT_TRUE(FindLevelLine(run.out, &line)) << run.out;

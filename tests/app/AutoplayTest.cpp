@@ -1,16 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <sstream>
-
 #include <nlohmann/json.hpp>
+#include <sstream>
 
 #include "app/Autoplay.h"
 #include "app/AutoplayLine.h"
 #include "app/AutoplayRun.h"
 #include "app/AutoplaySkill.h"
-#include "game/run/Gamemanager.h"
 #include "engine/ui/Slider.h"
+#include "game/run/Gamemanager.h"
 #include "game/ui/InGameUI.h"
 #include "tests/support/RunProgram.h"
 #include "tests/support/TestLevel.h"

@@ -3,11 +3,10 @@
 
 #include <chrono>
 #include <filesystem>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <random>
 #include <thread>
-
-#include <nlohmann/json.hpp>
 
 #include "tests/app/SpawnedGame.h"
 #include "tests/support/RunProgram.h"
@@ -79,7 +78,8 @@ TEST(FaultTolerance, KillsAtRandomMomentsNeverLoseProgress) {
         const int killAfter = lines(random);
         RunProgress progress;
         {
-            SpawnedGame game({"--headless", "--autoplay", "--print-events", "--data-dir", dir}, SpawnedGame::Output::Capture);
+            SpawnedGame game({"--headless", "--autoplay", "--print-events", "--data-dir", dir},
+                             SpawnedGame::Output::Capture);
             ASSERT_TRUE(game.running());
             int seen = 0;
             while (playOn ? !progress.movedOn() : seen < killAfter) {

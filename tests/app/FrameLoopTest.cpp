@@ -2,11 +2,10 @@
 
 #include <algorithm>
 #include <iostream>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "app/AdPresenter.h"
 #include "app/FrameLoop.h"
@@ -88,9 +87,9 @@ TEST(FrameLoop, PausedFramesAreShownWithoutSteppingAndQuitEndsTheRun) {
     JournalFrontEnd plain;
     plain.pausedFrames = {1, 2};
     ASSERT_EQ(RunWith(o, plain).exitCode, 0);
-    EXPECT_EQ(plain.journal, (std::vector<std::string>{"started", "booted", "frame 0 stepped 1 engine 1",
-                                                       "frame 1 stepped 1 engine 1", "frame 2 stepped 1 engine 1",
-                                                       "frame 3 stepped 2 last engine 2", "finished"}));
+    EXPECT_EQ(plain.journal,
+              (std::vector<std::string>{"started", "booted", "frame 0 stepped 1 engine 1", "frame 1 stepped 1 engine 1",
+                                        "frame 2 stepped 1 engine 1", "frame 3 stepped 2 last engine 2", "finished"}));
 
     o.frames = 100;
     JournalFrontEnd closed;

@@ -10,8 +10,9 @@
 TEST(InputScript, ParsesCommandsInFrameOrder) {
     InputScript script;
     std::string error;
-    ASSERT_TRUE(ParseInputScript("# start the run\n5 button StartGame\n3 down 270 480  # hold\n\n9 move 300 480\n12 up\n",
-                                 "run.txt", &script, &error))
+    ASSERT_TRUE(
+        ParseInputScript("# start the run\n5 button StartGame\n3 down 270 480  # hold\n\n9 move 300 480\n12 up\n",
+                         "run.txt", &script, &error))
         << error;
     ASSERT_EQ(script.commands.size(), 4u);
     EXPECT_EQ(script.commands[0].frame, 3);
@@ -26,20 +27,19 @@ TEST(InputScript, FaultsNameTheFileAndLine) {
         const char* text;
         const char* expected;
     };
-    for (const Case& c : {Case{"0 up\n", "run.txt:1: '0' is not a frame number"},
-                          Case{"4 jump\n", "run.txt:1: unknown command 'jump'"},
-                          Case{"\n4 down 10\n", "run.txt:2: 'down' needs two pixel coordinates"},
-                          Case{"4 button\n", "run.txt:1: 'button' needs the name"},
-                          Case{"4 up now\n", "run.txt:1: unexpected 'now'"},
-                          Case{"x down 1 2\n", "run.txt:1: 'x' is not a frame number"},
-                          Case{"4 key Space\n", "run.txt:1: 'key' needs a key name and down or up"},
-                          Case{"4 key Space sideways\n", "run.txt:1: 'key' needs a key name and down or up"},
-                          Case{"4 key Shift down\n", "run.txt:1: unknown key 'Shift' (use Space, Enter"},
-                          Case{"4 key Space down now\n", "run.txt:1: unexpected 'now'"},
-                          Case{"4 screen 400\n", "run.txt:1: 'screen' needs a width and a height"},
-                          Case{"4 screen 0 640\n", "run.txt:1: 'screen' needs a width and a height"},
-                          Case{"4 screen 400 99999\n", "run.txt:1: 'screen' needs a width and a height"},
-                          Case{"4 screen 400.5 640\n", "run.txt:1: 'screen' needs a width and a height"}}) {
+    for (const Case& c :
+         {Case{"0 up\n", "run.txt:1: '0' is not a frame number"}, Case{"4 jump\n", "run.txt:1: unknown command 'jump'"},
+          Case{"\n4 down 10\n", "run.txt:2: 'down' needs two pixel coordinates"},
+          Case{"4 button\n", "run.txt:1: 'button' needs the name"}, Case{"4 up now\n", "run.txt:1: unexpected 'now'"},
+          Case{"x down 1 2\n", "run.txt:1: 'x' is not a frame number"},
+          Case{"4 key Space\n", "run.txt:1: 'key' needs a key name and down or up"},
+          Case{"4 key Space sideways\n", "run.txt:1: 'key' needs a key name and down or up"},
+          Case{"4 key Shift down\n", "run.txt:1: unknown key 'Shift' (use Space, Enter"},
+          Case{"4 key Space down now\n", "run.txt:1: unexpected 'now'"},
+          Case{"4 screen 400\n", "run.txt:1: 'screen' needs a width and a height"},
+          Case{"4 screen 0 640\n", "run.txt:1: 'screen' needs a width and a height"},
+          Case{"4 screen 400 99999\n", "run.txt:1: 'screen' needs a width and a height"},
+          Case{"4 screen 400.5 640\n", "run.txt:1: 'screen' needs a width and a height"}}) {
         InputScript script;
         std::string error;
         EXPECT_FALSE(ParseInputScript(c.text, "run.txt", &script, &error)) << c.text;

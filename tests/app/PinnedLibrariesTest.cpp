@@ -1,7 +1,7 @@
-#include "app/PinnedLibraries.h"
-
 #include <dlfcn.h>
 #include <gtest/gtest.h>
+
+#include "app/PinnedLibraries.h"
 
 // A library loaded before the pin outlives its last dlclose, so its leak reports keep its name.
 TEST(PinnedLibrariesTest, APinnedLibraryStaysLoadedAfterItIsClosed) {

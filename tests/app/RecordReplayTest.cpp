@@ -4,9 +4,9 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <sstream>
 #include <utility>
 #include <vector>
-#include <sstream>
 
 #include "app/RecordingFile.h"
 #include "app/StoreRows.h"
@@ -51,7 +51,8 @@ private:
 
 // The recorded run's stdout (events, level lines, store) against its replay's.
 void ExpectReplayMatches(const std::string& recording, const ProgramResult& recorded) {
-    const ProgramResult replayed = RunProgram(BELLYBASH_BINARY, {"--replay", recording, "--print-events", "--dump-store"});
+    const ProgramResult replayed =
+        RunProgram(BELLYBASH_BINARY, {"--replay", recording, "--print-events", "--dump-store"});
     ASSERT_EQ(replayed.exitCode, 0) << replayed.err;
     EXPECT_EQ(replayed.out, recorded.out);
 }
@@ -62,12 +63,12 @@ TEST(RecordReplay, AHeadlessAutoplayedGameReplaysToTheSameLogAndStore) {
     const std::string dir = MakeTempFolder();
     const std::string recording = dir + "/game.rec";
     // Two levels from stored progress: the header's start rows matter.
-    const ProgramResult first = RunProgram(BELLYBASH_BINARY, {"--headless", "--autoplay", "--levels", "1", "--seed", "4",
-                                                              "--data-dir", dir + "/data"});
+    const ProgramResult first = RunProgram(
+        BELLYBASH_BINARY, {"--headless", "--autoplay", "--levels", "1", "--seed", "4", "--data-dir", dir + "/data"});
     ASSERT_EQ(first.exitCode, 0) << first.err;
-    const ProgramResult recorded =
-        RunProgram(BELLYBASH_BINARY, {"--headless", "--autoplay=casual", "--levels", "2", "--seed", "9", "--frames", "100000",
-                                      "--data-dir", dir + "/data", "--print-events", "--dump-store", "--record", recording});
+    const ProgramResult recorded = RunProgram(
+        BELLYBASH_BINARY, {"--headless", "--autoplay=casual", "--levels", "2", "--seed", "9", "--frames", "100000",
+                           "--data-dir", dir + "/data", "--print-events", "--dump-store", "--record", recording});
     ASSERT_EQ(recorded.exitCode, 0) << recorded.err;
     ASSERT_NE(recorded.out.find("\"type\":\"level\""), std::string::npos);
     const std::string text = Slurp(recording);
@@ -99,7 +100,8 @@ TEST(RecordReplay, FractionalPointerPositionsComeBackExactly) {
     const std::vector<engine::PointerEvent> events{
         {Kind::Down, {270.0f, 614.4f}}, {Kind::Move, {276.857147f, 0.1f}}, {Kind::Up, {1e-3f, 959.9f}}};
     const std::vector<engine::KeyEvent> keys{{engine::Key::Space, true}, {engine::Key::Left, false}};
-    const std::string text = RecordingHeaderText({}) + RecordedEventLines(3, events, 960, keys) + RecordingTrailerText(3);
+    const std::string text =
+        RecordingHeaderText({}) + RecordedEventLines(3, events, 960, keys) + RecordingTrailerText(3);
     RecordingHeader header;
     InputScript script;
     std::string error;
@@ -134,9 +136,11 @@ TEST(RecordReplay, BrokenRecordingsAreRefusedWithTheirLine) {
              Case{magic + "# frames 3\n", "the recording has no '# store' line"},
              Case{magic + "# store 0\n2 down 1\n# frames 3\n", "r.rec:3: 'down' needs two pixel coordinates"},
              Case{magic + "# screen 540 20000\n# store 0\n# frames 3\n", "r.rec:2: 'screen' needs"},
-             Case{magic + "# store 2\n# row {\"a\":1}\n# row {\"a\":2}\n# frames 3\n", "r.rec:4: the store row \"a\" comes twice"},
+             Case{magic + "# store 2\n# row {\"a\":1}\n# row {\"a\":2}\n# frames 3\n",
+                  "r.rec:4: the store row \"a\" comes twice"},
              Case{magic + "# store 0\n4 screen 0 0\n# frames 3\n", "r.rec:3: 'screen' needs a width and a height"},
-             Case{magic + "# autoplay bogus 1\n# store 0\n# frames 3\n", "r.rec:2: 'autoplay' needs plain or a skill profile"},
+             Case{magic + "# autoplay bogus 1\n# store 0\n# frames 3\n",
+                  "r.rec:2: 'autoplay' needs plain or a skill profile"},
          }) {
         RecordingHeader header;
         InputScript script;
@@ -152,9 +156,11 @@ TEST(RecordReplay, ReplayOptionsFailWithOneLine) {
     const ProgramResult bad = RunProgram(BELLYBASH_BINARY, {"--replay", dir + "/bad.rec"});
     EXPECT_NE(bad.exitCode, 0);
     EXPECT_NE(bad.err.find("the store row 'coins' is not an int, a float or a string"), std::string::npos) << bad.err;
-    for (const std::vector<std::string>& args :
-         {std::vector<std::string>{"--seed", "3"}, {"--scene", "2"}, {"--autoplay"}, {"--sdk", "rewarded=none"},
-          {"--window", "300x500"}}) {
+    for (const std::vector<std::string>& args : {std::vector<std::string>{"--seed", "3"},
+                                                 {"--scene", "2"},
+                                                 {"--autoplay"},
+                                                 {"--sdk", "rewarded=none"},
+                                                 {"--window", "300x500"}}) {
         std::vector<std::string> replay{"--replay", dir + "/bad.rec"};
         replay.insert(replay.end(), args.begin(), args.end());
         const ProgramResult overridden = RunProgram(BELLYBASH_BINARY, replay);
@@ -164,8 +170,8 @@ TEST(RecordReplay, ReplayOptionsFailWithOneLine) {
     }
     const ProgramResult missing = RunProgram(BELLYBASH_BINARY, {"--replay", dir + "/none.rec"});
     EXPECT_NE(missing.err.find("cannot read the recording"), std::string::npos) << missing.err;
-    const ProgramResult unwritable =
-        RunProgram(BELLYBASH_BINARY, {"--headless", "--frames", "2", "--data-dir", dir, "--record", dir + "/no/such/file"});
+    const ProgramResult unwritable = RunProgram(
+        BELLYBASH_BINARY, {"--headless", "--frames", "2", "--data-dir", dir, "--record", dir + "/no/such/file"});
     EXPECT_NE(unwritable.exitCode, 0);
     EXPECT_NE(unwritable.err.find("cannot write the recording"), std::string::npos) << unwritable.err;
 }
@@ -175,17 +181,17 @@ TEST(RecordReplay, ReplayOptionsFailWithOneLine) {
 TEST(RecordReplay, StoreRowsAreRestoredExactlyOrRefused) {
     auto store = engine::SettingsStore::InMemory();
     std::string error;
-    ASSERT_TRUE(RestoreStoreRows(R"({"note":"'); DROP TABLE prefs; -- \"q\"","low":-2147483648,"high":2147483647,"f":0.1})",
-                                 *store, &error))
+    ASSERT_TRUE(RestoreStoreRows(
+        R"({"note":"'); DROP TABLE prefs; -- \"q\"","low":-2147483648,"high":2147483647,"f":0.1})", *store, &error))
         << error;
     EXPECT_EQ(store->GetString("note", ""), "'); DROP TABLE prefs; -- \"q\"");
     EXPECT_EQ(store->GetInt("low", 0), -2147483647 - 1);
     EXPECT_EQ(store->GetInt("high", 0), 2147483647);
     EXPECT_EQ(store->GetFloat("f", 0.0f), 0.1f);
-    for (const char* rows : {R"({"kept":1,"a":18446744073709551615})", R"({"kept":1,"a":2147483648})",
-                             R"({"kept":1,"a":-2147483649})", R"({"kept":1,"a":1e300})", R"({"kept":1,"a":true})",
-                             R"({"kept":1,"a":null})", R"({"kept":1,"a":[1]})", R"({"kept":1,"a":{"b":1}})", R"([1])",
-                             "{broken"}) {
+    for (const char* rows :
+         {R"({"kept":1,"a":18446744073709551615})", R"({"kept":1,"a":2147483648})", R"({"kept":1,"a":-2147483649})",
+          R"({"kept":1,"a":1e300})", R"({"kept":1,"a":true})", R"({"kept":1,"a":null})", R"({"kept":1,"a":[1]})",
+          R"({"kept":1,"a":{"b":1}})", R"([1])", "{broken"}) {
         auto fresh = engine::SettingsStore::InMemory();
         EXPECT_FALSE(RestoreStoreRows(rows, *fresh, &error)) << rows;
         EXPECT_EQ(fresh->ToJson(), "{}") << rows;
@@ -228,14 +234,15 @@ TEST(RecordReplay, AShortcutKeyIsRecordedAsTheKeyNotItsClick) {
     const std::string dir = MakeTempFolder();
     std::ofstream(dir + "/keys.txt") << "10 key Enter down\n12 key Enter up\n";
     const std::string recording = dir + "/keys.rec";
-    const ProgramResult recorded =
-        RunProgram(BELLYBASH_BINARY, {"--headless", "--scene", "2", "--frames", "40", "--input", dir + "/keys.txt",
-                                      "--data-dir", dir + "/data", "--print-events", "--dump-scene", "--record", recording});
+    const ProgramResult recorded = RunProgram(
+        BELLYBASH_BINARY, {"--headless", "--scene", "2", "--frames", "40", "--input", dir + "/keys.txt", "--data-dir",
+                           dir + "/data", "--print-events", "--dump-scene", "--record", recording});
     ASSERT_EQ(recorded.exitCode, 0) << recorded.err;
     const std::string text = Slurp(recording);
     EXPECT_NE(text.find("10 key Enter down\n"), std::string::npos) << text;
     EXPECT_EQ(text.find("10 down"), std::string::npos) << "the click Enter made was recorded: " << text;
-    const ProgramResult replayed = RunProgram(BELLYBASH_BINARY, {"--replay", recording, "--print-events", "--dump-scene"});
+    const ProgramResult replayed =
+        RunProgram(BELLYBASH_BINARY, {"--replay", recording, "--print-events", "--dump-scene"});
     ASSERT_EQ(replayed.exitCode, 0) << replayed.err;
     EXPECT_EQ(replayed.out, recorded.out);
 }
@@ -255,7 +262,8 @@ TEST(RecordReplay, ARecordingCutShortReplaysOnlyWithAFrameCount) {
     const ProgramResult refused = RunProgram(BELLYBASH_BINARY, {"--replay", recording});
     EXPECT_NE(refused.exitCode, 0);
     EXPECT_NE(refused.err.find("--frames N replays its first N frames"), std::string::npos) << refused.err;
-    const ProgramResult replayed = RunProgram(BELLYBASH_BINARY, {"--replay", recording, "--frames", "200", "--print-events", "--dump-store"});
+    const ProgramResult replayed =
+        RunProgram(BELLYBASH_BINARY, {"--replay", recording, "--frames", "200", "--print-events", "--dump-store"});
     ASSERT_EQ(replayed.exitCode, 0) << replayed.err;
     EXPECT_EQ(replayed.out, recorded.out);
 }

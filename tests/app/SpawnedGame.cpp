@@ -69,7 +69,8 @@ std::optional<std::string> SpawnedGame::NextLine(std::chrono::milliseconds timeo
             pending_.erase(0, end + 1);
             return line;
         }
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
         if (left.count() <= 0 || !ReadMore(left)) return std::nullopt;
     }
 }

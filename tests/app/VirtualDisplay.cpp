@@ -35,8 +35,9 @@ VirtualDisplay::VirtualDisplay(int width, int height) {
     int ends[2];
     if (pipe2(ends, O_CLOEXEC) != 0) return;
     const std::string program = FindOnPath("Xvfb");
-    const std::vector<std::string> args{program, "-displayfd", "3", "-screen", "0",
-                                        std::to_string(width) + "x" + std::to_string(height) + "x24", "-nolisten", "tcp"};
+    const std::vector<std::string> args{
+        program,     "-displayfd", "3", "-screen", "0", std::to_string(width) + "x" + std::to_string(height) + "x24",
+        "-nolisten", "tcp"};
     std::vector<char*> argv;
     for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
@@ -46,7 +47,8 @@ VirtualDisplay::VirtualDisplay(int width, int height) {
     posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
     pid_t pid = 0;
-    const bool spawned = !program.empty() && posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ) == 0;
+    const bool spawned =
+        !program.empty() && posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ) == 0;
     posix_spawn_file_actions_destroy(&actions);
     close(ends[1]);
     if (spawned) server_ = pid;
@@ -75,7 +77,9 @@ VirtualDisplay::~VirtualDisplay() {
     waitpid(server_, &status, 0);
 }
 
-ProgramResult VirtualDisplay::Xdo(const std::vector<std::string>& args) const { return RunProgram(FindOnPath("xdotool"), args); }
+ProgramResult VirtualDisplay::Xdo(const std::vector<std::string>& args) const {
+    return RunProgram(FindOnPath("xdotool"), args);
+}
 
 std::string VirtualDisplay::WaitForWindow(const std::string& title, int seconds) const {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);

@@ -3,11 +3,10 @@
 
 #include <chrono>
 #include <fstream>
-#include <optional>
-#include <thread>
-#include <sstream>
-
 #include <nlohmann/json.hpp>
+#include <optional>
+#include <sstream>
+#include <thread>
 
 #include "tests/app/SpawnedGame.h"
 #include "tests/app/VirtualDisplay.h"
@@ -65,8 +64,9 @@ struct Fraction {
 std::optional<Fraction> ButtonCentre(int scene, const std::string& name, int width, int height) {
     const std::string dir = MakeTempFolder();
     std::ofstream(dir + "/size.txt") << "1 screen " << width << " " << height << "\n";
-    const ProgramResult r = RunProgram(BELLYBASH_BINARY, {"--headless", "--scene", std::to_string(scene), "--frames", "3",
-                                                          "--input", dir + "/size.txt", "--dump-scene", "--data-dir", dir});
+    const ProgramResult r =
+        RunProgram(BELLYBASH_BINARY, {"--headless", "--scene", std::to_string(scene), "--frames", "3", "--input",
+                                      dir + "/size.txt", "--dump-scene", "--data-dir", dir});
     const Json dump = SceneDump(r.out);
     if (dump.is_null()) return std::nullopt;
     const Json* button = FindNamed(dump["objects"], name);
@@ -81,9 +81,10 @@ std::optional<Fraction> ButtonCentre(int scene, const std::string& name, int wid
 class RecordedWindowGame {
 public:
     RecordedWindowGame(const VirtualDisplay& display, int scene)
-        : display_(display), dir_(MakeTempFolder()),
-          game_({"--scene", std::to_string(scene), "--data-dir", dataDir(), "--print-events", "--dump-scene", "--record",
-                 recording()},
+        : display_(display),
+          dir_(MakeTempFolder()),
+          game_({"--scene", std::to_string(scene), "--data-dir", dataDir(), "--print-events", "--dump-scene",
+                 "--record", recording()},
                 SpawnedGame::Output::Capture, dir_ + "/err.txt") {}
 
     std::string dataDir() const { return dir_ + "/data"; }
@@ -284,9 +285,9 @@ TEST_F(WindowInputReplay, AWindowResizedMidGameReplaysAtTheRecordedSizes) {
 TEST_F(WindowReplay, AnAutoplayedGameInTheWindowReplaysHeadless) {
     const std::string dir = MakeTempFolder();
     const std::string recording = dir + "/autoplay.rec";
-    const ProgramResult recorded =
-        RunProgram(BELLYBASH_BINARY, {"--autoplay=casual", "--scene", "2", "--frames", "260", "--data-dir", dir + "/data",
-                                      "--print-events", "--dump-scene", "--dump-store", "--record", recording});
+    const ProgramResult recorded = RunProgram(
+        BELLYBASH_BINARY, {"--autoplay=casual", "--scene", "2", "--frames", "260", "--data-dir", dir + "/data",
+                           "--print-events", "--dump-scene", "--dump-store", "--record", recording});
     ASSERT_EQ(recorded.exitCode, 0) << recorded.err;
     const std::string text = Slurp(recording);
     EXPECT_NE(text.find("# autoplay casual -\n"), std::string::npos) << text;

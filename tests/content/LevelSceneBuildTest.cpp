@@ -6,9 +6,9 @@
 #include <string>
 
 #include "content/LevelScene.h"
-#include "content/level/SceneIndices.h"
 #include "content/level/LevelLoader.h"
 #include "content/level/LevelPaths.h"
+#include "content/level/SceneIndices.h"
 #include "content/level/TrackItemTypes.h"
 #include "engine/camera/CameraBrain.h"
 #include "engine/camera/VirtualCamera.h"

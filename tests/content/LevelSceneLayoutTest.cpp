@@ -90,8 +90,7 @@ TEST_P(LevelSceneLayout, ShownPanelsAreModal) {
                 EXPECT_EQ(events.ButtonAt(engine::EventSystem::ButtonCentre(*button)), button) << object->Path();
             }
         EXPECT_GT(buttons, 0) << name << " has no way out";
-        EXPECT_NE(events.ButtonAt(engine::EventSystem::ButtonCentre(*start)), start)
-            << name << " lets presses through";
+        EXPECT_NE(events.ButtonAt(engine::EventSystem::ButtonCentre(*start)), start) << name << " lets presses through";
         panel->SetActive(false);
     }
 }

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "content/prefabs/SoundNames.h"
 #include "content/prefabs/SharedClips.h"
+#include "content/prefabs/SoundNames.h"
 #include "content/sounds/SoundDesign.h"
 #include "tests/support/ClipAnalysis.h"
 
@@ -40,34 +40,34 @@ struct Expected {
 
 // What each sound is meant to be, in measurable terms.
 constexpr Expected kExpected[] = {
-    {"big", 0.1f, 0.25f, Character::Either, 300, 1500, Pitch::Rising},           // pickup pop
-    {"small", 0.15f, 0.4f, Character::Noisy, 1500, 5000, Pitch::Either},         // cucumber crunch
-    {"wall", 0.3f, 0.6f, Character::Either, 60, 600, Pitch::Either},             // crunch over a thud
-    {"end", 1.0f, 2.0f, Character::Either, 500, 2000, Pitch::Either},            // crowd cheer
-    {"hurt", 0.2f, 0.4f, Character::Tonal, 40, 300, Pitch::Falling},             // hit thud
-    {"smalljump", 0.25f, 0.6f, Character::Noisy, 800, 3000, Pitch::Rising},      // jump whoosh
-    {"pole", 0.4f, 0.8f, Character::Either, 800, 2500, Pitch::Either},           // swing whoosh
-    {"polewow", 0.5f, 1.0f, Character::Tonal, 400, 1500, Pitch::Either},         // "wow"
-    {"bigjump", 0.6f, 1.2f, Character::Noisy, 600, 3000, Pitch::Rising},         // long whoosh
-    {"ilikeit", 0.5f, 1.0f, Character::Tonal, 300, 1500, Pitch::Either},         // three syllables
-    {"threadmill", 0.5f, 2.0f, Character::Either, 40, 250, Pitch::Either},       // motor hum loop
-    {"threadmill1", 0.4f, 0.8f, Character::Tonal, 60, 400, Pitch::Rising},       // spin-up
-    {"jump", 0.15f, 0.4f, Character::Tonal, 60, 400, Pitch::Falling},            // blow landing
-    {"ExplosionWood", 0.7f, 1.3f, Character::Either, 60, 600, Pitch::Either},    // wood burst
-    {"girlwin", 1.0f, 2.0f, Character::Tonal, 700, 2500, Pitch::Rising},         // fanfare
-    {"boywin", 1.0f, 2.0f, Character::Tonal, 500, 2000, Pitch::Rising},          // fanfare, lower
-    {"button", 0.2f, 0.5f, Character::Tonal, 1000, 3000, Pitch::Rising},         // upgrade chime
+    {"big", 0.1f, 0.25f, Character::Either, 300, 1500, Pitch::Rising},             // pickup pop
+    {"small", 0.15f, 0.4f, Character::Noisy, 1500, 5000, Pitch::Either},           // cucumber crunch
+    {"wall", 0.3f, 0.6f, Character::Either, 60, 600, Pitch::Either},               // crunch over a thud
+    {"end", 1.0f, 2.0f, Character::Either, 500, 2000, Pitch::Either},              // crowd cheer
+    {"hurt", 0.2f, 0.4f, Character::Tonal, 40, 300, Pitch::Falling},               // hit thud
+    {"smalljump", 0.25f, 0.6f, Character::Noisy, 800, 3000, Pitch::Rising},        // jump whoosh
+    {"pole", 0.4f, 0.8f, Character::Either, 800, 2500, Pitch::Either},             // swing whoosh
+    {"polewow", 0.5f, 1.0f, Character::Tonal, 400, 1500, Pitch::Either},           // "wow"
+    {"bigjump", 0.6f, 1.2f, Character::Noisy, 600, 3000, Pitch::Rising},           // long whoosh
+    {"ilikeit", 0.5f, 1.0f, Character::Tonal, 300, 1500, Pitch::Either},           // three syllables
+    {"threadmill", 0.5f, 2.0f, Character::Either, 40, 250, Pitch::Either},         // motor hum loop
+    {"threadmill1", 0.4f, 0.8f, Character::Tonal, 60, 400, Pitch::Rising},         // spin-up
+    {"jump", 0.15f, 0.4f, Character::Tonal, 60, 400, Pitch::Falling},              // blow landing
+    {"ExplosionWood", 0.7f, 1.3f, Character::Either, 60, 600, Pitch::Either},      // wood burst
+    {"girlwin", 1.0f, 2.0f, Character::Tonal, 700, 2500, Pitch::Rising},           // fanfare
+    {"boywin", 1.0f, 2.0f, Character::Tonal, 500, 2000, Pitch::Rising},            // fanfare, lower
+    {"button", 0.2f, 0.5f, Character::Tonal, 1000, 3000, Pitch::Rising},           // upgrade chime
     {"generalbutton", 0.02f, 0.1f, Character::Either, 1000, 5000, Pitch::Either},  // click
-    {"glassbreak", 0.4f, 1.0f, Character::Either, 3000, 8000, Pitch::Either},    // shatter
-    {"final", 0.5f, 1.0f, Character::Tonal, 30, 150, Pitch::Falling},            // landing thump
+    {"glassbreak", 0.4f, 1.0f, Character::Either, 3000, 8000, Pitch::Either},      // shatter
+    {"final", 0.5f, 1.0f, Character::Tonal, 30, 150, Pitch::Falling},              // landing thump
     {"boyFinal", 0.5f, 1.0f, Character::Tonal, 30, 150, Pitch::Falling},
-    {"barSweep", 0.8f, 2.0f, Character::Tonal, 300, 1200, Pitch::Either},        // bar sweep loop
+    {"barSweep", 0.8f, 2.0f, Character::Tonal, 300, 1200, Pitch::Either},  // bar sweep loop
     {"barStop", 0.15f, 0.4f, Character::Tonal, 600, 2000, Pitch::Either},
-    {"losesting", 1.2f, 2.5f, Character::Tonal, 250, 900, Pitch::Falling},       // lose sting
+    {"losesting", 1.2f, 2.5f, Character::Tonal, 250, 900, Pitch::Falling},  // lose sting
     {"music", 8.0f, 30.0f, Character::Either, 150, 1500, Pitch::Either},
     {"girlvoice1", 0.2f, 0.4f, Character::Tonal, 400, 1500, Pitch::Either},
     {"boyvoice1", 0.2f, 0.4f, Character::Tonal, 300, 1500, Pitch::Either},
-    {"bonushit1", 0.15f, 0.35f, Character::Tonal, 300, 1500, Pitch::Either},     // wood knock
+    {"bonushit1", 0.15f, 0.35f, Character::Tonal, 300, 1500, Pitch::Either},  // wood knock
     {"cheer0", 0.3f, 0.7f, Character::Tonal, 400, 1500, Pitch::Either},
     {"boyCheer0", 0.3f, 0.7f, Character::Tonal, 300, 1500, Pitch::Either},
 };
@@ -121,7 +121,8 @@ TEST(SoundDesigns, SameOnEveryDrawAndDistinctByName) {
         EXPECT_EQ(drawn.back(), Samples(name)) << name;
     }
     for (std::size_t i = 0; i < drawn.size(); ++i)
-        for (std::size_t j = i + 1; j < drawn.size(); ++j) EXPECT_NE(drawn[i], drawn[j]) << names[i] << " vs " << names[j];
+        for (std::size_t j = i + 1; j < drawn.size(); ++j)
+            EXPECT_NE(drawn[i], drawn[j]) << names[i] << " vs " << names[j];
 }
 
 TEST(SoundDesigns, EachSoundHasTheLengthLoudnessAndSpectrumOfItsDesign) {
@@ -170,7 +171,8 @@ TEST(SoundDesigns, ShortSoundsStartAndEndQuietlyAndLoopsJoinWithoutASeam) {
         }
         float largestStep = 0.0f;
         for (std::size_t i = 1; i < s.size(); ++i) largestStep = std::max(largestStep, std::abs(s[i] - s[i - 1]));
-        EXPECT_LE(std::abs(s.front() - s.back()), largestStep) << "the jump from the end to the start is like any other";
+        EXPECT_LE(std::abs(s.front() - s.back()), largestStep)
+            << "the jump from the end to the start is like any other";
     }
 }
 

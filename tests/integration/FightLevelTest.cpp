@@ -39,8 +39,7 @@ struct FightRecord {
 };
 
 bool FightOver(const Gamemanager& manager, const Player& fighter, const InGameUI& ui) {
-    if (fighter.isBonus)
-        return (fighter.isBonusWin && Active(manager.endCam)) || Active(ui.levelFailPanel);
+    if (fighter.isBonus) return (fighter.isBonusWin && Active(manager.endCam)) || Active(ui.levelFailPanel);
     return manager.isGameOver && (Active(manager.endCam) || Active(manager.endCam_Enemy));
 }
 

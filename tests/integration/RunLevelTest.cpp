@@ -64,8 +64,8 @@ RunOutcome RunWithHeldFinger(TestWorld& world, float laneX = 0.0f) {
     if (!out.finished) {
         std::ostringstream text;
         const glm::vec3 p = runner->transform().position();
-        text << "runner at (" << p.x << ", " << p.y << ", " << p.z << ")"
-             << (runner->isJump ? " in a jump" : "") << (runner->stopmovementcontrol ? " locked" : "")
+        text << "runner at (" << p.x << ", " << p.y << ", " << p.z << ")" << (runner->isJump ? " in a jump" : "")
+             << (runner->stopmovementcontrol ? " locked" : "")
              << (runner->SF && !runner->SF->enabled() ? " follower off" : "");
         out.where = text.str();
     }

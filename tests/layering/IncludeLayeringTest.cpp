@@ -88,7 +88,8 @@ TEST(IncludeLayering, EachLayerIncludesOnlyItselfAndTheLayersBeneath) {
             faults.push_back(inc.file + " includes " + inc.target + ": " + LayerOf(from) + " must not know " +
                              LayerOf(to));
         else if (to == "engine/platform" && from != to && from != "app")
-            faults.push_back(inc.file + " includes " + inc.target + ": only the app reaches the window and sound stack");
+            faults.push_back(inc.file + " includes " + inc.target +
+                             ": only the app reaches the window and sound stack");
     }
     EXPECT_TRUE(faults.empty()) << ::testing::PrintToString(faults);
 }

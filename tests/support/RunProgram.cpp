@@ -1,6 +1,7 @@
 #include "tests/support/RunProgram.h"
 
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <poll.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -8,8 +9,6 @@
 
 #include <cstdlib>
 #include <stdexcept>
-
-#include <gtest/gtest.h>
 
 extern char** environ;
 

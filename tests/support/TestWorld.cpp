@@ -47,6 +47,4 @@ bool TestWorld::PressButton(std::string_view name) {
 
 void TestWorld::Press(float x, float y) { engine_->input().Queue({engine::PointerEvent::Kind::Down, {x, y}}); }
 void TestWorld::MoveTo(float x, float y) { engine_->input().Queue({engine::PointerEvent::Kind::Move, {x, y}}); }
-void TestWorld::Release() {
-    engine_->input().Queue({engine::PointerEvent::Kind::Up, engine_->input().position()});
-}
+void TestWorld::Release() { engine_->input().Queue({engine::PointerEvent::Kind::Up, engine_->input().position()}); }

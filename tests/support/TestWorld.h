@@ -1,22 +1,21 @@
 #pragma once
 #include <cstdint>
+#include <glm/vec2.hpp>
 #include <memory>
 #include <string_view>
 #include <vector>
 
-#include <glm/vec2.hpp>
-
 #include "engine/core/BuildList.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/log/Log.h"
 #include "engine/core/SceneAccess.h"
+#include "engine/log/Log.h"
 #include "engine/sdk/RecordingSdk.h"
 #include "engine/store/SettingsStore.h"
 
 // A running engine for tests: an in-memory store (unless one is given), a RecordingSdk as the
-// current publisher SDK, a fixed 1/60 s frame, a scripted pointer and the scene loads seen so far. Pointer positions are screen pixels with the
-// origin at the bottom-left, as the game reads them.
+// current publisher SDK, a fixed 1/60 s frame, a scripted pointer and the scene loads seen so far. Pointer positions
+// are screen pixels with the origin at the bottom-left, as the game reads them.
 class TestWorld {
 public:
     struct SceneLoad {

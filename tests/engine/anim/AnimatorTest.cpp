@@ -55,12 +55,9 @@ TEST_F(AnimatorFixture, TheLogRecordsEveryChangeInOrderWithItsFrame) {
     anim->ResetTrigger("jump");
 
     const std::vector<AnimatorLogEntry> expected = {
-        {first, AnimatorLogKind::Trigger, "jump", 1.0f},
-        {first, AnimatorLogKind::Bool, "Attack", 1.0f},
-        {first + 1, AnimatorLogKind::Int, "hitno", 3.0f},
-        {first + 1, AnimatorLogKind::Float, "blend", 0.5f},
-        {first + 1, AnimatorLogKind::Speed, "", 2.0f},
-        {first + 1, AnimatorLogKind::ResetTrigger, "jump", 0.0f},
+        {first, AnimatorLogKind::Trigger, "jump", 1.0f},  {first, AnimatorLogKind::Bool, "Attack", 1.0f},
+        {first + 1, AnimatorLogKind::Int, "hitno", 3.0f}, {first + 1, AnimatorLogKind::Float, "blend", 0.5f},
+        {first + 1, AnimatorLogKind::Speed, "", 2.0f},    {first + 1, AnimatorLogKind::ResetTrigger, "jump", 0.0f},
     };
     const auto& log = anim->log();
     ASSERT_EQ(log.size(), expected.size()) << log.ToString();

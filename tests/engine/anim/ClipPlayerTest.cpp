@@ -133,14 +133,21 @@ TEST_F(ClipFixture, ClipsThatCannotPlayAreRefusedAndTheOldOneKept) {
         const char* reason;
     };
     const Case cases[] = {
-        {"zero period", [](ClipPlayer& p) { return p.SetClip(PingPongClip{Axis::X, 0.0f, 1.0f, 0.0f}); }, "period"},
+        {"zero period",
+         [](ClipPlayer& p) {
+             return p.SetClip(PingPongClip{Axis::X, 0.0f, 1.0f, 0.0f});
+         },
+         "period"},
         {"no keys", [](ClipPlayer& p) { return p.SetClip(KeyframeClip{}); }, "no keys"},
         {"keys out of order",
-         [](ClipPlayer& p) { return p.SetClip(KeyframeClip{{{0.5f, glm::vec3(0.0f), {}}, {0.2f, glm::vec3(1.0f), {}}}}); },
+         [](ClipPlayer& p) {
+             return p.SetClip(KeyframeClip{{{0.5f, glm::vec3(0.0f), {}}, {0.2f, glm::vec3(1.0f), {}}}});
+         },
          "increase"},
         {"rotation on some keys only",
          [](ClipPlayer& p) {
-             return p.SetClip(KeyframeClip{{{0.0f, glm::vec3(0.0f), glm::quat(1, 0, 0, 0)}, {1.0f, glm::vec3(1.0f), {}}}});
+             return p.SetClip(
+                 KeyframeClip{{{0.0f, glm::vec3(0.0f), glm::quat(1, 0, 0, 0)}, {1.0f, glm::vec3(1.0f), {}}}});
          },
          "rotation"},
     };

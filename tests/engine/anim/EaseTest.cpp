@@ -27,15 +27,11 @@ TEST(EaseCurve, HasItsShapeInBetween) {
         float expected;
     };
     const Case cases[] = {
-        {Ease::Linear, 0.25f, 0.25f},
-        {Ease::InQuad, 0.5f, 0.25f},
-        {Ease::OutQuad, 0.5f, 0.75f},
-        {Ease::InOutQuad, 0.25f, 0.125f},
-        {Ease::InOutQuad, 0.75f, 0.875f},
-        {Ease::OutBack, 0.5f, 1.0876975f},     // overshoots, then settles
-        {Ease::OutElastic, 0.1f, 1.25f},       // springs past the end early
-        {Ease::OutBounce, 0.5f, 0.765625f},
-        {Ease::InOutBounce, 0.25f, 0.1171875f},
+        {Ease::Linear, 0.25f, 0.25f},       {Ease::InQuad, 0.5f, 0.25f},
+        {Ease::OutQuad, 0.5f, 0.75f},       {Ease::InOutQuad, 0.25f, 0.125f},
+        {Ease::InOutQuad, 0.75f, 0.875f},   {Ease::OutBack, 0.5f, 1.0876975f},  // overshoots, then settles
+        {Ease::OutElastic, 0.1f, 1.25f},                                        // springs past the end early
+        {Ease::OutBounce, 0.5f, 0.765625f}, {Ease::InOutBounce, 0.25f, 0.1171875f},
         {Ease::InOutBounce, 0.5f, 0.5f},
     };
     for (const Case& c : cases) {

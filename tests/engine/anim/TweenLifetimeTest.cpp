@@ -15,9 +15,9 @@ TEST_F(TweenLifetime, TweensOfADestroyedTargetStopSilently) {
     Tween move = Tweens::LocalPositionX(box->transform, 5.0f, 1.0f).OnComplete([&] { ++completions; });
     Tween bar = Tweens::SliderValue(*slider, 90.0f, 1.0f).OnComplete([&] { ++completions; });
     GameObject* owner = box;
-    Tween value = Tweens::Float(*owner, [owner] { return owner->transform.localScale().y; },
-                                [owner](float v) { owner->transform.SetLocalScale(glm::vec3(1.0f, v, 1.0f)); }, 3.0f,
-                                1.0f);
+    Tween value = Tweens::Float(
+        *owner, [owner] { return owner->transform.localScale().y; },
+        [owner](float v) { owner->transform.SetLocalScale(glm::vec3(1.0f, v, 1.0f)); }, 3.0f, 1.0f);
     world->Step(10);
     Destroy(box);
     Destroy(slider);
@@ -95,7 +95,8 @@ TEST_F(TweenLifetime, KillWithCompleteJumpsToTheEndAndCallsBack) {
         SCOPED_TRACE(c.loops);
         slider->SetValue(10.0f);
         int completions = 0;
-        Tween t = Tweens::SliderValue(*slider, 100.0f, 1.0f).SetLoops(c.loops, c.type).OnComplete([&] { ++completions; });
+        Tween t =
+            Tweens::SliderValue(*slider, 100.0f, 1.0f).SetLoops(c.loops, c.type).OnComplete([&] { ++completions; });
         world->Step(5);
         t.Kill(true);
         EXPECT_EQ(slider->value(), c.end);
@@ -134,12 +135,13 @@ TEST_F(TweenLifetime, AnOldHandleNeverReachesANewerTween) {
 
 TEST_F(TweenLifetime, AThrowingSetterStopsItsTweenWithOneError) {
     int calls = 0;
-    Tween t = Tweens::Float(*box, [] { return 0.0f; },
-                            [&](float) {
-                                ++calls;
-                                throw std::runtime_error("no such property");
-                            },
-                            1.0f, 1.0f);
+    Tween t = Tweens::Float(
+        *box, [] { return 0.0f; },
+        [&](float) {
+            ++calls;
+            throw std::runtime_error("no such property");
+        },
+        1.0f, 1.0f);
     world->Step(30);
     EXPECT_FALSE(t.IsActive());
     EXPECT_EQ(calls, 1);
@@ -151,7 +153,8 @@ TEST_F(TweenLifetime, BadArgumentsStartNothingAndSayWhy) {
     EXPECT_FALSE(nanDuration.IsActive());
     EXPECT_TRUE(world->log().Contains("not a number"));
 
-    Tween noSetter = Tweens::Float(*box, [] { return 0.0f; }, nullptr, 1.0f, 1.0f);
+    Tween noSetter = Tweens::Float(
+        *box, [] { return 0.0f; }, nullptr, 1.0f, 1.0f);
     EXPECT_FALSE(noSetter.IsActive());
     EXPECT_TRUE(world->log().Contains("getter and a setter"));
 

@@ -42,15 +42,24 @@ TEST_F(TweenTargets, EachTargetMovesItsOwnPropertyFromItsCurrentValue) {
          [](TweenTargets& f) { return f.slider->value(); }, 0.0f, 40.0f},
         {"scale", [](TweenTargets& f) { return Tweens::Scale(f.box->transform, glm::vec3(3.0f), 1.0f); },
          [](TweenTargets& f) { return f.box->transform.localScale().z; }, 1.0f, 3.0f},
-        {"world position", [](TweenTargets& f) { return Tweens::Position(f.box->transform, {20.0f, 2.0f, 0.0f}, 1.0f); },
+        {"world position",
+         [](TweenTargets& f) {
+             return Tweens::Position(f.box->transform, {20.0f, 2.0f, 0.0f}, 1.0f);
+         },
          [](TweenTargets& f) { return f.box->transform.position().x; }, 10.0f, 20.0f},
         {"world x", [](TweenTargets& f) { return Tweens::PositionX(f.box->transform, 0.0f, 1.0f); },
          [](TweenTargets& f) { return f.box->transform.position().x; }, 20.0f, 0.0f},
-        {"local position", [](TweenTargets& f) { return Tweens::LocalPosition(f.box->transform, {0.0f, 0.0f, 4.0f}, 1.0f); },
+        {"local position",
+         [](TweenTargets& f) {
+             return Tweens::LocalPosition(f.box->transform, {0.0f, 0.0f, 4.0f}, 1.0f);
+         },
          [](TweenTargets& f) { return f.box->transform.localPosition().z; }, 0.0f, 4.0f},
         {"local y", [](TweenTargets& f) { return Tweens::LocalPositionY(f.box->transform, -2.0f, 1.0f); },
          [](TweenTargets& f) { return f.box->transform.localPosition().y; }, 0.0f, -2.0f},
-        {"local rotation", [](TweenTargets& f) { return Tweens::LocalEulerAngles(f.box->transform, {0.0f, 90.0f, 0.0f}, 1.0f); },
+        {"local rotation",
+         [](TweenTargets& f) {
+             return Tweens::LocalEulerAngles(f.box->transform, {0.0f, 90.0f, 0.0f}, 1.0f);
+         },
          [](TweenTargets& f) { return f.box->transform.localEulerAngles().y; }, 0.0f, 90.0f},
         {"anchored x", [](TweenTargets& f) { return Tweens::AnchoredX(*f.rect, -74.0f, 1.0f); },
          [](TweenTargets& f) { return f.rect->anchoredPosition.x; }, 0.0f, -74.0f},
@@ -58,9 +67,11 @@ TEST_F(TweenTargets, EachTargetMovesItsOwnPropertyFromItsCurrentValue) {
          [](TweenTargets& f) { return f.image->fillAmount(); }, 1.0f, 0.0f},
         {"light intensity", [](TweenTargets& f) { return Tweens::Intensity(*f.light, 0.5f, 1.0f); },
          [](TweenTargets& f) { return f.light->intensity; }, 1.0f, 0.5f},
-        {"any float", [](TweenTargets& f) {
+        {"any float",
+         [](TweenTargets& f) {
              Light* l = f.light;
-             return Tweens::Float(*l, [l] { return l->range; }, [l](float v) { l->range = v; }, 30.0f, 1.0f);
+             return Tweens::Float(
+                 *l, [l] { return l->range; }, [l](float v) { l->range = v; }, 30.0f, 1.0f);
          },
          [](TweenTargets& f) { return f.light->range; }, 10.0f, 30.0f},
     };

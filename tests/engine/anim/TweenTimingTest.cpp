@@ -16,7 +16,7 @@ TEST_F(TweenTiming, LoopsEndOnTheSideTheirTypeAndCountGive) {
         float endValue;
     };
     const Case cases[] = {
-        {1, LoopType::Yoyo, 0.0f, 1.0f},  // one yo-yo loop just plays once
+        {1, LoopType::Yoyo, 0.0f, 1.0f},                 // one yo-yo loop just plays once
         {2, LoopType::Yoyo, 1.0f - 7.0f / 15.0f, 0.0f},  // out and back
         {3, LoopType::Yoyo, 1.0f - 7.0f / 15.0f, 1.0f},
         {4, LoopType::Yoyo, 1.0f - 7.0f / 15.0f, 0.0f},

@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Time.h"
 #include "engine/audio/AudioClipGenerator.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/NullAudioBackend.h"
+#include "engine/core/Time.h"
 #include "tests/support/TestWorld.h"
 
 using namespace engine;

@@ -40,7 +40,8 @@ TEST(LazyClip, KnowsItsLengthAndDrawsOnceWhenFirstAsked) {
 
 TEST(LazyClip, ADrawingOfTheWrongSizeKeepsThePromisedLength) {
     int draws = 0;
-    EXPECT_EQ(CountingClip(&draws, 10, {0.5f, 0.5f})->samples(), (std::vector<float>{0.5f, 0.5f, 0, 0, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(CountingClip(&draws, 10, {0.5f, 0.5f})->samples(),
+              (std::vector<float>{0.5f, 0.5f, 0, 0, 0, 0, 0, 0, 0, 0}));
     EXPECT_EQ(CountingClip(&draws, 2, std::vector<float>(50, 0.5f))->samples().size(), 2u);
     auto eager = std::make_shared<const AudioClip>("eager", 22050, std::vector<float>{0.1f, 0.2f});
     EXPECT_TRUE(eager->drawn());

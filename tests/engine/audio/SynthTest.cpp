@@ -28,11 +28,11 @@ TEST(SynthEnvelope, RisesDecaysTowardsItsSustainAndFadesOut) {
         float lo, hi;
     };
     const Case cases[] = {
-        {-0.1f, 0.0f, 0.0f}, {0.0f, 0.0f, 0.0f}, {0.005f, 0.49f, 0.51f},  // half way up
-        {0.01f, 0.99f, 1.0f},                                             // the top
-        {0.3f, 0.5f, 0.52f},                                              // settled on the sustain
-        {0.95f, 0.24f, 0.26f},                                            // half way through the release
-        {1.0f, 0.0f, 0.0f},  {2.0f, 0.0f, 0.0f},
+        {-0.1f, 0.0f, 0.0f},   {0.0f, 0.0f, 0.0f}, {0.005f, 0.49f, 0.51f},  // half way up
+        {0.01f, 0.99f, 1.0f},                                               // the top
+        {0.3f, 0.5f, 0.52f},                                                // settled on the sustain
+        {0.95f, 0.24f, 0.26f},                                              // half way through the release
+        {1.0f, 0.0f, 0.0f},    {2.0f, 0.0f, 0.0f},
     };
     for (const Case& c : cases) {
         const float level = e.At(c.t, 1.0f);
@@ -42,14 +42,16 @@ TEST(SynthEnvelope, RisesDecaysTowardsItsSustainAndFadesOut) {
 }
 
 TEST(SynthNote, SoundsAtItsPitchAndGlides) {
-    const auto steady = Draw(0.5f, [](Sketch& s) { s.Add(Note{.seconds = 0.5f, .hz = 440.0f, .envelope = {.sustain = 1.0f}}); });
+    const auto steady =
+        Draw(0.5f, [](Sketch& s) { s.Add(Note{.seconds = 0.5f, .hz = 440.0f, .envelope = {.sustain = 1.0f}}); });
     EXPECT_NEAR(DominantHz(steady, kRate, 0.1f, 0.3f), 440.0f, 22.0f);
     EXPECT_GT(Tonality(steady, kRate), 0.9f);
     const auto glide = Draw(1.0f, [](Sketch& s) {
         s.Add(Note{.seconds = 1.0f, .hz = 300.0f, .toHz = 1200.0f, .envelope = {.sustain = 1.0f}});
     });
     EXPECT_NEAR(DominantHz(glide, kRate, 0.0f, 0.05f), 300.0f, 40.0f);
-    EXPECT_NEAR(DominantHz(glide, kRate, 0.5f, 0.5f), 600.0f, 40.0f) << "an even glide: the geometric middle at half time";
+    EXPECT_NEAR(DominantHz(glide, kRate, 0.5f, 0.5f), 600.0f, 40.0f)
+        << "an even glide: the geometric middle at half time";
     EXPECT_NEAR(DominantHz(glide, kRate, 0.95f, 1.0f), 1150.0f, 80.0f);
 }
 
@@ -71,10 +73,12 @@ TEST(SynthNote, WavesAndFormantsShapeTheSpectrum) {
 
 TEST(SynthNoise, IsNoisyAndItsFiltersMoveItsEnergy) {
     auto centroid = [](NoiseHit::Filter f, float hz, float q = 0.7f) {
-        return CentroidHz(Draw(0.3f, [&](Sketch& s) {
-                              s.Add(NoiseHit{.seconds = 0.3f, .envelope = {.sustain = 1.0f}, .filter = f, .hz = hz, .q = q});
-                          }),
-                          kRate);
+        return CentroidHz(
+            Draw(0.3f,
+                 [&](Sketch& s) {
+                     s.Add(NoiseHit{.seconds = 0.3f, .envelope = {.sustain = 1.0f}, .filter = f, .hz = hz, .q = q});
+                 }),
+            kRate);
     };
     const auto white = Draw(0.3f, [](Sketch& s) { s.Add(NoiseHit{.seconds = 0.3f, .envelope = {.sustain = 1.0f}}); });
     EXPECT_LT(Tonality(white, kRate), 0.2f);
@@ -94,7 +98,8 @@ TEST(SynthSketch, IsTheSameForTheSameSeedAndWrapsWhatRunsPastTheEnd) {
 
     // A note starting just before the end of a wrapping sketch sounds at its start.
     for (bool wrap : {false, true}) {
-        const auto s = Draw(0.5f, [](Sketch& k) { k.Add(Note{.start = 0.45f, .seconds = 0.1f, .hz = 440.0f}); }, wrap);
+        const auto s = Draw(
+            0.5f, [](Sketch& k) { k.Add(Note{.start = 0.45f, .seconds = 0.1f, .hz = 440.0f}); }, wrap);
         float head = 0.0f;
         for (std::size_t i = 0; i < 400; ++i) head = std::max(head, std::abs(s[i]));
         EXPECT_EQ(head > 0.01f, wrap) << wrap;

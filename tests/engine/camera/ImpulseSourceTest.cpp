@@ -13,8 +13,7 @@ using namespace engine;
 namespace {
 
 // The brain's shake, frame by frame, for `seconds` after the impulses `shake` starts.
-std::vector<glm::vec3> ShakeTrace(CameraWorld& w, ImpulseSource& source, void (*shake)(ImpulseSource&),
-                                  float seconds) {
+std::vector<glm::vec3> ShakeTrace(CameraWorld& w, ImpulseSource& source, void (*shake)(ImpulseSource&), float seconds) {
     shake(source);
     std::vector<glm::vec3> trace;
     const int frames = static_cast<int>(std::lround(seconds / TestWorld::frameSeconds));
@@ -37,8 +36,8 @@ TEST(ImpulseSource, ShakesAlongTheVelocityAndSettlesToZero) {
     CameraWorld w({{"A"}});
     ImpulseSource* source = w.object(0).AddComponent<ImpulseSource>();
     w.world->Step();
-    const std::vector<glm::vec3> trace =
-        ShakeTrace(w, *source, [](ImpulseSource& s) { s.GenerateImpulse(glm::vec3(0, 1, 0)); }, 0.6f);
+    const std::vector<glm::vec3> trace = ShakeTrace(
+        w, *source, [](ImpulseSource& s) { s.GenerateImpulse(glm::vec3(0, 1, 0)); }, 0.6f);
 
     EXPECT_GT(Peak(trace), 0.05f);
     int signChanges = 0;
@@ -97,7 +96,8 @@ TEST(ImpulseSource, WorksFromAnInactiveObject) {
     CameraWorld w({{"A", 10}, {"Final", 5, false}});
     ImpulseSource* source = w.object(1).AddComponent<ImpulseSource>();
     w.world->Step();
-    const std::vector<glm::vec3> trace = ShakeTrace(w, *source, [](ImpulseSource& s) { s.GenerateImpulse(); }, 0.3f);
+    const std::vector<glm::vec3> trace = ShakeTrace(
+        w, *source, [](ImpulseSource& s) { s.GenerateImpulse(); }, 0.3f);
     EXPECT_GT(Peak(trace), 0.05f);
 }
 
@@ -117,7 +117,8 @@ TEST(ImpulseSource, StrengthFollowsTheVelocityAndTheAmplitude) {
         base.push_back(w.brain->shakeOffset());
     }
     const float basePeak = Peak(base);
-    for (Case c : {Case{{0, 3, 0}, 0.15f, 3}, Case{{4, 0, 0}, 0.15f, 4}, Case{{0, 1, 0}, 0.3f, 2}, Case{{0, 0, 0}, 0.15f, 0}}) {
+    for (Case c :
+         {Case{{0, 3, 0}, 0.15f, 3}, Case{{4, 0, 0}, 0.15f, 4}, Case{{0, 1, 0}, 0.3f, 2}, Case{{0, 0, 0}, 0.15f, 0}}) {
         source->amplitude = c.amplitude;
         source->GenerateImpulse(c.velocity);
         std::vector<glm::vec3> t;

@@ -40,7 +40,8 @@ struct FrameProbe : Component {
         if (gameObject().name != "Probe") return;
         StartRoutine(Steps());
         Invoke(&FrameProbe::Called, 0.0f);
-        TweenManager::Current()->StartFloat(*this, [] { return 0.0f; }, [this](float) { Mark("tween"); }, 1.0f, 1.0f);
+        TweenManager::Current()->StartFloat(
+            *this, [] { return 0.0f; }, [this](float) { Mark("tween"); }, 1.0f, 1.0f);
     }
     void OnEnable() override { Mark("OnEnable"); }
     void Start() override { Mark("Start"); }
@@ -122,20 +123,40 @@ TEST(FrameOrder, OneFrameRunsEveryCallbackAndSystemSlotInItsFixedPlace) {
     world.Release();
     world.Step();
     EXPECT_EQ(j, (Journal{
-                     "Probe:Start", "Gate:Start", "Doomed:Start",  //
-                     "Probe:FixedUpdate", "Gate:FixedUpdate", "Doomed:FixedUpdate",
-                     "slot FixedStep physics", "Gate:OnTriggerEnter Ball",
-                     "slot BeforeUpdate audio", "slot BeforeUpdate ui events", "Button:onClick",
-                     "Probe:Update", "Gate:Update", "Doomed:Update",
+                     "Probe:Start",
+                     "Gate:Start",
+                     "Doomed:Start",  //
+                     "Probe:FixedUpdate",
+                     "Gate:FixedUpdate",
+                     "Doomed:FixedUpdate",
+                     "slot FixedStep physics",
+                     "Gate:OnTriggerEnter Ball",
+                     "slot BeforeUpdate audio",
+                     "slot BeforeUpdate ui events",
+                     "Button:onClick",
+                     "Probe:Update",
+                     "Gate:Update",
+                     "Doomed:Update",
                      "Probe:routine resumes",
                      "Probe:delayed call",
-                     "slot AfterRoutines clip players", "slot AfterRoutines tweens", "Probe:tween",
-                     "Probe:LateUpdate", "Gate:LateUpdate", "Doomed:LateUpdate",
+                     "slot AfterRoutines clip players",
+                     "slot AfterRoutines tweens",
+                     "Probe:tween",
+                     "Probe:LateUpdate",
+                     "Gate:LateUpdate",
+                     "Doomed:LateUpdate",
                      "slot AfterLateUpdate cameras",
-                     "Doomed:OnDisable", "Doomed:OnDestroy",
-                     "slot BeforeSceneUnload ui events", "slot BeforeSceneUnload cameras",
-                     "Gate:OnDisable", "Gate:OnDestroy", "Probe:OnDisable", "Probe:OnDestroy",  // last root first
-                     "Next:Awake", "Next:OnEnable", "scene 1 loaded at frame 1",
+                     "Doomed:OnDisable",
+                     "Doomed:OnDestroy",
+                     "slot BeforeSceneUnload ui events",
+                     "slot BeforeSceneUnload cameras",
+                     "Gate:OnDisable",
+                     "Gate:OnDestroy",
+                     "Probe:OnDisable",
+                     "Probe:OnDestroy",  // last root first
+                     "Next:Awake",
+                     "Next:OnEnable",
+                     "scene 1 loaded at frame 1",
                  }))
         << ::testing::PrintToString(j);
 }

@@ -105,8 +105,8 @@ TEST(Lifecycle, DestroyIsDeferredToTheEndOfTheFrame) {
     EXPECT_TRUE(ref) << "still alive until the frame ends";
     w->Step();
     EXPECT_FALSE(ref);
-    EXPECT_EQ(j, (Journal{"X:Update", "Child:Update", "X:OnDisable", "Child:OnDisable", "X:OnDestroy",
-                          "Child:OnDestroy"}));
+    EXPECT_EQ(
+        j, (Journal{"X:Update", "Child:Update", "X:OnDisable", "Child:OnDisable", "X:OnDestroy", "Child:OnDestroy"}));
     EXPECT_EQ(w->Find("X"), nullptr);
     EXPECT_EQ(w->Find("Child"), nullptr);
 }

@@ -1,8 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <set>
-
 #include <glm/gtc/epsilon.hpp>
+#include <set>
 
 #include "engine/core/Input.h"
 #include "engine/core/Random.h"
@@ -93,7 +92,8 @@ TEST(Transform, WorldAndLocalFollowTheParentChain) {
 }
 
 TEST(Transform, EulerAnglesRoundTripInZeroTo360) {
-    for (const glm::vec3 e : {glm::vec3(10, 20, 30), glm::vec3(0, 0, 315), glm::vec3(80, 270, 5), glm::vec3(0, 180, 0)}) {
+    for (const glm::vec3 e :
+         {glm::vec3(10, 20, 30), glm::vec3(0, 0, 315), glm::vec3(80, 270, 5), glm::vec3(0, 180, 0)}) {
         const glm::vec3 back = Transform::EulerFromQuat(Transform::QuatFromEuler(e));
         EXPECT_TRUE(glm::all(glm::epsilonEqual(back, e, 1e-3f))) << e.x << " " << e.y << " " << e.z;
     }

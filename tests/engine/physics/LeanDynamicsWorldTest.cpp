@@ -1,6 +1,5 @@
-#include <gtest/gtest.h>
-
 #include <btBulletDynamicsCommon.h>
+#include <gtest/gtest.h>
 
 #include <cstring>
 #include <random>
@@ -9,7 +8,9 @@
 
 namespace {
 
-bool SameBits(const btVector3& a, const btVector3& b) { return std::memcmp(a.m_floats, b.m_floats, 3 * sizeof(float)) == 0; }
+bool SameBits(const btVector3& a, const btVector3& b) {
+    return std::memcmp(a.m_floats, b.m_floats, 3 * sizeof(float)) == 0;
+}
 
 // A kinematic body that slid from `from` to `to` since its last save.
 btRigidBody& Slid(btRigidBody& body, const btVector3& from, const btVector3& to) {

@@ -1,8 +1,7 @@
 #pragma once
+#include <glm/vec3.hpp>
 #include <string>
 #include <vector>
-
-#include <glm/vec3.hpp>
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"

@@ -84,7 +84,8 @@ TEST(Raycast, FirstColliderAlongTheRayWins) {
         crate->AddComponent<BoxCollider>();
     });
     RaycastHit hit;
-    ASSERT_TRUE(Physics::Raycast({0.0f, 10.0f, 0.0f}, {0.0f, -3.0f, 0.0f}, 100.0f, &hit)) << "direction need not be unit";
+    ASSERT_TRUE(Physics::Raycast({0.0f, 10.0f, 0.0f}, {0.0f, -3.0f, 0.0f}, 100.0f, &hit))
+        << "direction need not be unit";
     EXPECT_EQ(&hit.collider->gameObject(), w->Find("Crate"));
     EXPECT_NEAR(hit.distance, 7.5f, 1e-3f);
 }

@@ -138,9 +138,15 @@ TEST_P(FallsAndRests, OnTheGround) {
         o->transform.SetPosition({0.0f, 4.0f, 0.0f});
         body = o->AddComponent<Rigidbody>();
         switch (GetParam().shape) {
-            case 1: o->AddComponent<SphereCollider>(); break;
-            case 2: o->AddComponent<CapsuleCollider>(); break;
-            default: o->AddComponent<BoxCollider>(); break;
+            case 1:
+                o->AddComponent<SphereCollider>();
+                break;
+            case 2:
+                o->AddComponent<CapsuleCollider>();
+                break;
+            default:
+                o->AddComponent<BoxCollider>();
+                break;
         }
     });
     w->StepSeconds(0.3f);

@@ -1,6 +1,5 @@
-#include <gtest/gtest.h>
-
 #include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
+#include <gtest/gtest.h>
 
 #include <cmath>
 #include <memory>
@@ -46,7 +45,8 @@ const ShapeCase kShapes[] = {
     {"Slab", [] { return Box(3.0f, 0.1f, 1.5f); }},
     {"CapsuleY", [] { return std::unique_ptr<btConvexShape>(std::make_unique<btCapsuleShape>(0.4f, 1.2f)); }},
     {"CapsuleZ", [] { return std::unique_ptr<btConvexShape>(std::make_unique<btCapsuleShapeZ>(0.3f, 2.0f)); }},
-    {"Cylinder", [] { return std::unique_ptr<btConvexShape>(std::make_unique<btCylinderShape>(btVector3(0.5f, 1.0f, 0.5f))); }},
+    {"Cylinder",
+     [] { return std::unique_ptr<btConvexShape>(std::make_unique<btCylinderShape>(btVector3(0.5f, 1.0f, 0.5f))); }},
 };
 
 btTransform RandomPose(std::mt19937& random, bool turned) {
@@ -98,7 +98,8 @@ TEST(ShapeOverlap, SurfacesMeetAtTheSumOfTheSizes) {
         {"spheres", std::make_unique<btSphereShape>(0.5f), std::make_unique<btSphereShape>(0.25f), 0.75f},
         {"sphere and cube", std::make_unique<btSphereShape>(0.5f), Box(0.5f, 0.5f, 0.5f), 1.0f},
         {"cubes", Box(0.5f, 0.5f, 0.5f), Box(1.0f, 1.0f, 1.0f), 1.5f},
-        {"sphere and upright capsule", std::make_unique<btSphereShape>(0.5f), std::make_unique<btCapsuleShape>(0.4f, 1.0f), 0.9f},
+        {"sphere and upright capsule", std::make_unique<btSphereShape>(0.5f),
+         std::make_unique<btCapsuleShape>(0.4f, 1.0f), 0.9f},
         {"upright capsule and cube", std::make_unique<btCapsuleShape>(0.4f, 1.0f), Box(0.5f, 0.5f, 0.5f), 0.9f},
         {"lying capsule and cube, end on", std::make_unique<btCapsuleShapeX>(0.3f, 1.0f), Box(0.5f, 0.5f, 0.5f), 1.3f},
     };

@@ -80,7 +80,8 @@ TEST_P(TriggerThroughGate, EntersAndExitsExactlyOnceAndBothSidesHearIt) {
     EXPECT_EQ(course.runnerLog->stays, course.gateLog->stays) << "one stay per fixed step for each side";
     EXPECT_EQ(course.gateLog->faults + course.runnerLog->faults, 0) << "no double enter, no stay or exit outside";
     if (bodyLog) {
-        EXPECT_EQ(bodyLog->events, (Events{"Enter:Gate", "Exit:Gate"})) << "the body's object hears its child's contacts";
+        EXPECT_EQ(bodyLog->events, (Events{"Enter:Gate", "Exit:Gate"}))
+            << "the body's object hears its child's contacts";
     }
     EXPECT_EQ(PhysicsWorld::Current().triggerPairCount(), 0u);
 }

@@ -1,8 +1,8 @@
-#include "engine/platform/CameraMatrices.h"
-
 #include <gtest/gtest.h>
 
 #include <glm/gtc/quaternion.hpp>
+
+#include "engine/platform/CameraMatrices.h"
 
 using engine::CameraMatrices;
 
@@ -14,7 +14,9 @@ glm::vec3 Ndc(const CameraMatrices& m, glm::vec3 world) {
     return glm::vec3(clip) / clip.w;
 }
 
-CameraMatrices LookingAlongZ() { return CameraMatrices::Look({0, 0, 0}, glm::quat(1, 0, 0, 0), 60.0f, 0.3f, 100.0f, 0.5625f); }
+CameraMatrices LookingAlongZ() {
+    return CameraMatrices::Look({0, 0, 0}, glm::quat(1, 0, 0, 0), 60.0f, 0.3f, 100.0f, 0.5625f);
+}
 
 }  // namespace
 
@@ -49,10 +51,11 @@ TEST(CameraMatricesTest, NonsenseLensValuesStillGiveAFiniteMatrix) {
     struct Case {
         float fov, nearClip, farClip, aspect;
     };
-    const Case cases[] = {{0.0f, 0.3f, 100.0f, 1.0f},   {60.0f, 0.0f, 100.0f, 1.0f}, {60.0f, 1.0f, 0.5f, 1.0f},
-                          {60.0f, 0.3f, 100.0f, 0.0f},  {NAN, NAN, NAN, NAN},        {500.0f, -1.0f, -5.0f, -2.0f}};
+    const Case cases[] = {{0.0f, 0.3f, 100.0f, 1.0f},  {60.0f, 0.0f, 100.0f, 1.0f}, {60.0f, 1.0f, 0.5f, 1.0f},
+                          {60.0f, 0.3f, 100.0f, 0.0f}, {NAN, NAN, NAN, NAN},        {500.0f, -1.0f, -5.0f, -2.0f}};
     for (const Case& c : cases) {
-        const CameraMatrices m = CameraMatrices::Look({0, 0, 0}, glm::quat(1, 0, 0, 0), c.fov, c.nearClip, c.farClip, c.aspect);
+        const CameraMatrices m =
+            CameraMatrices::Look({0, 0, 0}, glm::quat(1, 0, 0, 0), c.fov, c.nearClip, c.farClip, c.aspect);
         const glm::vec3 p = Ndc(m, {0.5f, 0.5f, 10.0f});
         EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z))
             << "fov " << c.fov << " near " << c.nearClip << " far " << c.farClip << " aspect " << c.aspect;

@@ -1,14 +1,13 @@
-#include "engine/platform/FrameScene.h"
+#include <gtest/gtest.h>
 
 #include <algorithm>
-
-#include <gtest/gtest.h>
 
 #include "engine/camera/CameraBrain.h"
 #include "engine/graphics/Light.h"
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/graphics/ParticleEffect.h"
 #include "engine/graphics/SkinnedMesh.h"
+#include "engine/platform/FrameScene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -43,7 +42,7 @@ TEST(FrameSceneTest, GathersOnlyWhatIsActiveAndEnabled) {
         s.Create("UnderHidden", hiddenParent)->AddComponent<MeshRenderer>();
         hiddenParent->SetActive(false);
         s.Create("Title")->AddComponent<TextMesh>()->text = "+2";
-        s.Create("Blank")->AddComponent<TextMesh>();  // no text, nothing to draw
+        s.Create("Blank")->AddComponent<TextMesh>();         // no text, nothing to draw
         s.Create("Sparks")->AddComponent<ParticleEffect>();  // not playing
     });
     FrameScene scene;

@@ -1,6 +1,6 @@
-#include "engine/platform/PointerMapping.h"
-
 #include <gtest/gtest.h>
+
+#include "engine/platform/PointerMapping.h"
 
 using engine::PointerMapping;
 

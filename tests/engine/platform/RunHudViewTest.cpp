@@ -86,8 +86,8 @@ TEST_F(RunHudView, GateWordsStayBelowTheTopBarsAsTheRunnerNears) {
             ASSERT_GT(clip.w, 0.0f);
             const float y = (clip.y / clip.w * 0.5f + 0.5f) * height;
             // Half the letters' height above the word's middle.
-            EXPECT_LT(y + 14.0f, hudBottom) << ahead << " m ahead the word is at " << y << " px, the bars end at "
-                                            << hudBottom;
+            EXPECT_LT(y + 14.0f, hudBottom)
+                << ahead << " m ahead the word is at " << y << " px, the bars end at " << hudBottom;
         }
         ++checked;
     }

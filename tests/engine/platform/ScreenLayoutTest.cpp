@@ -33,8 +33,8 @@ bool Inside(const Rect& inner, const Rect& outer, float slack) {
 }
 
 std::string Describe(const Rect& r) {
-    return "(" + std::to_string(int(r.min.x)) + "," + std::to_string(int(r.min.y)) + " " + std::to_string(int(r.size.x)) +
-           "x" + std::to_string(int(r.size.y)) + ")";
+    return "(" + std::to_string(int(r.min.x)) + "," + std::to_string(int(r.min.y)) + " " +
+           std::to_string(int(r.size.x)) + "x" + std::to_string(int(r.size.y)) + ")";
 }
 
 const engine::FontAtlas& Font() {
@@ -99,10 +99,26 @@ void Show(TestWorld& world, const char* panel) {
 const Screen kScreens[] = {
     {"start", 2, [](TestWorld&) {}, nullptr},
     {"start level 2 after a loss", 3, [](TestWorld&) {}, nullptr},
-    {"run", 2, [](TestWorld& w) { Click(w, "StartGame"); w.Press(270, 600); w.StepSeconds(2.0f); }, nullptr},
+    {"run", 2,
+     [](TestWorld& w) {
+         Click(w, "StartGame");
+         w.Press(270, 600);
+         w.StepSeconds(2.0f);
+     },
+     nullptr},
     {"fight", 14, [](TestWorld& w) { w.StepSeconds(5.0f); }, nullptr},
-    {"bonus fight", 6, [](TestWorld& w) { Click(w, "StartGame"); w.StepSeconds(5.0f); }, nullptr},
-    {"win", 2, [](TestWorld& w) { InGameUI::instance->win(); w.StepSeconds(4.0f); }, "levelwinPanel"},
+    {"bonus fight", 6,
+     [](TestWorld& w) {
+         Click(w, "StartGame");
+         w.StepSeconds(5.0f);
+     },
+     nullptr},
+    {"win", 2,
+     [](TestWorld& w) {
+         InGameUI::instance->win();
+         w.StepSeconds(4.0f);
+     },
+     "levelwinPanel"},
     {"lose", 2, [](TestWorld&) { InGameUI::instance->lose(); }, "levelFailPanel"},
     {"fall", 2, [](TestWorld& w) { Show(w, "levelRunFailPanel"); }, "levelRunFailPanel"},
     {"girl's gift", 14, [](TestWorld& w) { Show(w, "bonusItemUnlockPanel"); }, "bonusItemUnlockPanel"},
@@ -174,7 +190,8 @@ TEST_P(ScreenLayout, ShownTextsAndButtonsKeepApartAndOnScreen) {
                 const Rect ink = InkRect(*text, &box);
                 texts.push_back({o, ink});
                 EXPECT_TRUE(Inside(ink, display, 1.0f)) << o->Path() << " runs off the screen " << Describe(ink);
-                EXPECT_LE(ink.size.x, box.size.x + 2.0f) << o->Path() << " is wider than its box: \"" << text->text << "\"";
+                EXPECT_LE(ink.size.x, box.size.x + 2.0f)
+                    << o->Path() << " is wider than its box: \"" << text->text << "\"";
                 EXPECT_LE(ink.size.y, box.size.y * 1.25f + 2.0f) << o->Path() << " is taller than its box";
             }
             if (const auto* button = o->GetComponent<engine::Button>(); button && button->isActiveAndEnabled())

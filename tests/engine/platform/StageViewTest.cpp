@@ -26,7 +26,9 @@ struct Case {
     bool boy;
 };
 
-std::string Name(const Case& c) { return std::to_string(c.width) + "x" + std::to_string(c.height) + (c.boy ? "Boy" : "Girl"); }
+std::string Name(const Case& c) {
+    return std::to_string(c.width) + "x" + std::to_string(c.height) + (c.boy ? "Boy" : "Girl");
+}
 
 void Click(TestWorld& world, const char* name) {
     auto& events = world.engine().GetSystem<engine::EventSystem>();
@@ -130,7 +132,7 @@ TEST_P(StageView, TheDressGiftStandsWholeBetweenItsTitleAndItsButtons) {
                         RectOf(world, panel + "/card").min.y);
 }
 
-const Case kCases[] = {{540, 960, false}, {540, 960, true}, {1280, 720, false},
+const Case kCases[] = {{540, 960, false}, {540, 960, true},    {1280, 720, false},
                        {1280, 720, true}, {1080, 1920, false}, {720, 1280, true}};
 INSTANTIATE_TEST_SUITE_P(Windows, StageView, ::testing::ValuesIn(kCases),
                          [](const ::testing::TestParamInfo<Case>& param) { return Name(param.param); });

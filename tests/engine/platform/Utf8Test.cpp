@@ -1,9 +1,9 @@
-#include "engine/platform/Utf8.h"
+#include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include <gtest/gtest.h>
+#include "engine/platform/Utf8.h"
 
 TEST(Utf8Test, DecodesCharactersAndReadsBrokenBytesAsQuestionMarks) {
     struct Case {
@@ -13,10 +13,10 @@ TEST(Utf8Test, DecodesCharactersAndReadsBrokenBytesAsQuestionMarks) {
     const Case cases[] = {
         {"Hi", {'H', 'i'}},
         {"\xC3\xA9t\xC3\xA9", {0xE9, 't', 0xE9}},  // été
-        {"\xE2\x82\xAC", {0x20AC}},                 // euro sign
-        {"\xF0\x9F\x8D\x94", {0x1F354}},            // a four-byte character
-        {"a\xC3", {'a', '?'}},                      // cut short at the end
-        {"\xC3(", {'?', '('}},                      // continuation byte missing
+        {"\xE2\x82\xAC", {0x20AC}},                // euro sign
+        {"\xF0\x9F\x8D\x94", {0x1F354}},           // a four-byte character
+        {"a\xC3", {'a', '?'}},                     // cut short at the end
+        {"\xC3(", {'?', '('}},                     // continuation byte missing
         {"\xFF", {'?'}},
         {"", {}},
     };

@@ -1,13 +1,11 @@
-#include "engine/platform/ViewFrustum.h"
-
 #include <gtest/gtest.h>
-
-#include <random>
 
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/quaternion.hpp>
+#include <random>
 
 #include "engine/platform/CameraMatrices.h"
+#include "engine/platform/ViewFrustum.h"
 
 using engine::CameraMatrices;
 using engine::ViewFrustum;
@@ -47,7 +45,8 @@ TEST(ViewFrustum, KeepsWhatIsInViewAndDropsWhatIsWhollyOutside) {
         {"behind the camera", Placed({0, 6, -20}), false},
         {"well off to the side", Placed({60, 0, 10}), false},
         {"a long ground reaching into view from behind", Placed({0, -0.5f, -50}, {6, 1, 120}), true},
-        {"a turned slab whose corner crosses the edge", Placed({9.8f, 0, 15}, {4, 1, 4}, glm::angleAxis(0.7f, glm::vec3(0, 1, 0))), true},
+        {"a turned slab whose corner crosses the edge",
+         Placed({9.8f, 0, 15}, {4, 1, 4}, glm::angleAxis(0.7f, glm::vec3(0, 1, 0))), true},
         {"above the view", Placed({0, 90, 10}), false},
     };
     for (const Case& c : cases) EXPECT_EQ(frustum.MayShow(c.model, unitMin, unitMax), c.shows) << c.name;

@@ -1,5 +1,6 @@
 // The windowed game under a virtual X server: real frames drawn by Mesa's software GL, saved
 // with --screenshot and checked for content.
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -11,8 +12,6 @@
 #include <string>
 #include <utility>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #define STB_IMAGE_IMPLEMENTATION
 #include <stb_image.h>
@@ -75,8 +74,8 @@ struct Shot {
 // when the run or the picture fails.
 Picture TakeShot(const std::string& xvfbRun, const std::string& dir, const Shot& shot) {
     const std::string png = dir + "/" + shot.name + ".png";
-    std::vector<std::string> args = {"-a", "-s", "-screen 0 540x960x24", BELLYBASH_BINARY, "--window", "540x960",
-                                     "--data-dir", dir + "/" + shot.name, "--screenshot", png};
+    std::vector<std::string> args = {"-a",      "-s",         "-screen 0 540x960x24", BELLYBASH_BINARY, "--window",
+                                     "540x960", "--data-dir", dir + "/" + shot.name,  "--screenshot",   png};
     args.insert(args.end(), shot.args.begin(), shot.args.end());
     if (*shot.script) {
         const std::string script = dir + "/" + shot.name + ".txt";

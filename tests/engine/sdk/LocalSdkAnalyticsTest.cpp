@@ -38,12 +38,13 @@ TEST(LocalSdkAnalyticsTest, EachEventIsOneLineInOrderWrittenAtOnce) {
     sdk.LogEvent("missionCompleted",
                  AnalyticsParams().Add("missionType", "level").Add("missionID", 1).Add("missionStartedType", "new"));
 
-    EXPECT_EQ(ReadLines(file),
-              (std::vector<std::string>{
-                  R"({"type":"analytics","name":"missionStarted","params":{"missionType":"level","missionID":1,"missionStartedType":"new"}})",
-                  R"({"type":"analytics","name":"ui_Interaction","params":{"button_name":"skin_menu"}})",
-                  R"({"type":"analytics","name":"missionCompleted","params":{"missionType":"level","missionID":1,"missionStartedType":"new"}})",
-              }));
+    EXPECT_EQ(
+        ReadLines(file),
+        (std::vector<std::string>{
+            R"({"type":"analytics","name":"missionStarted","params":{"missionType":"level","missionID":1,"missionStartedType":"new"}})",
+            R"({"type":"analytics","name":"ui_Interaction","params":{"button_name":"skin_menu"}})",
+            R"({"type":"analytics","name":"missionCompleted","params":{"missionType":"level","missionID":1,"missionStartedType":"new"}})",
+        }));
     EXPECT_EQ(sdk.analyticsEvents().size(), 3u);
 }
 

@@ -104,12 +104,13 @@ TEST(PublisherSdkSinkTest, SinksSeeAnalyticsAdRequestsAndRewardedResultsBeforeTh
     sdk.ShowInterstitial("LevelComplete");
     EXPECT_EQ(seen.size(), 2u) << "the rewarded line waits for its result";
     sdk.Tick(0.016f);
-    EXPECT_EQ(seen, (std::vector<std::string>{
-                        R"({"type":"analytics","name":"rvClicked","params":{"location":"L","adReady":1,"lastMissionID":2}})",
-                        R"({"type":"ad","kind":"interstitial","location":"LevelComplete"})",
-                        R"({"type":"ad","kind":"rewarded","location":"L","result":true})",
-                        "callback",
-                    }));
+    EXPECT_EQ(seen,
+              (std::vector<std::string>{
+                  R"({"type":"analytics","name":"rvClicked","params":{"location":"L","adReady":1,"lastMissionID":2}})",
+                  R"({"type":"ad","kind":"interstitial","location":"LevelComplete"})",
+                  R"({"type":"ad","kind":"rewarded","location":"L","result":true})",
+                  "callback",
+              }));
     sdk.RemoveEventSink(sink);
     sdk.ShowInterstitial("LevelFailed");
     EXPECT_EQ(seen.size(), 4u);
@@ -121,7 +122,7 @@ TEST(PublisherSdkSubscriptionTest, HandlersChangingTheListWhileRaisedAreSafe) {
     PublisherSdk::SubscriptionId second = 0;
     const PublisherSdk::SubscriptionId first = sdk.SubscribePauseMusic([&](bool) {
         calls.push_back("first");
-        sdk.Unsubscribe(second);  // removed before its turn: not called
+        sdk.Unsubscribe(second);                                          // removed before its turn: not called
         sdk.SubscribePauseMusic([&](bool) { calls.push_back("late"); });  // added now: next time
     });
     second = sdk.SubscribePauseMusic([&](bool) { calls.push_back("second"); });

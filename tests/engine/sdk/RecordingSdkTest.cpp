@@ -141,7 +141,10 @@ TEST(RecordingSdkRecordsTest, RecordsEveryCallAndResultInOrder) {
     sdk.RateUsButtonAction();
 
     const std::vector<SdkRecord> expected = {
-        {SdkCall::AnalyticsEvent, "rvClicked", AnalyticsParams().Add("location", "L").Add("adReady", 1).Add("lastMissionID", 3), {}},
+        {SdkCall::AnalyticsEvent,
+         "rvClicked",
+         AnalyticsParams().Add("location", "L").Add("adReady", 1).Add("lastMissionID", 3),
+         {}},
         {SdkCall::RewardedReadyQuery, "L", {}, true},
         {SdkCall::RewardedShow, "L", {}, true},
         {SdkCall::Interstitial, "LevelComplete", {}, {}},

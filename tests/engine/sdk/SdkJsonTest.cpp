@@ -27,18 +27,21 @@ TEST_P(SdkJsonFormatTest, FormatsOneLine) { EXPECT_EQ(SdkJson(GetParam().event),
 INSTANTIATE_TEST_SUITE_P(
     Events, SdkJsonFormatTest,
     ::testing::Values(
-        JsonCase{"MissionStartedKeepsParameterOrder",
-                 Analytics("missionStarted",
-                           AnalyticsParams().Add("missionType", "level").Add("missionID", 1).Add("missionStartedType", "new")),
-                 R"({"type":"analytics","name":"missionStarted","params":{"missionType":"level","missionID":1,"missionStartedType":"new"}})"},
-        JsonCase{"SkinUnlockedKeepsItsFiveKeysInOrder",
-                 Analytics("skinUnlocked", AnalyticsParams()
-                                               .Add("GenderType", "Girl")
-                                               .Add("ItemType", "dress")
-                                               .Add("sub", "star")
-                                               .Add("indexNumber", 13)
-                                               .Add("purchaseType", "RV")),
-                 R"({"type":"analytics","name":"skinUnlocked","params":{"GenderType":"Girl","ItemType":"dress","sub":"star","indexNumber":13,"purchaseType":"RV"}})"},
+        JsonCase{
+            "MissionStartedKeepsParameterOrder",
+            Analytics(
+                "missionStarted",
+                AnalyticsParams().Add("missionType", "level").Add("missionID", 1).Add("missionStartedType", "new")),
+            R"({"type":"analytics","name":"missionStarted","params":{"missionType":"level","missionID":1,"missionStartedType":"new"}})"},
+        JsonCase{
+            "SkinUnlockedKeepsItsFiveKeysInOrder",
+            Analytics("skinUnlocked", AnalyticsParams()
+                                          .Add("GenderType", "Girl")
+                                          .Add("ItemType", "dress")
+                                          .Add("sub", "star")
+                                          .Add("indexNumber", 13)
+                                          .Add("purchaseType", "RV")),
+            R"({"type":"analytics","name":"skinUnlocked","params":{"GenderType":"Girl","ItemType":"dress","sub":"star","indexNumber":13,"purchaseType":"RV"}})"},
         JsonCase{"NegativeIntsStayNumbers", Analytics("powerUpClick", AnalyticsParams().Add("level", -2)),
                  R"({"type":"analytics","name":"powerUpClick","params":{"level":-2}})"},
         JsonCase{"NoParametersIsAnEmptyObject", Analytics("ui_Interaction", {}),
@@ -72,9 +75,7 @@ TEST(SdkJsonEscapingTest, Utf8PassesThroughAndBrokenBytesBecomeReplacementCharac
     EXPECT_NE(line.find("bad\xef\xbf\xbd"), std::string::npos);
 }
 
-TEST(SdkJsonEscapingTest, StringLiteralForLogs) {
-    EXPECT_EQ(SdkJsonString("a \"b\"\nc"), R"("a \"b\"\nc")");
-}
+TEST(SdkJsonEscapingTest, StringLiteralForLogs) { EXPECT_EQ(SdkJsonString("a \"b\"\nc"), R"("a \"b\"\nc")"); }
 
 TEST(SdkEventPrinterTest, WritesOneLinePerEventInOrder) {
     std::ostringstream out;

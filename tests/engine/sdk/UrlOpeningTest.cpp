@@ -23,24 +23,17 @@ TEST_P(OpenableUrlTest, OnlyWebPagesAreOpenable) {
     EXPECT_EQ(IsOpenableUrl(GetParam().url), GetParam().openable) << GetParam().url;
 }
 
-INSTANTIATE_TEST_SUITE_P(Urls, OpenableUrlTest,
-                         ::testing::Values(UrlCase{"https://example.com/privacy", true},
-                                           UrlCase{"http://example.com", true},
-                                           UrlCase{"HTTPS://Example.com/Terms?x=1&y=2#top", true},
-                                           UrlCase{"https://example.com/a;b$(c)`d`|e", true},  // harmless without a shell
-                                           UrlCase{"", false},
-                                           UrlCase{"https://", false},
-                                           UrlCase{"https:///etc/passwd", false},
-                                           UrlCase{"file:///etc/passwd", false},
-                                           UrlCase{"javascript:alert(1)", false},
-                                           UrlCase{"ftp://example.com", false},
-                                           UrlCase{"mailto:someone@example.com", false},
-                                           UrlCase{"--help", false},
-                                           UrlCase{" https://example.com", false},
-                                           UrlCase{"https://example.com/a b", false},
-                                           UrlCase{"https://example.com/\nrm -rf ~", false},
-                                           UrlCase{"https://example.com/\x7f", false},
-                                           UrlCase{"httpx://example.com", false}));
+INSTANTIATE_TEST_SUITE_P(
+    Urls, OpenableUrlTest,
+    ::testing::Values(UrlCase{"https://example.com/privacy", true}, UrlCase{"http://example.com", true},
+                      UrlCase{"HTTPS://Example.com/Terms?x=1&y=2#top", true},
+                      UrlCase{"https://example.com/a;b$(c)`d`|e", true},  // harmless without a shell
+                      UrlCase{"", false}, UrlCase{"https://", false}, UrlCase{"https:///etc/passwd", false},
+                      UrlCase{"file:///etc/passwd", false}, UrlCase{"javascript:alert(1)", false},
+                      UrlCase{"ftp://example.com", false}, UrlCase{"mailto:someone@example.com", false},
+                      UrlCase{"--help", false}, UrlCase{" https://example.com", false},
+                      UrlCase{"https://example.com/a b", false}, UrlCase{"https://example.com/\nrm -rf ~", false},
+                      UrlCase{"https://example.com/\x7f", false}, UrlCase{"httpx://example.com", false}));
 
 TEST(OpenableUrlLengthTest, OverlongAddressesAreRefused) {
     EXPECT_TRUE(IsOpenableUrl("https://example.com/" + std::string(1000, 'a')));
@@ -65,7 +58,8 @@ TEST(DesktopUrlOpenerTest, RefusesOtherSchemesWithoutLaunchingAnything) {
     LogCapture log;
     int launches = 0;
     DesktopUrlOpener opener([&](const std::vector<std::string>&) { return ++launches > 0; });
-    for (const char* url : {"file:///etc/passwd", "javascript:alert(1)", "-h", "sh -c 'reboot'"}) EXPECT_FALSE(opener.Open(url));
+    for (const char* url : {"file:///etc/passwd", "javascript:alert(1)", "-h", "sh -c 'reboot'"})
+        EXPECT_FALSE(opener.Open(url));
     EXPECT_EQ(launches, 0);
     EXPECT_EQ(log.Count("only http and https pages are opened"), 4);
 }

@@ -40,7 +40,7 @@ void MakeSocket(const fs::path& file) {
 // Something that is not a regular file where the database or its log belongs.
 struct OddFile {
     const char* name;
-    const char* suffix;  // "" for the database itself
+    const char* suffix;                         // "" for the database itself
     std::function<bool(const fs::path&)> make;  // false: this machine cannot make it
 };
 

@@ -77,8 +77,21 @@ TEST_F(SettingsStorePersistenceTest, ClosingCommitsWhatIsPending) {
 // Keys and values are data, never SQL: each must come back as written and harm no other row.
 TEST_F(SettingsStorePersistenceTest, KeysAndValuesWithSqlCharactersRoundTrip) {
     const std::string awkward[] = {
-        "'",  "\"", "''; DROP TABLE prefs; --", "x' OR '1'='1", "%_*", "?1", ":key", "@v", "$v",
-        "\\", "line\nbreak", "tab\there", "Robert'); DELETE FROM prefs; --", "naïve", "semi;colon",
+        "'",
+        "\"",
+        "''; DROP TABLE prefs; --",
+        "x' OR '1'='1",
+        "%_*",
+        "?1",
+        ":key",
+        "@v",
+        "$v",
+        "\\",
+        "line\nbreak",
+        "tab\there",
+        "Robert'); DELETE FROM prefs; --",
+        "naïve",
+        "semi;colon",
     };
     {
         auto store = Open();

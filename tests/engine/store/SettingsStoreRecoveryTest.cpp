@@ -48,7 +48,8 @@ void WriteDamagedDatabase(const fs::path& file) {
     }
     std::string bytes = ReadBytes(file);
     ASSERT_GT(bytes.size(), 3u * 4096);
-    for (std::size_t page = 4096; page < bytes.size(); page += 4096) bytes.replace(page, 16, "\xde\xad\xbe\xef garbage!!");
+    for (std::size_t page = 4096; page < bytes.size(); page += 4096)
+        bytes.replace(page, 16, "\xde\xad\xbe\xef garbage!!");
     WriteBytes(file, bytes);
 }
 
@@ -131,7 +132,7 @@ TEST(SettingsStoreRecoveryTest, NamesAlreadyTakenAreNeverReused) {
     std::vector<std::string> decoys;
     for (std::int64_t second = now; second <= now + 2; ++second) {
         const std::string name = db + ".corrupt-" + std::to_string(second);
-        decoys.push_back(name);           // an earlier moved-aside database
+        decoys.push_back(name);             // an earlier moved-aside database
         decoys.push_back(name + "-1-wal");  // a log whose database is gone still claims its name
     }
     for (const std::string& decoy : decoys) WriteBytes(decoy, "decoy " + decoy);
@@ -228,20 +229,19 @@ void PrintTo(const UnusableFolder& kind, std::ostream* out) { *out << kind.name;
 
 class UnusableFolderTest : public ::testing::TestWithParam<UnusableFolder> {};
 
-INSTANTIATE_TEST_SUITE_P(
-    Kinds, UnusableFolderTest,
-    ::testing::Values(UnusableFolder{"UnderARegularFile",
-                                     [](const fs::path& temp) {
-                                         WriteBytes(temp / "file", "x");
-                                         return temp / "file" / "data";
-                                     }},
-                      UnusableFolder{"IsARegularFile",
-                                     [](const fs::path& temp) {
-                                         WriteBytes(temp / "file", "x");
-                                         return temp / "file";
-                                     }},
-                      UnusableFolder{"Empty", [](const fs::path&) { return fs::path(); }}),
-    [](const auto& test) { return std::string(test.param.name); });
+INSTANTIATE_TEST_SUITE_P(Kinds, UnusableFolderTest,
+                         ::testing::Values(UnusableFolder{"UnderARegularFile",
+                                                          [](const fs::path& temp) {
+                                                              WriteBytes(temp / "file", "x");
+                                                              return temp / "file" / "data";
+                                                          }},
+                                           UnusableFolder{"IsARegularFile",
+                                                          [](const fs::path& temp) {
+                                                              WriteBytes(temp / "file", "x");
+                                                              return temp / "file";
+                                                          }},
+                                           UnusableFolder{"Empty", [](const fs::path&) { return fs::path(); }}),
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST_P(UnusableFolderTest, IsRefusedWithOneSentence) {
     TempFolder temp;
@@ -256,7 +256,7 @@ TEST_P(UnusableFolderTest, IsRefusedWithOneSentence) {
         EXPECT_NE(error.find(dataDir.string()), std::string::npos) << error;
     }
     EXPECT_EQ(ReadBytes(temp.path() / "file"), dataDir.empty() ? "" : "x");  // left as it was
-    EXPECT_EQ(SettingsStore::Open(dataDir, nullptr), nullptr);              // no error pointer: still safe
+    EXPECT_EQ(SettingsStore::Open(dataDir, nullptr), nullptr);               // no error pointer: still safe
 }
 
 TEST(SettingsStoreRecoveryTest, AReadOnlyFolderIsRefused) {

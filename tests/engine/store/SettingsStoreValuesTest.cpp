@@ -79,9 +79,15 @@ TEST_P(SettingsStoreValuesTest, ReadingAsAnotherKindGivesTheDefault) {
         SCOPED_TRACE(KindName(written));
         const std::string key = std::string("key_") + KindName(written);
         switch (written) {
-            case ValueKind::Int: store->SetInt(key, 7); break;
-            case ValueKind::Float: store->SetFloat(key, 7.5f); break;
-            case ValueKind::String: store->SetString(key, "7"); break;
+            case ValueKind::Int:
+                store->SetInt(key, 7);
+                break;
+            case ValueKind::Float:
+                store->SetFloat(key, 7.5f);
+                break;
+            case ValueKind::String:
+                store->SetString(key, "7");
+                break;
         }
         EXPECT_EQ(store->GetInt(key, -1), written == ValueKind::Int ? 7 : -1);
         EXPECT_EQ(store->GetFloat(key, -1.0f), written == ValueKind::Float ? 7.5f : -1.0f);

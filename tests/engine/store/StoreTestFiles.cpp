@@ -80,9 +80,9 @@ std::string RawDatabase::QueryText(std::string_view sql) {
 
 void RawDatabase::InsertRow(std::string_view key, std::string_view kind, const RawValue& value) {
     sqlite3_stmt* statement = nullptr;
-    ASSERT_EQ(sqlite3_prepare_v2(db_, "INSERT INTO prefs(key, kind, value) VALUES (?1, ?2, ?3)", -1, &statement,
-                                 nullptr),
-              SQLITE_OK)
+    ASSERT_EQ(
+        sqlite3_prepare_v2(db_, "INSERT INTO prefs(key, kind, value) VALUES (?1, ?2, ?3)", -1, &statement, nullptr),
+        SQLITE_OK)
         << sqlite3_errmsg(db_);
     sqlite3_bind_text64(statement, 1, key.data(), key.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
     sqlite3_bind_text64(statement, 2, kind.data(), kind.size(), SQLITE_TRANSIENT, SQLITE_UTF8);

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/log/Log.h"
 #include "engine/core/SceneAccess.h"
 #include "engine/core/Time.h"
+#include "engine/log/Log.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/track/SplineFollower.h"
@@ -49,9 +49,8 @@ TEST(SplineFollower, CoversSpeedTimesGameTime) {
         float expectedZ;
     };
     const std::vector<Case> cases = {
-        {Direction::Forward, 1, 1, 18},     {Direction::Backward, 1, 1, 2},
-        {Direction::Forward, 2, 1, 26},     {Direction::Backward, 2, 0.5f, 2},
-        {Direction::Forward, 0.2f, 1, 11.6f}, {Direction::Forward, 0, 1, 10},
+        {Direction::Forward, 1, 1, 18},    {Direction::Backward, 1, 1, 2},       {Direction::Forward, 2, 1, 26},
+        {Direction::Backward, 2, 0.5f, 2}, {Direction::Forward, 0.2f, 1, 11.6f}, {Direction::Forward, 0, 1, 10},
     };
     for (const Case& c : cases) {
         RunWorld w;

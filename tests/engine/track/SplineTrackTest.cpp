@@ -56,11 +56,11 @@ TEST(SplineTrack, ProjectionFindsTheNearestCentrePoint) {
         float expected;
     };
     const std::vector<Case> cases = {
-        {{0, 0, 42}, 42},        // on the line
-        {{1.9f, 3, 42}, 42},     // beside and above it
+        {{0, 0, 42}, 42},     // on the line
+        {{1.9f, 3, 42}, 42},  // beside and above it
         {{-1.9f, -2, 7.25f}, 7.25f},
-        {{0, 0, -10}, 0},        // before the start
-        {{0.5f, 0, 130}, 100},   // past the end
+        {{0, 0, -10}, 0},       // before the start
+        {{0.5f, 0, 130}, 100},  // past the end
     };
     for (const Case& c : cases)
         EXPECT_NEAR(w.track->ProjectDistance(c.position), c.expected, 1e-4f)

@@ -28,8 +28,7 @@ TEST(HideWhileShown, FollowsTheCoversActivityAndOwnCanvas) {
         bool pieceDrawn;
     };
     const Case cases[] = {
-        {false, false, false, true}, {true, false, false, false},
-        {true, true, true, false},
+        {false, false, false, true}, {true, false, false, false}, {true, true, true, false},
         {true, true, false, true},   {false, true, true, true},
     };
     for (const Case& c : cases) {

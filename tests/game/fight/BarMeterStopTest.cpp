@@ -122,7 +122,7 @@ TEST(BarMeterStop, SmileyIsHappyForGoodZonesSadForTheEndsAndPerfectOnlyInTheMidd
         bool perfect;
     };
     const Case cases[] = {
-        {0.0f, happySpriteName, true},   {0.1f, happySpriteName, false},  {-0.2f, happySpriteName, false},
+        {0.0f, happySpriteName, true},   {0.1f, happySpriteName, false},     {-0.2f, happySpriteName, false},
         {0.35f, happySpriteName, false}, {-0.2893f, happySpriteName, false}, {0.45f, sadSpriteName, false},
         {-0.45f, sadSpriteName, false},
     };
@@ -149,8 +149,8 @@ TEST(BarMeterStop, NumberFollowsTheArrowAndKeepsItsValueOutsideEveryZone) {
         const char* shown;
     };
     BarTestScene scene = BarTestScene::Build();
-    const Step steps[] = {{0.45f, "17"}, {0.0f, "35"}, {0.48f, "35"}, {-0.1f, "31"}, {0.6f, "31"},
-                          {-0.2893f, "24"}, {0.2f, "28"}};
+    const Step steps[] = {{0.45f, "17"}, {0.0f, "35"},     {0.48f, "35"}, {-0.1f, "31"},
+                          {0.6f, "31"},  {-0.2893f, "24"}, {0.2f, "28"}};
     for (const Step& s : steps) {
         scene.HoldArrowAt(s.x);
         scene.world->Step();

@@ -1,8 +1,8 @@
 #pragma once
 #include <memory>
 
-#include "engine/camera/CameraBrain.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/camera/CameraBrain.h"
 #include "engine/ui/Slider.h"
 #include "game/fight/BarMeter.h"
 #include "game/fight/Player.h"

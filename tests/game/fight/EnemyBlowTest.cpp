@@ -47,8 +47,8 @@ TEST(EnemyBlows, TurnsDrawEveryBlowOfTheBand) {
     const BandCase* picked[] = {&kBands[0], &kBands[4]};
     for (const BandCase* c : picked) {
         SCOPED_TRACE(c->name);
-        EnemyTestLevel level = EnemyTestLevel::Build({{{PrefKeys::enemystrength, c->strength},
-                                                       {PrefKeys::levelnumber, c->level}}});
+        EnemyTestLevel level =
+            EnemyTestLevel::Build({{{PrefKeys::enemystrength, c->strength}, {PrefKeys::levelnumber, c->level}}});
         ASSERT_EQ(level.enemy->reduceHealth, c->strength);
         ASSERT_EQ(level.ui->levelPrefNo, c->level);
         const std::set<float> expected(c->blows.begin(), c->blows.end());

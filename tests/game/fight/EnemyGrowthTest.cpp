@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine/core/SceneManager.h"
 #include "engine/core/Prefs.h"
+#include "engine/core/SceneManager.h"
 #include "game/shell/PrefKeys.h"
 #include "tests/game/fight/EnemyTestLevel.h"
 
@@ -81,8 +81,7 @@ TEST(EnemyGrowth, EachNextLevelMeetsAStrongerEnemy) {
 
 // A lost level is retried by reloading it: nothing but Next writes the enemy's stored values.
 TEST(EnemyGrowth, RetryAfterALossKeepsTheSameEnemy) {
-    EnemyTestLevel level = EnemyTestLevel::Build({{{PrefKeys::enemyhealth, 160},
-                                                   {PrefKeys::enemystrength, 55}}});
+    EnemyTestLevel level = EnemyTestLevel::Build({{{PrefKeys::enemyhealth, 160}, {PrefKeys::enemystrength, 55}}});
     level.ui->ReducedPHealth = 1.0f;
     level.GiveEnemyTheTurn();
     level.world->StepSeconds(6.0f);

@@ -39,8 +39,7 @@ TEST(EnemyLoseEnding, BlowToExactlyZeroEndsTheFightOnTheEnemysSide) {
     EXPECT_FALSE(level.fighterAnim->GetTrigger("HitReaction1") || level.fighterAnim->GetTrigger("HitReaction2"));
 
     // The ending's first step: bar parts hidden, fighter thrown, final sound, slow motion.
-    for (std::size_t i = 0; i < level.barMeter->childCount(); ++i)
-        EXPECT_FALSE(level.barMeter->child(i)->activeSelf());
+    for (std::size_t i = 0; i < level.barMeter->childCount(); ++i) EXPECT_FALSE(level.barMeter->child(i)->activeSelf());
     EXPECT_FALSE(level.fighterAnim->enabled()) << "the fighter's ragdoll took over";
     EXPECT_TRUE(level.finalSound->isPlaying());
     EXPECT_FLOAT_EQ(Time::timeScale(), 0.2f);

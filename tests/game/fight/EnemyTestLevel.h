@@ -5,15 +5,15 @@
 #include <vector>
 
 #include "engine/anim/Animator.h"
-#include "engine/camera/CameraBrain.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/camera/CameraBrain.h"
 #include "engine/ui/Slider.h"
 #include "game/fight/Enemy.h"
 #include "game/fight/Player.h"
 #include "game/run/Gamemanager.h"
 #include "game/shell/Charactermanager.h"
-#include "game/ui/InGameUI.h"
 #include "game/shell/LevelLinks.h"
+#include "game/ui/InGameUI.h"
 #include "tests/support/TestLevel.h"
 
 // Settings of the small fight level the enemy tests play in.

@@ -64,7 +64,8 @@ TEST(EnemyTurn, AttacksWhenThePlayersBlowReleasesTheGuard) {
     EXPECT_TRUE(level.fighter->isReadyToTap);
     const int attacks = static_cast<int>(level.enemy->anim->log().Count(AnimatorLogKind::Bool, "Attack"));
     level.world->StepSeconds(0.5f);
-    EXPECT_EQ(static_cast<int>(level.enemy->anim->log().Count(AnimatorLogKind::Bool, "Attack")), attacks) << "no second attack";
+    EXPECT_EQ(static_cast<int>(level.enemy->anim->log().Count(AnimatorLogKind::Bool, "Attack")), attacks)
+        << "no second attack";
 }
 
 // The fighter's own blow: it hands the turn over 2.4 s after the tap and keeps the guard one

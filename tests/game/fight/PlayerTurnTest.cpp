@@ -98,8 +98,8 @@ TEST(PlayerTurn, HandOutsAlternateExceptInABonusFight) {
         bool bonus;
         std::vector<bool> playerTurns;
     };
-    for (const Case& c : {Case{"ordinary", false, {true, false, true, false}},
-                          Case{"bonus fight", true, {true, true, true, true}}}) {
+    for (const Case& c :
+         {Case{"ordinary", false, {true, false, true, false}}, Case{"bonus fight", true, {true, true, true, true}}}) {
         SCOPED_TRACE(c.name);
         PlayerFightScene level = PlayerFightScene::Build({.bonusFight = c.bonus});
         level.BeginFight();

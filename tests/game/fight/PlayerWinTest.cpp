@@ -101,9 +101,9 @@ TEST(PlayerHitSounds, FirstSourceDrawsFromThePoolOfTheFightAndTheOthersPlayJump)
         bool bonus;
         const AudioManager::ClipList AudioManager::*pool;
     };
-    for (const Case& c : {Case{"girl", 0, false, &AudioManager::girlSounds},
-                          Case{"boy", 1, false, &AudioManager::boySounds},
-                          Case{"bonus fight", 0, true, &AudioManager::bonusHit}}) {
+    for (const Case& c :
+         {Case{"girl", 0, false, &AudioManager::girlSounds}, Case{"boy", 1, false, &AudioManager::boySounds},
+          Case{"bonus fight", 0, true, &AudioManager::bonusHit}}) {
         SCOPED_TRACE(c.name);
         PlayerFightScene level = PlayerFightScene::Build({.gender = c.gender, .bonusFight = c.bonus});
         level.BeginFightUntilFirstTurn();
@@ -144,8 +144,8 @@ TEST(PlayerMove, ShiftsOnceAtFiftyAndOnceAtTwenty) {
         float shown;
         float shift;
     };
-    for (const Case& c : {Case{60.0f, 0.0f}, Case{50.0f, 0.15f}, Case{30.0f, 0.15f}, Case{20.0f, 0.25f},
-                          Case{5.0f, 0.25f}}) {
+    for (const Case& c :
+         {Case{60.0f, 0.0f}, Case{50.0f, 0.15f}, Case{30.0f, 0.15f}, Case{20.0f, 0.25f}, Case{5.0f, 0.25f}}) {
         SCOPED_TRACE("displayed health " + std::to_string(c.shown));
         PlayerFightScene level = PlayerFightScene::Build();
         level.BeginFight();

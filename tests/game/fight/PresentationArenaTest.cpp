@@ -83,7 +83,8 @@ TEST(PresentationArena, WrestlersAreDressedFromTheirListsAndMarked) {
 TEST(PresentationArena, PortraitCamerasRunForASecondWhenTheCrowdIsShown) {
     ArenaScene scene;
     std::vector<GameObject*> cameras;
-    for (auto* sumo : scene.audience->GetComponentsInChildren<SumoFighter_AI>()) cameras.push_back(sumo->headerCamera.get());
+    for (auto* sumo : scene.audience->GetComponentsInChildren<SumoFighter_AI>())
+        cameras.push_back(sumo->headerCamera.get());
     auto* girl = scene.audience->GetComponentInChildren<GirlHeaderCamera>();
     ASSERT_NE(girl, nullptr);
     cameras.push_back(girl->headerCamera.get());

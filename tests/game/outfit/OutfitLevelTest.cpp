@@ -62,9 +62,9 @@ void ExpectPreviewWears(const DressPreviewBase& dress, const engine::SkinnedMesh
 
 void UnlockEverything(engine::SettingsStore& store) {
     for (const char* prefix : {"", "Boy_"})
-        for (const char* family : {"Dress_CommonUnLocked", "Dress_RareUnLocked", "Dress_EpicUnLocked",
-                                   "hair_CommonUnLocked", "Hair_EpicUnLocked", "Access_Shoes", "Access_Hats",
-                                   "Access_Glasses"})
+        for (const char* family :
+             {"Dress_CommonUnLocked", "Dress_RareUnLocked", "Dress_EpicUnLocked", "hair_CommonUnLocked",
+              "Hair_EpicUnLocked", "Access_Shoes", "Access_Hats", "Access_Glasses"})
             for (int i = 0; i < OutfitCatalog::itemsPerTier; ++i)
                 store.SetInt(std::string(prefix) + family + std::to_string(i), i);
 }

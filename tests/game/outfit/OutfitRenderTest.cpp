@@ -1,5 +1,6 @@
 // Outfits as the player sees them: the windowed game under a virtual X server, started from a
 // prepared store, its screenshots compared inside the character's box.
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -8,8 +9,6 @@
 #include <sstream>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #define STB_IMAGE_IMPLEMENTATION
 #include <stb_image.h>
@@ -43,7 +42,8 @@ double ChangedShare(const std::string& a, const std::string& b, Box box) {
         const auto sy = [&](int y) { return y * h1 / 960; };
         for (int y = sy(box.top); y < sy(box.bottom) && y < h1; ++y)
             for (int x = sx(box.left); x < sx(box.right) && x < w1; ++x, ++total) {
-                const std::size_t i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(w1) + static_cast<std::size_t>(x)) * 3;
+                const std::size_t i =
+                    (static_cast<std::size_t>(y) * static_cast<std::size_t>(w1) + static_cast<std::size_t>(x)) * 3;
                 int d = 0;
                 for (std::size_t k = 0; k < 3; ++k) d += std::abs(int(p[i + k]) - int(q[i + k]));
                 if (d > 60) ++changed;
@@ -72,8 +72,8 @@ std::string Screenshot(const std::string& dir, const std::string& name, const Se
         store->Save();
     }
     const std::string png = dir + "/" + name + ".png";
-    std::vector<std::string> args = {"-a", "-s", "-screen 0 540x960x24", BELLYBASH_BINARY, "--data-dir", data,
-                                     "--frames", std::to_string(frames), "--screenshot", png};
+    std::vector<std::string> args = {"-a", "-s",       "-screen 0 540x960x24", BELLYBASH_BINARY, "--data-dir",
+                                     data, "--frames", std::to_string(frames), "--screenshot",   png};
     if (!script.empty()) {
         const std::string file = dir + "/" + name + ".txt";
         std::ofstream(file) << script;

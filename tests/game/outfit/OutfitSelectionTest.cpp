@@ -4,14 +4,14 @@
 #include <string>
 #include <vector>
 
-#include "engine/log/Log.h"
-#include "engine/graphics/MeshRenderer.h"
 #include "engine/core/Prefs.h"
+#include "engine/graphics/MeshRenderer.h"
+#include "engine/log/Log.h"
 #include "game/outfit/AccessPreviewBase.h"
+#include "game/outfit/Access_showPlayersUI.h"
 #include "game/outfit/Boy_Access_showPlayersUI.h"
 #include "game/outfit/Boy_Dress_showPlayersUI.h"
 #include "game/outfit/Boy_Hair_showPlayersUI.h"
-#include "game/outfit/Access_showPlayersUI.h"
 #include "game/outfit/Dress_showPlayersUI.h"
 #include "game/outfit/Hair_showPlayersUI.h"
 #include "tests/game/outfit/OutfitRig.h"
@@ -31,14 +31,20 @@ struct Side {
     std::vector<std::string> shoes;
 };
 
-const Side kGirl{false, "", {"GirlRunner", "player", "GirlPreview"}, {"GirlRunner/lShoes", "sheosParent/left/leftShoes", "GirlPreview/l_shoes"}};
-const Side kBoy{true, "Boy_", {"BoyRunner", "BoyFighter", "BoyPreview"}, {"BoyRunner/shoesL", "BoyFighter/shoesL", "BoyPreview/shoesParent_Left"}};
+const Side kGirl{false,
+                 "",
+                 {"GirlRunner", "player", "GirlPreview"},
+                 {"GirlRunner/lShoes", "sheosParent/left/leftShoes", "GirlPreview/l_shoes"}};
+const Side kBoy{true,
+                "Boy_",
+                {"BoyRunner", "BoyFighter", "BoyPreview"},
+                {"BoyRunner/shoesL", "BoyFighter/shoesL", "BoyPreview/shoesParent_Left"}};
 
 void UnlockEverything(engine::SettingsStore& store) {
     for (const char* prefix : {"", "Boy_"})
-        for (const char* family : {"Dress_CommonUnLocked", "Dress_RareUnLocked", "Dress_EpicUnLocked",
-                                   "hair_CommonUnLocked", "Hair_EpicUnLocked", "Access_Shoes", "Access_Hats",
-                                   "Access_Glasses"})
+        for (const char* family :
+             {"Dress_CommonUnLocked", "Dress_RareUnLocked", "Dress_EpicUnLocked", "hair_CommonUnLocked",
+              "Hair_EpicUnLocked", "Access_Shoes", "Access_Hats", "Access_Glasses"})
             for (int i = 0; i < OutfitRig::items; ++i)
                 store.SetInt(std::string(prefix) + family + std::to_string(i), i);
 }
@@ -54,7 +60,7 @@ public:
 
     GameObject* Part(const std::string& model, const char* container) {
         const std::string name = model == "GirlPreview" || model == "BoyPreview"
-                                     ? std::string(container == std::string("common")  ? "hair_common"
+                                     ? std::string(container == std::string("common") ? "hair_common"
                                                    : container == std::string("epic") ? "hair_epic"
                                                                                       : container)
                                      : std::string(container);
@@ -81,11 +87,18 @@ public:
 
     template <typename Base, typename Girl, typename Boy>
     Base* Preview(const Side& side) {
-        return side.boy ? static_cast<Base*>(world->FindComponent<Boy>()) : static_cast<Base*>(world->FindComponent<Girl>());
+        return side.boy ? static_cast<Base*>(world->FindComponent<Boy>())
+                        : static_cast<Base*>(world->FindComponent<Girl>());
     }
-    DressPreviewBase* Dress(const Side& s) { return Preview<DressPreviewBase, Dress_showPlayersUI, Boy_Dress_showPlayersUI>(s); }
-    HairPreviewBase* Hair(const Side& s) { return Preview<HairPreviewBase, Hair_showPlayersUI, Boy_Hair_showPlayersUI>(s); }
-    AccessPreviewBase* Access(const Side& s) { return Preview<AccessPreviewBase, Access_showPlayersUI, Boy_Access_showPlayersUI>(s); }
+    DressPreviewBase* Dress(const Side& s) {
+        return Preview<DressPreviewBase, Dress_showPlayersUI, Boy_Dress_showPlayersUI>(s);
+    }
+    HairPreviewBase* Hair(const Side& s) {
+        return Preview<HairPreviewBase, Hair_showPlayersUI, Boy_Hair_showPlayersUI>(s);
+    }
+    AccessPreviewBase* Access(const Side& s) {
+        return Preview<AccessPreviewBase, Access_showPlayersUI, Boy_Access_showPlayersUI>(s);
+    }
 };
 
 TEST_F(OutfitSelection, FreshInstallWearsTheFirstCommonDressAndHairAndNoAccessory) {
@@ -126,23 +139,33 @@ TEST_P(OutfitPicks, ShowOnEveryCharacterOfTheGenderAndSurviveARestart) {
 
 const PickCase kPicks[] = {
 
-    PickCase{"HatHidesHair", [](OutfitSelection& t, const Side& s) { t.Access(s)->SelectedCharacter_Hats("rare", 2); },
-                 {"common0", -1, -1, 2, -1, -1}, "hatsAreUsing", "rare"},
+    PickCase{"HatHidesHair",
+             [](OutfitSelection& t, const Side& s) { t.Access(s)->SelectedCharacter_Hats("rare", 2); },
+             {"common0", -1, -1, 2, -1, -1},
+             "hatsAreUsing",
+             "rare"},
     PickCase{"HairAfterHatHidesHat",
-                 [](OutfitSelection& t, const Side& s) {
-                     t.Access(s)->SelectedCharacter_Hats("rare", 2);
-                     t.Hair(s)->SelectedCharacter("epic", 3);
-                 },
-                 {"common0", -1, 3, -1, -1, -1}, "epic", "hairsAreUsing"},
+             [](OutfitSelection& t, const Side& s) {
+                 t.Access(s)->SelectedCharacter_Hats("rare", 2);
+                 t.Hair(s)->SelectedCharacter("epic", 3);
+             },
+             {"common0", -1, 3, -1, -1, -1},
+             "epic",
+             "hairsAreUsing"},
     PickCase{"GlassesShoesAndDressTogether",
-                 [](OutfitSelection& t, const Side& s) {
-                     t.Access(s)->SelectedCharacter_Glasses("epic", 4);
-                     t.Access(s)->SelectedCharacter_Shoes("common", 5);
-                     t.Dress(s)->SelectedCharacter("rare", 1);
-                 },
-                 {"rare1", 0, -1, -1, 4, 5}, "common", "hairsAreUsing"},
-    PickCase{"RareHairShowsNoStyle", [](OutfitSelection& t, const Side& s) { t.Hair(s)->SelectedCharacter("rare", 2); },
-                 {"common0", -1, -1, -1, -1, -1}, "rare", "hairsAreUsing"}};
+             [](OutfitSelection& t, const Side& s) {
+                 t.Access(s)->SelectedCharacter_Glasses("epic", 4);
+                 t.Access(s)->SelectedCharacter_Shoes("common", 5);
+                 t.Dress(s)->SelectedCharacter("rare", 1);
+             },
+             {"rare1", 0, -1, -1, 4, 5},
+             "common",
+             "hairsAreUsing"},
+    PickCase{"RareHairShowsNoStyle",
+             [](OutfitSelection& t, const Side& s) { t.Hair(s)->SelectedCharacter("rare", 2); },
+             {"common0", -1, -1, -1, -1, -1},
+             "rare",
+             "hairsAreUsing"}};
 
 std::string PickName(const ::testing::TestParamInfo<PickCase>& param) { return param.param.name; }
 

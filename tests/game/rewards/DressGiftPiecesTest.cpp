@@ -48,9 +48,9 @@ std::unique_ptr<TestWorld> Build(const GiftScene& setup) {
         GameObject* figure = s.Create("figure");
         s.Create("girl", figure);
         s.Create("boy", figure);
-        BonusUnlockingDataBase* data = setup.boy ? static_cast<BonusUnlockingDataBase*>(
-                                                       figure->AddComponent<Boy_BonusUnlockingData>())
-                                                 : figure->AddComponent<BonusUnlockingData>();
+        BonusUnlockingDataBase* data =
+            setup.boy ? static_cast<BonusUnlockingDataBase*>(figure->AddComponent<Boy_BonusUnlockingData>())
+                      : figure->AddComponent<BonusUnlockingData>();
         auto* body = figure->AddComponent<engine::SkinnedMesh>();
         body->SetMaterials({ModelMaterials::Plain("skin"), ModelMaterials::Plain("dress")});
         data->skinnedMesh = body;
@@ -64,14 +64,15 @@ std::unique_ptr<TestWorld> Build(const GiftScene& setup) {
         }
 
         GameObject* panel = s.Create("giftPanel");
-        BonusUnlockingBase* gift = setup.boy ? static_cast<BonusUnlockingBase*>(panel->AddComponent<Boy_BonusUnlocking>())
-                                             : panel->AddComponent<BonusUnlocking>();
+        BonusUnlockingBase* gift = setup.boy
+                                       ? static_cast<BonusUnlockingBase*>(panel->AddComponent<Boy_BonusUnlocking>())
+                                       : panel->AddComponent<BonusUnlocking>();
         gift->dresscategory = setup.category;
         gift->epicItemList = items;
         // The shop preview supplies the tiers' dresses.
-        DressPreviewBase* preview = setup.boy ? static_cast<DressPreviewBase*>(
-                                                    s.Create("preview")->AddComponent<Boy_Dress_showPlayersUI>())
-                                              : s.Create("preview")->AddComponent<Dress_showPlayersUI>();
+        DressPreviewBase* preview =
+            setup.boy ? static_cast<DressPreviewBase*>(s.Create("preview")->AddComponent<Boy_Dress_showPlayersUI>())
+                      : s.Create("preview")->AddComponent<Dress_showPlayersUI>();
         preview->_rare = Table("rare");
         preview->_epic = Table("epic");
     });
@@ -92,10 +93,8 @@ TEST(DressGiftTiers, TheOfferedDressIsWornByTheFigureFromTheTiersTable) {
         const char* table;
     };
     const std::vector<Case> cases = {
-        {"Dress_RareUnLocked", false, "rare"},
-        {"Dress_EpicUnLocked", false, "epic"},
-        {"Boy_Dress_RareUnLocked", true, "rare"},
-        {"Boy_Dress_EpicUnLocked", true, "epic"},
+        {"Dress_RareUnLocked", false, "rare"},    {"Dress_EpicUnLocked", false, "epic"},
+        {"Boy_Dress_RareUnLocked", true, "rare"}, {"Boy_Dress_EpicUnLocked", true, "epic"},
         {"Dress_RareUnLocked", true, "epic"},  // the girl's rare prefix means nothing to the boy's gift
         {"SomethingElse", false, "epic"},
     };
@@ -152,9 +151,7 @@ TEST(DressGiftFigure, TheGirlFigureShowsTheCurrentCharacterAndTheBoyFigureLeaves
         bool boyShown;
     };
     const std::vector<Case> cases = {
-        {0, false, true, false},
-        {1, false, false, true},
-        {1, true, true, true},  // as built
+        {0, false, true, false}, {1, false, false, true}, {1, true, true, true},  // as built
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("gender " + std::to_string(c.gender) + (c.boyFigure ? " boy figure" : " girl figure"));

@@ -10,8 +10,8 @@
 // The built-in player gets past the dress gift of a won fight-only level to the win screen.
 TEST(FightOnlyAutoplay, TheGiftIsDeclinedAndTheLevelEndsWithAWin) {
     const std::string dir = MakeTempFolder();
-    const ProgramResult run = RunProgram(
-        BELLYBASH_BINARY, {"--headless", "--scene", "14", "--autoplay", "--levels", "1", "--seed", "1", "--data-dir", dir});
+    const ProgramResult run = RunProgram(BELLYBASH_BINARY, {"--headless", "--scene", "14", "--autoplay", "--levels",
+                                                            "1", "--seed", "1", "--data-dir", dir});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     std::vector<nlohmann::json> levels;
     std::istringstream lines(run.out);

@@ -22,7 +22,7 @@ namespace {
 struct Side {
     const char* name;
     int gender;
-    const char* prefix;  // "" or "Boy_"
+    const char* prefix;        // "" or "Boy_"
     std::vector<float> fills;  // stored after each showing until the one that fills it
     const char* location;
 };
@@ -136,8 +136,8 @@ TEST(HairGiftText, PercentagesRoundHalvesToEven) {
     InGameUI::instance->win();
     world.StepSeconds(1.5f);
     HairGiftFillBase& meter = Meter(kGirl);
-    for (const auto& [fill, text] : std::vector<std::pair<float, std::string>>{
-             {0.125f, "12%"}, {0.375f, "38%"}, {0.0f, "0%"}, {1.0f, "100%"}}) {
+    for (const auto& [fill, text] :
+         std::vector<std::pair<float, std::string>>{{0.125f, "12%"}, {0.375f, "38%"}, {0.0f, "0%"}, {1.0f, "100%"}}) {
         meter.hairFiller->SetFillAmount(fill);
         world.Step();
         EXPECT_EQ(meter.hairLoaderText->text, text) << fill;

@@ -85,8 +85,11 @@ class CameraFollowFrame : public testing::TestWithParam<FrameCase> {};
 // One frame of 1/60 s; the offset is the replaced default (0, 4.32, -8).
 TEST_P(CameraFollowFrame, CoversFrameTimeTimesDampingOfTheGap) {
     const FrameCase& c = GetParam();
-    ChaseScene scene = BuildChase({.cameraStart = c.cameraStart, .target = c.target, .damping = c.damping,
-                                   .yDamping = c.yDamping, .dontFollowX = true});
+    ChaseScene scene = BuildChase({.cameraStart = c.cameraStart,
+                                   .target = c.target,
+                                   .damping = c.damping,
+                                   .yDamping = c.yDamping,
+                                   .dontFollowX = true});
     scene.world->Step();
     EXPECT_NEAR(scene.camera().y, c.expectedY, 1e-4f);
     EXPECT_NEAR(scene.camera().z, c.expectedZ, 1e-4f);
@@ -95,19 +98,18 @@ TEST_P(CameraFollowFrame, CoversFrameTimeTimesDampingOfTheGap) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, CameraFollowFrame,
-    testing::Values(
-        FrameCase{"NoDampingStaysPut", 0.0f, 1.0f, {0, 2, -3}, {0, 0, 20}, 2.0f, -3.0f},
-        FrameCase{"FullStepLandsOnTheOffset", 60.0f, 1.0f, {0, 0, 0}, {0, 1, 10}, 5.32f, 2.0f},
-        FrameCase{"BeyondFullStepIsClamped", 600.0f, 1.0f, {0, 0, 0}, {0, 1, 10}, 5.32f, 2.0f},
-        FrameCase{"FullStepHeightTimesYDamping", 60.0f, 0.5f, {0, 0, 0}, {0, 1, 10}, 2.66f, 2.0f},
-        FrameCase{"HalfStepCoversHalf", 30.0f, 1.0f, {0, 0, 0}, {0, 0.68f, 16}, 2.5f, 4.0f},
-        FrameCase{"NegativeDampingDoesNotMoveAway", -30.0f, 1.0f, {0, 1, 1}, {0, 0, 16}, 1.0f, 1.0f}),
+    testing::Values(FrameCase{"NoDampingStaysPut", 0.0f, 1.0f, {0, 2, -3}, {0, 0, 20}, 2.0f, -3.0f},
+                    FrameCase{"FullStepLandsOnTheOffset", 60.0f, 1.0f, {0, 0, 0}, {0, 1, 10}, 5.32f, 2.0f},
+                    FrameCase{"BeyondFullStepIsClamped", 600.0f, 1.0f, {0, 0, 0}, {0, 1, 10}, 5.32f, 2.0f},
+                    FrameCase{"FullStepHeightTimesYDamping", 60.0f, 0.5f, {0, 0, 0}, {0, 1, 10}, 2.66f, 2.0f},
+                    FrameCase{"HalfStepCoversHalf", 30.0f, 1.0f, {0, 0, 0}, {0, 0.68f, 16}, 2.5f, 4.0f},
+                    FrameCase{"NegativeDampingDoesNotMoveAway", -30.0f, 1.0f, {0, 1, 1}, {0, 0, 16}, 1.0f, 1.0f}),
     [](const testing::TestParamInfo<FrameCase>& param) { return std::string(param.param.name); });
 
 TEST(CameraFollowFrame, YDampingBelowOneKeepsPullingTheCameraDown) {
     // The height is scaled after every step, so it settles below the offset height.
-    ChaseScene scene = BuildChase({.cameraStart = {0, 4.32f, -8}, .damping = 6.0f, .yDamping = 0.99f,
-                                   .dontFollowX = true});
+    ChaseScene scene =
+        BuildChase({.cameraStart = {0, 4.32f, -8}, .damping = 6.0f, .yDamping = 0.99f, .dontFollowX = true});
     scene.world->StepSeconds(5.0f);
     EXPECT_LT(scene.camera().y, 4.0f);
     EXPECT_GT(scene.camera().y, 0.0f);
@@ -142,8 +144,7 @@ TEST_P(CameraFollowBand, FollowsSidewaysOnlyWithinTheBand) {
 
 INSTANTIATE_TEST_SUITE_P(Table, CameraFollowBand,
                          testing::Values(BandCase{"FarRight", 3.0f, 0.6f}, BandCase{"FarLeft", -3.0f, -0.6f},
-                                         BandCase{"InsideTheBand", 0.4f, 0.4f},
-                                         BandCase{"OnTheEdge", 0.6f, 0.6f}),
+                                         BandCase{"InsideTheBand", 0.4f, 0.4f}, BandCase{"OnTheEdge", 0.6f, 0.6f}),
                          [](const testing::TestParamInfo<BandCase>& param) { return std::string(param.param.name); });
 
 TEST(CameraFollowBand, SidewaysMotionIsEasedNotJumped) {
@@ -157,8 +158,8 @@ TEST(CameraFollowBand, SidewaysMotionIsEasedNotJumped) {
 }
 
 TEST(CameraFollowBand, DontFollowXAxisNeverMovesSideways) {
-    ChaseScene scene = BuildChase({.cameraStart = {0.2f, 0, 0}, .target = {3, 0, 0}, .damping = 60.0f,
-                                   .dontFollowX = true});
+    ChaseScene scene =
+        BuildChase({.cameraStart = {0.2f, 0, 0}, .target = {3, 0, 0}, .damping = 60.0f, .dontFollowX = true});
     scene.world->StepSeconds(2.0f);
     EXPECT_FLOAT_EQ(scene.camera().x, 0.2f);
 }

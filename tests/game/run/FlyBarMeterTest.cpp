@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Scene.h"
 #include "engine/core/Prefs.h"
+#include "engine/core/Scene.h"
 #include "engine/ui/Slider.h"
 #include "game/run/TrajectoryScript.h"
 #include "game/run/flyBarMeter.h"
@@ -75,8 +75,8 @@ struct SetValueCase {
     const char* name;
     BarSetup setup;
     bool automatic;
-    float distance;       // endPoint's local z afterwards
-    float arcHeight;      // the knock-back flight's trajectoryMaxHeight afterwards
+    float distance;        // endPoint's local z afterwards
+    float arcHeight;       // the knock-back flight's trajectoryMaxHeight afterwards
     int barAddValueAfter;  // stored afterwards
 };
 
@@ -100,18 +100,17 @@ TEST_P(FlyBarSetValueTest, DistanceHeightAndBonusStep) {
 // Distances before the power: stored 100 and barAddValue 1 give shown / 100 * 8.
 INSTANTIATE_TEST_SUITE_P(
     Cases, FlyBarSetValueTest,
-    ::testing::Values(
-        SetValueCase{"HalfBarAtFullHealth", {100, 100.0f, 1, 50.0f}, false, 4.0f, 3.0f, 1},
-        SetValueCase{"AutomaticStopUsesPowerTen", {100, 100.0f, 1, 50.0f}, true, 0.8f, 3.0f, 1},
-        SetValueCase{"StoredHealthOfABonusStepRaisesIt", {160, 160.0f, 1, 100.0f}, false, 9.0f, 6.0f, 2},
-        SetValueCase{"OnlyOneBonusStepPerLaunch", {320, 320.0f, 1, 100.0f}, false, 9.0f, 6.0f, 2},
-        SetValueCase{"FullBarCappedAtThirty", {100, 400.0f, 1, 100.0f}, false, 30.0f, 3.0f, 1},
-        SetValueCase{"ShortDistanceGetsHeightTwo", {100, 25.0f, 1, 100.0f}, false, 2.0f, 2.0f, 1},
-        SetValueCase{"EighteenOrMoreGetsNine", {100, 250.0f, 1, 100.0f}, false, 20.0f, 9.0f, 1},
-        SetValueCase{"FourteenOrMoreGetsSeven", {100, 175.0f, 1, 100.0f}, false, 14.0f, 7.0f, 1},
-        SetValueCase{"NineOrMoreGetsSix", {100, 125.0f, 1, 100.0f}, false, 10.0f, 6.0f, 1},
-        SetValueCase{"BetweenThreeAndFourKeepsTheHeight", {100, 43.75f, 1, 100.0f}, false, 3.5f, 5.0f, 1},
-        SetValueCase{"NoStoredHealthKnocksNowhere", {0, 100.0f, 1, 100.0f}, false, 0.0f, 2.0f, 1}),
+    ::testing::Values(SetValueCase{"HalfBarAtFullHealth", {100, 100.0f, 1, 50.0f}, false, 4.0f, 3.0f, 1},
+                      SetValueCase{"AutomaticStopUsesPowerTen", {100, 100.0f, 1, 50.0f}, true, 0.8f, 3.0f, 1},
+                      SetValueCase{"StoredHealthOfABonusStepRaisesIt", {160, 160.0f, 1, 100.0f}, false, 9.0f, 6.0f, 2},
+                      SetValueCase{"OnlyOneBonusStepPerLaunch", {320, 320.0f, 1, 100.0f}, false, 9.0f, 6.0f, 2},
+                      SetValueCase{"FullBarCappedAtThirty", {100, 400.0f, 1, 100.0f}, false, 30.0f, 3.0f, 1},
+                      SetValueCase{"ShortDistanceGetsHeightTwo", {100, 25.0f, 1, 100.0f}, false, 2.0f, 2.0f, 1},
+                      SetValueCase{"EighteenOrMoreGetsNine", {100, 250.0f, 1, 100.0f}, false, 20.0f, 9.0f, 1},
+                      SetValueCase{"FourteenOrMoreGetsSeven", {100, 175.0f, 1, 100.0f}, false, 14.0f, 7.0f, 1},
+                      SetValueCase{"NineOrMoreGetsSix", {100, 125.0f, 1, 100.0f}, false, 10.0f, 6.0f, 1},
+                      SetValueCase{"BetweenThreeAndFourKeepsTheHeight", {100, 43.75f, 1, 100.0f}, false, 3.5f, 5.0f, 1},
+                      SetValueCase{"NoStoredHealthKnocksNowhere", {0, 100.0f, 1, 100.0f}, false, 0.0f, 2.0f, 1}),
     [](const ::testing::TestParamInfo<SetValueCase>& param) { return std::string(param.param.name); });
 
 TEST(FlyBarMeterTest, WithoutATapTheBarFiresItselfAfterSevenTenthsOfASecond) {

@@ -38,8 +38,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, FlyArcSampleTest,
                                            SampleCase{TrajectoryScript::direction::y, 0.5f, {0.0f, 4.0f, 5.0f}},
                                            SampleCase{TrajectoryScript::direction::y, 1.0f, {0.0f, 0.0f, 10.0f}},
                                            SampleCase{TrajectoryScript::direction::x, 0.5f, {4.0f, 0.0f, 5.0f}},
-                                           SampleCase{TrajectoryScript::direction::x, 0.25f,
-                                                      {2.828427f, 0.0f, 2.5f}}));
+                                           SampleCase{TrajectoryScript::direction::x, 0.25f, {2.828427f, 0.0f, 2.5f}}));
 
 // A flier, its target 12 m on and an enemy with two bodies at the end of the flight.
 struct FlightScene {

@@ -6,11 +6,11 @@
 #include <string>
 
 #include "content/level/SceneIndices.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/camera/ImpulseSource.h"
 #include "engine/camera/VirtualCamera.h"
-#include "engine/core/Screen.h"
-#include "engine/audio/AudioSource.h"
 #include "engine/core/Prefs.h"
+#include "engine/core/Screen.h"
 #include "game/fight/Player.h"
 #include "game/run/Burger.h"
 #include "game/run/CameraFollow.h"
@@ -108,6 +108,8 @@ TEST_P(LevelManagerPrefab, LevelSceneWiresTheManager) {
 
 INSTANTIATE_TEST_SUITE_P(AllLevels, LevelManagerPrefab,
                          testing::Range(SceneIndices::firstLevel, SceneIndices::lastLevel + 1),
-                         [](const testing::TestParamInfo<int>& param) { return "Scene" + std::to_string(param.param); });
+                         [](const testing::TestParamInfo<int>& param) {
+                             return "Scene" + std::to_string(param.param);
+                         });
 
 }  // namespace

@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/camera/CameraSystem.h"
-#include "engine/camera/ImpulseSource.h"
-#include "engine/core/Screen.h"
 #include "engine/audio/AudioClipGenerator.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/camera/CameraSystem.h"
+#include "engine/camera/ImpulseSource.h"
 #include "engine/core/Prefs.h"
+#include "engine/core/Screen.h"
 #include "game/fight/Player.h"
 #include "game/run/Burger.h"
 #include "game/run/Cucumber.h"
@@ -118,8 +118,8 @@ class LevelManagerSteps : public testing::TestWithParam<StepCase> {};
 
 TEST_P(LevelManagerSteps, StoredHealthIsSharedAmongThePickups) {
     const StepCase& c = GetParam();
-    auto level = BuildLevel({.storedHealth = c.storedHealth, .level = c.level, .burgers = c.burgers,
-                             .cucumbers = c.cucumbers});
+    auto level =
+        BuildLevel({.storedHealth = c.storedHealth, .level = c.level, .burgers = c.burgers, .cucumbers = c.cucumbers});
     const Gamemanager& manager = *level->manager;
     EXPECT_NEAR(manager.Burgervalue, c.burgerStep, 1e-3f);
     EXPECT_NEAR(manager.cucumbervalue, c.cucumberStep, 1e-3f);
@@ -128,17 +128,16 @@ TEST_P(LevelManagerSteps, StoredHealthIsSharedAmongThePickups) {
         EXPECT_FLOAT_EQ(cucumber->increamentValue, manager.cucumbervalue);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, LevelManagerSteps,
-    testing::Values(StepCase{"Level10ThreeTimesTheHealth", 100, 10, 30, 20, 10.0f, 5.0f},
-                    StepCase{"Level11TwiceTheHealth", 100, 11, 30, 20, 6.667f, 5.0f},
-                    StepCase{"FirstLevelOnePickupEach", 100, 1, 1, 1, 300.0f, 100.0f},
-                    StepCase{"UpgradedHealthLateLevel", 250, 24, 8, 5, 62.5f, 50.0f},
-                    StepCase{"StepsNeedNotBeWhole", 145, 3, 7, 3, 62.143f, 48.333f},
-                    // An empty container would divide by zero: its step stays 0.
-                    StepCase{"NoCucumbers", 100, 5, 10, 0, 30.0f, 0.0f},
-                    StepCase{"NoBurgers", 100, 5, 0, 4, 0.0f, 25.0f}),
-    [](const testing::TestParamInfo<StepCase>& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, LevelManagerSteps,
+                         testing::Values(StepCase{"Level10ThreeTimesTheHealth", 100, 10, 30, 20, 10.0f, 5.0f},
+                                         StepCase{"Level11TwiceTheHealth", 100, 11, 30, 20, 6.667f, 5.0f},
+                                         StepCase{"FirstLevelOnePickupEach", 100, 1, 1, 1, 300.0f, 100.0f},
+                                         StepCase{"UpgradedHealthLateLevel", 250, 24, 8, 5, 62.5f, 50.0f},
+                                         StepCase{"StepsNeedNotBeWhole", 145, 3, 7, 3, 62.143f, 48.333f},
+                                         // An empty container would divide by zero: its step stays 0.
+                                         StepCase{"NoCucumbers", 100, 5, 10, 0, 30.0f, 0.0f},
+                                         StepCase{"NoBurgers", 100, 5, 0, 4, 0.0f, 25.0f}),
+                         [](const testing::TestParamInfo<StepCase>& param) { return std::string(param.param.name); });
 
 TEST(LevelManagerStart, BonusFightLooksUpNoContainersAndKeepsStepsAtZero) {
     auto level = BuildLevel({.burgers = 4, .cucumbers = 4, .bonusFight = true});
@@ -211,10 +210,18 @@ TEST_P(LevelManagerShakes, EachCallShakesThroughItsOwnSource) {
     ASSERT_EQ(RunningShakes(), 0u);
     const int errorsBefore = ErrorCount(level->world->log());
     switch (c.call) {
-        case Call::shakePlayer: manager.Shake(true); break;
-        case Call::shakeEnemy: manager.Shake(false); break;
-        case Call::finalShake: manager.FinalShake(); break;
-        case Call::finalShakeEnemy: manager.FinalShake_Enemy(); break;
+        case Call::shakePlayer:
+            manager.Shake(true);
+            break;
+        case Call::shakeEnemy:
+            manager.Shake(false);
+            break;
+        case Call::finalShake:
+            manager.FinalShake();
+            break;
+        case Call::finalShakeEnemy:
+            manager.FinalShake_Enemy();
+            break;
     }
     EXPECT_EQ(RunningShakes(), c.shakes);
     EXPECT_EQ(ErrorCount(level->world->log()), errorsBefore);
@@ -227,8 +234,8 @@ INSTANTIATE_TEST_SUITE_P(
                     ShakeCase{"EnemyBlowOnEnemyCam", ShakingCamera::enemy, Call::shakeEnemy, 1},
                     ShakeCase{"PlayerBlowNotOnEnemyCam", ShakingCamera::enemy, Call::shakePlayer, 0},
                     ShakeCase{"FinalShakeTwiceOnFinalEnemyCam", ShakingCamera::finalEnemy, Call::finalShake, 2},
-                    ShakeCase{"FinalShakeEnemyTwiceOnFinalEnemyCam", ShakingCamera::finalEnemy,
-                              Call::finalShakeEnemy, 2},
+                    ShakeCase{"FinalShakeEnemyTwiceOnFinalEnemyCam", ShakingCamera::finalEnemy, Call::finalShakeEnemy,
+                              2},
                     ShakeCase{"FinalShakeNotOnFinalCam", ShakingCamera::final, Call::finalShake, 0},
                     ShakeCase{"FinalShakeNotOnPlayerCam", ShakingCamera::player, Call::finalShake, 0}),
     [](const testing::TestParamInfo<ShakeCase>& param) { return std::string(param.param.name); });
@@ -259,8 +266,8 @@ TEST(LevelManagerCameras, ChangeCameraShowsTheEnemyCameraForTheEnemyOnly) {
 }
 
 TEST(LevelManagerCameras, CallsWithoutCamerasSkipSilently) {
-    auto level = BuildLevel({.playerCamShakes = false, .enemyCamShakes = false, .finalCamShakes = false,
-                             .finalCamEnemyShakes = false});
+    auto level = BuildLevel(
+        {.playerCamShakes = false, .enemyCamShakes = false, .finalCamShakes = false, .finalCamEnemyShakes = false});
     Gamemanager& manager = *level->manager;
     const int errorsBefore = ErrorCount(level->world->log());
     manager.FinalCam = nullptr;

@@ -86,9 +86,9 @@ TEST(ObstacleBouncePad, ABounceHopsTheRunnerWithoutFingerControl) {
 }
 
 TEST(ObstacleBouncePad, AChainRunsQuickFromItsFirstPadAndEndsAtNormalSpeed) {
-    auto s = ObstacleScene::Build({Pad(TrackItemType::bouncePad, 10.0f, true, false),
-                                   Pad(TrackItemType::bouncePad, 14.0f),
-                                   Pad(TrackItemType::bouncePad, 18.0f, false, true)});
+    auto s =
+        ObstacleScene::Build({Pad(TrackItemType::bouncePad, 10.0f, true, false), Pad(TrackItemType::bouncePad, 14.0f),
+                              Pad(TrackItemType::bouncePad, 18.0f, false, true)});
     struct Step {
         float z;
         float timeScale;
@@ -104,8 +104,8 @@ TEST(ObstacleBouncePad, AChainRunsQuickFromItsFirstPadAndEndsAtNormalSpeed) {
 }
 
 TEST(ObstacleBouncePad, AChainWithoutAnEndPadKeepsTheQuickTime) {
-    auto s = ObstacleScene::Build({Pad(TrackItemType::bouncePad, 10.0f, true, false),
-                                   Pad(TrackItemType::bouncePad, 14.0f)});
+    auto s =
+        ObstacleScene::Build({Pad(TrackItemType::bouncePad, 10.0f, true, false), Pad(TrackItemType::bouncePad, 14.0f)});
     s.MoveRunner({0.0f, 0.0f, 10.0f});
     s.MoveRunner({0.0f, 0.0f, 14.0f});
     s.MoveRunnerAway();
@@ -117,8 +117,8 @@ TEST(ObstacleBouncePad, AChainWithoutAnEndPadKeepsTheQuickTime) {
 // A long jump may land inside a chain, past its first pad: the pads it still touches hand
 // control back at the next landing, so the runner never stands without control.
 TEST(ObstacleBouncePad, AChainEnteredPastItsFirstPadHandsControlBack) {
-    auto s = ObstacleScene::Build({Pad(TrackItemType::bouncePad, 10.0f, true, false),
-                                   Pad(TrackItemType::bouncePad, 14.0f)});
+    auto s =
+        ObstacleScene::Build({Pad(TrackItemType::bouncePad, 10.0f, true, false), Pad(TrackItemType::bouncePad, 14.0f)});
     s.MoveRunner({0.0f, 0.0f, 14.0f});
     EXPECT_TRUE(s.runner->stopmovementcontrol);
     EXPECT_TRUE(s.runner->isJump);

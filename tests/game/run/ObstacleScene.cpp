@@ -6,10 +6,10 @@
 #include "content/level/TrackItemTypes.h"
 #include "content/prefabs/TrackItemPlaceholder.h"
 #include "content/prefabs/TrackItemPrefabs.h"
-#include "engine/camera/VirtualCamera.h"
-#include "engine/core/Time.h"
 #include "engine/audio/AudioClipGenerator.h"
 #include "engine/audio/AudioListener.h"
+#include "engine/camera/VirtualCamera.h"
+#include "engine/core/Time.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "game/shell/AudioManager.h"
 
@@ -17,8 +17,8 @@ using engine::GameObject;
 
 namespace {
 
-constexpr const char* kSoundNames[] = {"threadmill", "threadmill1", "bigjump", "ilikeit", "smalljump",
-                                       "pole",       "polewow",     "hurt"};
+constexpr const char* kSoundNames[] = {"threadmill", "threadmill1", "bigjump", "ilikeit",
+                                       "smalljump",  "pole",        "polewow", "hurt"};
 
 std::vector<Sound> ObstacleSounds() {
     std::vector<Sound> sounds;

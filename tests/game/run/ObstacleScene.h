@@ -6,9 +6,9 @@
 
 #include "content/level/LevelDescription.h"
 #include "engine/anim/Animator.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/camera/CameraBrain.h"
 #include "engine/core/GameObject.h"
-#include "engine/audio/AudioSource.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/track/SplineFollower.h"
 #include "engine/ui/Slider.h"

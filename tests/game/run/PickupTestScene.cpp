@@ -4,9 +4,9 @@
 
 #include "engine/audio/AudioClipGenerator.h"
 #include "engine/audio/AudioListener.h"
+#include "engine/core/Prefs.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
-#include "engine/core/Prefs.h"
 #include "engine/ui/Slider.h"
 #include "game/run/Burger.h"
 #include "game/run/Cucumber.h"
@@ -33,7 +33,8 @@ GameObject* AddPickupObject(Scene& scene, std::string name, const glm::vec3& pos
     trigger->SetCenter({0.0f, 0.3f, 0.0f});
     trigger->SetIsTrigger(true);
     GameObject* models = scene.Create("Items", pickup);
-    for (int i = 0; i < PickupItems::itemKinds; ++i) scene.Create("Item " + std::to_string(i), models)->SetActive(false);
+    for (int i = 0; i < PickupItems::itemKinds; ++i)
+        scene.Create("Item " + std::to_string(i), models)->SetActive(false);
     return pickup;
 }
 

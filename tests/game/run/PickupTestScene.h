@@ -1,12 +1,11 @@
 #pragma once
 #include <functional>
+#include <glm/vec3.hpp>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
-
-#include <glm/vec3.hpp>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"

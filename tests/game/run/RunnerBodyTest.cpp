@@ -10,13 +10,13 @@ enum class Step { add, subtract };
 struct BodyCase {
     const char* name;
     int storedHealth;
-    float start;         // health value and body value before the step
+    float start;  // health value and body value before the step
     Step step;
     float amount;
-    float healthAfter;   // health value at once
-    float jiggleFrom;    // body value shown at once (the spring's start)
-    float bodyAtRest;    // body value once the spring settles
-    float displayAtRest; // health display after its tween
+    float healthAfter;    // health value at once
+    float jiggleFrom;     // body value shown at once (the spring's start)
+    float bodyAtRest;     // body value once the spring settles
+    float displayAtRest;  // health display after its tween
 };
 
 class RunnerBodyStepTest : public ::testing::TestWithParam<BodyCase> {};
@@ -28,8 +28,10 @@ TEST_P(RunnerBodyStepTest, HealthBodyAndDisplayFollowTheStep) {
     options.startValue = c.start;
     auto scene = RunnerTestScene::Build(options);
     Walking_Player& runner = *scene.runner;
-    if (c.step == Step::add) runner.BendIncreament(c.amount);
-    else runner.BendDecreament(c.amount);
+    if (c.step == Step::add)
+        runner.BendIncreament(c.amount);
+    else
+        runner.BendDecreament(c.amount);
 
     EXPECT_FLOAT_EQ(runner.playersliderValue, c.healthAfter);
     EXPECT_NEAR(runner.bodyValue(), c.jiggleFrom, 1e-3f);
@@ -38,19 +40,19 @@ TEST_P(RunnerBodyStepTest, HealthBodyAndDisplayFollowTheStep) {
     EXPECT_NEAR(scene.ui->healthShowSlider->value(), c.displayAtRest, 1e-3f);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Steps, RunnerBodyStepTest,
-    ::testing::Values(
-        // 105 is clamped by both sliders.
-        BodyCase{"BurgerAtTheTop", 100, 95.0f, Step::add, 10.0f, 100.0f, 85.0f, 100.0f, 100.0f},
-        BodyCase{"BurgerMidway", 100, 40.0f, Step::add, 10.0f, 50.0f, 30.0f, 50.0f, 50.0f},
-        BodyCase{"CucumberJiggles", 100, 12.0f, Step::subtract, 5.0f, 7.0f, 27.0f, 7.0f, 7.0f},
-        // No more body than the step: it deflates while the health value stays.
-        BodyCase{"CucumberDeflates", 100, 8.0f, Step::subtract, 5.0f, 3.0f, 3.0f, 0.0f, 3.0f},
-        BodyCase{"CucumberBelowZero", 100, 3.0f, Step::subtract, 5.0f, 0.0f, 0.0f, 0.0f, 0.0f},
-        BodyCase{"BigBodyBurger", 250, 100.0f, Step::add, 10.0f, 110.0f, 50.0f, 110.0f, 110.0f},
-        BodyCase{"BigBodyCucumber", 250, 100.0f, Step::subtract, 10.0f, 90.0f, 120.0f, 90.0f, 90.0f}),
-    [](const ::testing::TestParamInfo<BodyCase>& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(Steps, RunnerBodyStepTest,
+                         ::testing::Values(
+                             // 105 is clamped by both sliders.
+                             BodyCase{"BurgerAtTheTop", 100, 95.0f, Step::add, 10.0f, 100.0f, 85.0f, 100.0f, 100.0f},
+                             BodyCase{"BurgerMidway", 100, 40.0f, Step::add, 10.0f, 50.0f, 30.0f, 50.0f, 50.0f},
+                             BodyCase{"CucumberJiggles", 100, 12.0f, Step::subtract, 5.0f, 7.0f, 27.0f, 7.0f, 7.0f},
+                             // No more body than the step: it deflates while the health value stays.
+                             BodyCase{"CucumberDeflates", 100, 8.0f, Step::subtract, 5.0f, 3.0f, 3.0f, 0.0f, 3.0f},
+                             BodyCase{"CucumberBelowZero", 100, 3.0f, Step::subtract, 5.0f, 0.0f, 0.0f, 0.0f, 0.0f},
+                             BodyCase{"BigBodyBurger", 250, 100.0f, Step::add, 10.0f, 110.0f, 50.0f, 110.0f, 110.0f},
+                             BodyCase{"BigBodyCucumber", 250, 100.0f, Step::subtract, 10.0f, 90.0f, 120.0f, 90.0f,
+                                      90.0f}),
+                         [](const ::testing::TestParamInfo<BodyCase>& param) { return std::string(param.param.name); });
 
 TEST(RunnerBodyTest, TheDeflationTakesEightTenthsOfASecond) {
     RunnerTestScene::Options options;
@@ -126,15 +128,16 @@ TEST_P(RunnerBlendTest, TheFatShapeFollowsTheBodyValue) {
     EXPECT_NEAR(scene.mesh->GetBlendShapeWeight(0), c.weight, 1e-3f);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Bodies, RunnerBlendTest,
-    ::testing::Values(BlendCase{"GirlStart", 0, 100, 0, 20.0f, 20.0f},
-                      BlendCase{"GirlFull", 0, 100, 0, 100.0f, 100.0f},
-                      // Two upgrades: 130 - 26 = 104 at a full body, above 100 for the girl.
-                      BlendCase{"GirlUpgradedFull", 0, 130, 26, 130.0f, 104.0f},
-                      BlendCase{"BoyUpgradedFull", 1, 130, 26, 130.0f, 100.0f},
-                      BlendCase{"BoyUpgradedHalf", 1, 130, 26, 65.0f, 50.0f},
-                      BlendCase{"BoyStart", 1, 100, 0, 20.0f, 20.0f}),
-    [](const ::testing::TestParamInfo<BlendCase>& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(Bodies, RunnerBlendTest,
+                         ::testing::Values(BlendCase{"GirlStart", 0, 100, 0, 20.0f, 20.0f},
+                                           BlendCase{"GirlFull", 0, 100, 0, 100.0f, 100.0f},
+                                           // Two upgrades: 130 - 26 = 104 at a full body, above 100 for the girl.
+                                           BlendCase{"GirlUpgradedFull", 0, 130, 26, 130.0f, 104.0f},
+                                           BlendCase{"BoyUpgradedFull", 1, 130, 26, 130.0f, 100.0f},
+                                           BlendCase{"BoyUpgradedHalf", 1, 130, 26, 65.0f, 50.0f},
+                                           BlendCase{"BoyStart", 1, 100, 0, 20.0f, 20.0f}),
+                         [](const ::testing::TestParamInfo<BlendCase>& param) {
+                             return std::string(param.param.name);
+                         });
 
 }  // namespace

@@ -6,12 +6,12 @@
 namespace {
 
 struct JumpCase {
-    float display;          // health display when the pad is touched
-    float force;            // the jump's upward impulse
-    float healthAfter;      // health value right after the jump starts
-    float followSpeed;      // along the track while airborne
-    bool descends;          // whether a descent phase drops the time scale back to 1
-    float descentSeconds;   // game seconds until it does
+    float display;         // health display when the pad is touched
+    float force;           // the jump's upward impulse
+    float healthAfter;     // health value right after the jump starts
+    float followSpeed;     // along the track while airborne
+    bool descends;         // whether a descent phase drops the time scale back to 1
+    float descentSeconds;  // game seconds until it does
 };
 
 class RunnerBigJumpTest : public ::testing::TestWithParam<JumpCase> {};

@@ -15,18 +15,17 @@ TEST_P(RunnerClampAngleTest, WrapsThenClampsToTheNearerBound) {
     EXPECT_FLOAT_EQ(Walking_Player::ClampAngle(c.angle, c.min, c.max), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Angles, RunnerClampAngleTest,
-    ::testing::Values(AngleCase{350.0f, -45.0f, 45.0f, -10.0f},   // reads as -10 and stays
-                      AngleCase{100.0f, -45.0f, 45.0f, 45.0f},    // snaps to the nearer bound
-                      AngleCase{200.0f, -45.0f, 45.0f, -45.0f},   // nearer to -45 around the circle
-                      AngleCase{30.0f, -45.0f, 45.0f, 30.0f},     // inside already
-                      AngleCase{180.0f, -90.0f, 90.0f, 90.0f},    // a tie goes to the maximum
-                      AngleCase{-340.0f, 10.0f, 30.0f, 20.0f},    // shifted up by 360
-                      AngleCase{5.0f, 10.0f, 80.0f, 10.0f},       // below a positive range
-                      AngleCase{350.0f, 10.0f, 80.0f, 10.0f},     // nearer to 10 across 0
-                      AngleCase{-60.0f, -90.0f, -10.0f, -60.0f},  // inside a negative range
-                      AngleCase{5.0f, -90.0f, -10.0f, -10.0f}));  // plain clamp otherwise
+INSTANTIATE_TEST_SUITE_P(Angles, RunnerClampAngleTest,
+                         ::testing::Values(AngleCase{350.0f, -45.0f, 45.0f, -10.0f},  // reads as -10 and stays
+                                           AngleCase{100.0f, -45.0f, 45.0f, 45.0f},   // snaps to the nearer bound
+                                           AngleCase{200.0f, -45.0f, 45.0f, -45.0f},  // nearer to -45 around the circle
+                                           AngleCase{30.0f, -45.0f, 45.0f, 30.0f},    // inside already
+                                           AngleCase{180.0f, -90.0f, 90.0f, 90.0f},   // a tie goes to the maximum
+                                           AngleCase{-340.0f, 10.0f, 30.0f, 20.0f},   // shifted up by 360
+                                           AngleCase{5.0f, 10.0f, 80.0f, 10.0f},      // below a positive range
+                                           AngleCase{350.0f, 10.0f, 80.0f, 10.0f},    // nearer to 10 across 0
+                                           AngleCase{-60.0f, -90.0f, -10.0f, -60.0f},  // inside a negative range
+                                           AngleCase{5.0f, -90.0f, -10.0f, -10.0f}));  // plain clamp otherwise
 
 struct TiltCase {
     float startDegrees;
@@ -48,8 +47,8 @@ TEST_P(RunnerPoleTiltTest, AHeldFingerKeepsTheModelWithin45Degrees) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Tilts, RunnerPoleTiltTest,
-                         ::testing::Values(TiltCase{350.0f, 350.0f}, TiltCase{100.0f, 45.0f},
-                                           TiltCase{20.0f, 20.0f}, TiltCase{250.0f, 315.0f}));
+                         ::testing::Values(TiltCase{350.0f, 350.0f}, TiltCase{100.0f, 45.0f}, TiltCase{20.0f, 20.0f},
+                                           TiltCase{250.0f, 315.0f}));
 
 TEST(RunnerPoleTest, ExitPoleTurnsTheModelBackOnlyFromAPole) {
     auto scene = RunnerTestScene::Build();

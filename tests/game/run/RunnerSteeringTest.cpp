@@ -93,8 +93,8 @@ TEST_P(RunnerSideClampTest, StaysWithinTheTrackWidth) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Drags, RunnerSideClampTest,
-                         ::testing::Values(ClampCase{600.0f, 1.9f}, ClampCase{-600.0f, -1.9f},
-                                           ClampCase{5000.0f, 1.9f}, ClampCase{-5000.0f, -1.9f}));
+                         ::testing::Values(ClampCase{600.0f, 1.9f}, ClampCase{-600.0f, -1.9f}, ClampCase{5000.0f, 1.9f},
+                                           ClampCase{-5000.0f, -1.9f}));
 
 TEST(RunnerSteeringTest, ThePressAfterAStopRestartsTheFollower) {
     auto scene = RunnerTestScene::Build();

@@ -1,8 +1,8 @@
 #include "tests/game/run/RunnerTestScene.h"
 
 #include "engine/camera/VirtualCamera.h"
-#include "engine/physics/CapsuleCollider.h"
 #include "engine/core/Prefs.h"
+#include "engine/physics/CapsuleCollider.h"
 #include "engine/track/SplineTrack.h"
 #include "game/shell/PrefKeys.h"
 
@@ -60,7 +60,8 @@ RunnerTestScene RunnerTestScene::Build(const Options& options) {
         out.mesh = out.model->AddComponent<engine::SkinnedMesh>();
         out.runner->anim = out.animator;
         out.runner->meshRenderer = out.mesh;
-        out.runner->slider = MakeSlider(scene, "slider", object, options.startValue, static_cast<float>(options.storedHealth));
+        out.runner->slider =
+            MakeSlider(scene, "slider", object, options.startValue, static_cast<float>(options.storedHealth));
         out.runner->playersliderValue = options.startValue;
         GameObject* flame = scene.Create("FlameThrow", object);
         flame->SetActive(false);
@@ -71,8 +72,8 @@ RunnerTestScene RunnerTestScene::Build(const Options& options) {
 
         GameObject* canvas = scene.Create("Canvas");
         out.ui = canvas->AddComponent<InGameUI>();
-        out.ui->healthShowSlider = MakeSlider(scene, "healthShowSlider", canvas, options.startValue,
-                                                 static_cast<float>(options.storedHealth));
+        out.ui->healthShowSlider =
+            MakeSlider(scene, "healthShowSlider", canvas, options.startValue, static_cast<float>(options.storedHealth));
         out.ui->swipeHelp = scene.Create("swipeHelp", canvas);
         out.ui->player = scene.Create("FightPlayerRoot");
         out.ui->player->SetActive(false);

@@ -61,7 +61,8 @@ FeedbackScene BuildFeedback(const FeedbackSetup& setup) {
     return out;
 }
 
-bool Contains(const std::vector<std::shared_ptr<const AudioClip>>& clips, const std::shared_ptr<const AudioClip>& clip) {
+bool Contains(const std::vector<std::shared_ptr<const AudioClip>>& clips,
+              const std::shared_ptr<const AudioClip>& clip) {
     for (const auto& c : clips)
         if (c == clip) return true;
     return false;

@@ -21,7 +21,8 @@ constexpr const char* kLocation = "healthButton_MainMenu";
 std::vector<std::string> CallsBesidesReadiness(const engine::RecordingSdk& sdk) {
     std::vector<std::string> calls;
     for (const engine::SdkRecord& r : sdk.records())
-        if (r.call != SdkCall::RewardedReadyQuery) calls.push_back(std::string(engine::SdkCallName(r.call)) + ":" + r.name);
+        if (r.call != SdkCall::RewardedReadyQuery)
+            calls.push_back(std::string(engine::SdkCallName(r.call)) + ":" + r.name);
     return calls;
 }
 

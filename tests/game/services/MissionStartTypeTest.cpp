@@ -94,7 +94,9 @@ TEST(MissionStartType, ScenariosSendTheirMissionEventsInOrder) {
         {"lose, retry",
          {startNormal, lose, startNormal},
          {Started("level", 1, "new"), Failed("level", 1, "new"), Started("level", 1, "retry")}},
-        {"fall off the track, retry", {startNormal, startNormal}, {Started("level", 1, "new"), Started("level", 1, "midretry")}},
+        {"fall off the track, retry",
+         {startNormal, startNormal},
+         {Started("level", 1, "new"), Started("level", 1, "midretry")}},
         {"win, relaunch without Next",
          {startNormal, win, startNormal},
          {Started("level", 1, "new"), Completed("level", 1, "new"), Started("level", 1, "replay")}},
@@ -141,8 +143,8 @@ TEST(MissionStartType, StoredValuesNameTheirStartTypes) {
         const char* eventwinbonus;
     };
     const std::vector<Case> cases = {
-        {0, "new", "new"},       {1, "retry", "replay"},       {2, "replay", "retry"},
-        {3, "midretry", "midlevelretry"}, {4, "", "replay"}, {-1, "", "replay"},
+        {0, "new", "new"}, {1, "retry", "replay"}, {2, "replay", "retry"}, {3, "midretry", "midlevelretry"},
+        {4, "", "replay"}, {-1, "", "replay"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stored);

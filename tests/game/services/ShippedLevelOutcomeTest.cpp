@@ -31,12 +31,22 @@ std::string Event(const char* name, const char* type, int id, const char* startT
 void Apply(TestWorld& world, Press press) {
     InGameUI& ui = *InGameUI::instance;
     switch (press) {
-        case Press::Win: ui.win(); break;
-        case Press::Lose: ui.lose(); break;
-        case Press::Next: ui.OnNextButtonpress(); break;
-        case Press::Retry: ui.OnRetryButtonpress(); break;
+        case Press::Win:
+            ui.win();
+            break;
+        case Press::Lose:
+            ui.lose();
+            break;
+        case Press::Next:
+            ui.OnNextButtonpress();
+            break;
+        case Press::Retry:
+            ui.OnRetryButtonpress();
+            break;
         // Closing the app mid-level and opening it on the same scene.
-        case Press::Quit: world.engine().LoadScene(world.engine().activeSceneIndex()); break;
+        case Press::Quit:
+            world.engine().LoadScene(world.engine().activeSceneIndex());
+            break;
     }
     world.Step(2);
 }

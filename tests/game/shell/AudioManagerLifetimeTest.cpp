@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "content/prefabs/SoundNames.h"
 #include "content/prefabs/AudioManagerPrefab.h"
-#include "engine/core/SceneAccess.h"
+#include "content/prefabs/SoundNames.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/SceneAccess.h"
 #include "engine/sdk/PublisherSdk.h"
 #include "game/shell/AudioManager.h"
 #include "tests/support/TestWorld.h"

@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/SceneAccess.h"
 #include "engine/audio/AudioClipGenerator.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/core/SceneAccess.h"
 #include "game/shell/AudioManager.h"
 #include "tests/support/TestWorld.h"
 

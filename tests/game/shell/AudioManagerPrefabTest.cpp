@@ -3,9 +3,9 @@
 #include <set>
 #include <string>
 
-#include "content/prefabs/SoundNames.h"
 #include "content/prefabs/AudioManagerPrefab.h"
 #include "content/prefabs/SharedClips.h"
+#include "content/prefabs/SoundNames.h"
 #include "content/sounds/SoundDesign.h"
 #include "engine/audio/AudioSource.h"
 #include "game/shell/AudioManager.h"

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-
 #include <string>
 
 #include "engine/core/Screen.h"
@@ -89,9 +88,8 @@ TEST(InGameUIStart, EnemyBarsTakeTheStoredHealthExceptOnBonusFights) {
     for (const Case& c : {Case{false, 130}, Case{true, 60}}) {
         SCOPED_TRACE(c.bonusFight ? "bonus fight" : "normal level");
         // A bonus fight's object gets (bar value / 2) x 3 from the enemy: 60 for 40.
-        LevelUiScene level =
-            LevelUiScene::Build({.storedInts = {{PrefKeys::enemyhealth, 130}, {PrefKeys::barvalue, 40}},
-                                 .bonusFight = c.bonusFight});
+        LevelUiScene level = LevelUiScene::Build(
+            {.storedInts = {{PrefKeys::enemyhealth, 130}, {PrefKeys::barvalue, 40}}, .bonusFight = c.bonusFight});
         EXPECT_EQ(level.enemy->enemy_total_health, c.expectedTotal);
         for (Slider* bar : {level.ui->enemy_slider.get(), level.ui->dummyEnemySlider.get()}) {
             EXPECT_FLOAT_EQ(bar->maxValue(), static_cast<float>(c.expectedTotal));

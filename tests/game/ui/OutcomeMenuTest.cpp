@@ -124,8 +124,7 @@ TEST(OutcomeStudioPage, PPOpensTheConfiguredAddress) {
     level.ui().PP();
     ASSERT_TRUE(StudioPage::SetUrl("https://studio.example.org/games"));
     level.ui().PP();
-    EXPECT_EQ(opener.opened,
-              (std::vector<std::string>{StudioPage::kDefaultUrl, "https://studio.example.org/games"}));
+    EXPECT_EQ(opener.opened, (std::vector<std::string>{StudioPage::kDefaultUrl, "https://studio.example.org/games"}));
 }
 
 TEST(OutcomeStudioPage, RefusesAddressesThatAreNotWebPages) {

@@ -101,8 +101,8 @@ TEST(OutcomeNext, FoodModelStepTable) {
         int nextItemno, nextItemcount;
     };
     const Case cases[] = {
-        {0, 0, 0, 1}, {0, 5, 0, 6}, {0, 6, 1, 0}, {3, 6, 4, 0},
-        {4, 6, 5, 0}, {5, 6, 5, 0}, {9, 6, 5, 0},  // a damaged model number falls back to the last
+        {0, 0, 0, 1},  {0, 5, 0, 6}, {0, 6, 1, 0}, {3, 6, 4, 0},
+        {4, 6, 5, 0},  {5, 6, 5, 0}, {9, 6, 5, 0},  // a damaged model number falls back to the last
         {2, 11, 3, 0},                              // a damaged count past six steps at once
     };
     for (const Case c : cases) {

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "content/prefabs/LevelInterfacePrefab.h"
-#include "engine/core/Scene.h"
 #include "engine/core/Prefs.h"
+#include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "game/shell/PrefKeys.h"

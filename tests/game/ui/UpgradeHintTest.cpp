@@ -23,7 +23,7 @@ struct Look {
 };
 
 Look LookOf(const UpgradeButton& b) {
-    return {b.upgradeObj->activeSelf(), b.adsObj->activeSelf(), b.objOn[0]->activeSelf(), b.objOn[1]->activeSelf(),
+    return {b.upgradeObj->activeSelf(), b.adsObj->activeSelf(),    b.objOn[0]->activeSelf(), b.objOn[1]->activeSelf(),
             b.hint()->activeSelf(),     b.objOff[0]->activeSelf(), b.objOff[1]->activeSelf()};
 }
 
@@ -186,8 +186,7 @@ TEST(UpgradeHint, ImpressionCarriesReadinessAndLevel) {
     UpgradeScene level = UpgradeScene::Build({.storedInts = {{PrefKeys::levelnumber, 7}}});
     const engine::SdkRecord* impression = level.world->sdk().Last("rvImpression");
     ASSERT_NE(impression, nullptr);
-    EXPECT_EQ(impression->params, engine::AnalyticsParams()
-                                      .Add("location", "healthButton_MainMenu")
-                                      .Add("adReady", 1)
-                                      .Add("lastMissionID", 7));
+    EXPECT_EQ(
+        impression->params,
+        engine::AnalyticsParams().Add("location", "healthButton_MainMenu").Add("adReady", 1).Add("lastMissionID", 7));
 }

@@ -100,7 +100,8 @@ TEST(UpgradePurchase, BelowThePriceOffersAVideoInsteadOfSpending) {
         char which;
         std::string location;
     };
-    for (const Case& c : {Case{"health", 'h', "healthButton_MainMenu"}, Case{"strength", 's', "strengthButton_MainMenu"}}) {
+    for (const Case& c :
+         {Case{"health", 'h', "healthButton_MainMenu"}, Case{"strength", 's', "strengthButton_MainMenu"}}) {
         SCOPED_TRACE(c.name);
         UpgradeScene level = UpgradeScene::Build({.storedInts = {{PrefKeys::coins, 49}}});
         auto& sdk = level.world->sdk();

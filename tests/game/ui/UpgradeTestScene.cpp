@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine/core/SceneAccess.h"
 #include "engine/core/Prefs.h"
+#include "engine/core/SceneAccess.h"
 #include "engine/ui/Text.h"
 #include "game/fight/Player.h"
 #include "tests/support/TestLevel.h"

@@ -18,8 +18,8 @@
 struct UpgradeSetup {
     std::vector<std::pair<std::string, int>> storedInts{};  // written before anything is created
     bool bonusFight = false;
-    bool failFlag = false;      // InGameUI.isFail as a loss or a fall leaves it
-    bool withServices = true;   // the ad manager and the analytics bridge
+    bool failFlag = false;     // InGameUI.isFail as a loss or a fall leaves it
+    bool withServices = true;  // the ad manager and the analytics bridge
 };
 
 // One upgrade button's widgets. The on/off lists hold marks of their own (the content shares the

@@ -44,8 +44,7 @@ TEST(UpgradeVideo, CompletedHealthVideoUpgradesWithoutSpending) {
 }
 
 TEST(UpgradeVideo, CompletedStrengthVideoUpgradesWithoutSpending) {
-    UpgradeScene level =
-        UpgradeScene::Build({.storedInts = {{PrefKeys::coins, 20}, {PrefKeys::strengthcoin, 100}}});
+    UpgradeScene level = UpgradeScene::Build({.storedInts = {{PrefKeys::coins, 20}, {PrefKeys::strengthcoin, 100}}});
     InGameUI& ui = *level.ui;
     ui.IncreaseStrength();
     level.world->Step();
@@ -99,8 +98,8 @@ TEST(UpgradeVideo, UnfinishedOrUnavailableVideoChangesNothing) {
             EXPECT_EQ(ui.barValue, 35);
             EXPECT_EQ(ui.healthLvl, 1);
             EXPECT_EQ(ui.strengthLvl, 1);
-            for (const char* key : {PrefKeys::playerhealth, PrefKeys::barvalue, PrefKeys::healthlevel,
-                                    PrefKeys::strengthlevel})
+            for (const char* key :
+                 {PrefKeys::playerhealth, PrefKeys::barvalue, PrefKeys::healthlevel, PrefKeys::strengthlevel})
                 EXPECT_EQ(level.Stored(key), -1) << key;
             EXPECT_EQ(sdk.Count("powerUpClick"), 0);
             EXPECT_FALSE(level.ButtonSoundPlayed());
