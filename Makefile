@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc)
 
 
-.PHONY: all build debug asan play test test-asan bench bench-window bench-all soak fuzz deps format clean install package
+.PHONY: all build debug asan play test test-asan bench bench-window bench-all soak fuzz deps format format-check clean install package
 
 all: build
 
@@ -78,6 +78,10 @@ package: build/release/CMakeCache.txt
 
 format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i
+
+# Fails on any source file that `make format` would change.
+format-check: deps
+	@git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
 
 clean:
 	rm -rf build

@@ -8,7 +8,7 @@ packages=(
   libsdl2-dev libbullet-dev libopenal-dev libsqlite3-dev
   nlohmann-json3-dev libglm-dev libstb-dev libtweeny-dev fonts-dejavu-core fonts-comfortaa
   libgtest-dev libgmock-dev googletest libbenchmark-dev
-  xvfb xauth xdotool gnuplot-nox
+  xvfb xauth xdotool gnuplot-nox clang-format
 )
 # `install-deps.sh fuzz`: the distribution's clang and its libFuzzer runtime, for `make fuzz`.
 if [ "${1:-}" = fuzz ]; then
