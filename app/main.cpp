@@ -2,9 +2,9 @@
 #include <string>
 #include <vector>
 
-#include "app/ErrorLine.h"
-#include "app/GameApp.h"
-#include "app/Options.h"
+#include "app/cli/ErrorLine.h"
+#include "app/cli/GameApp.h"
+#include "app/cli/Options.h"
 
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);

@@ -9,8 +9,8 @@
 #include <filesystem>
 #include <string>
 
-#include "app/Autoplay.h"
-#include "app/GameSession.h"
+#include "app/autoplay/Autoplay.h"
+#include "app/loop/GameSession.h"
 #include "content/level/SceneIndices.h"
 #include "engine/core/Engine.h"
 #include "engine/log/Log.h"

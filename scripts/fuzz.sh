@@ -19,7 +19,7 @@ build() {  # name sources...
   "$cxx" "${flags[@]}" "$@" -o "$out/$name"
 }
 build level_file_fuzz fuzz/level_file_fuzz.cpp "${level_sources[@]}"
-build input_script_fuzz fuzz/input_script_fuzz.cpp app/InputScript.cpp
+build input_script_fuzz fuzz/input_script_fuzz.cpp app/recording/InputScript.cpp
 
 run() {  # name seed-dir
   local name=$1 seeds=$2 corpus="$out/corpus-$1"

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "app/AdPresenter.h"
-#include "app/AdPresenterScreens.h"
+#include "app/loop/AdPresenter.h"
+#include "app/loop/AdPresenterScreens.h"
 #include "engine/sdk/LocalSdk.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "app/AutoplaySkill.h"
-#include "app/BalanceTable.h"
+#include "app/autoplay/AutoplaySkill.h"
+#include "app/balance/BalanceTable.h"
 #include "tests/support/RunProgram.h"
 
 TEST(AutoplaySkill, ProfilesGetWorseFromExpertToNovice) {

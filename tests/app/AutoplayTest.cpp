@@ -4,10 +4,10 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
-#include "app/Autoplay.h"
-#include "app/AutoplayLine.h"
-#include "app/AutoplayRun.h"
-#include "app/AutoplaySkill.h"
+#include "app/autoplay/Autoplay.h"
+#include "app/autoplay/AutoplayLine.h"
+#include "app/autoplay/AutoplayRun.h"
+#include "app/autoplay/AutoplaySkill.h"
 #include "engine/ui/Slider.h"
 #include "game/run/Gamemanager.h"
 #include "game/ui/InGameUI.h"

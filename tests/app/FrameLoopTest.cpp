@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "app/AdPresenter.h"
-#include "app/FrameLoop.h"
+#include "app/loop/AdPresenter.h"
+#include "app/loop/FrameLoop.h"
 #include "engine/core/Engine.h"
 #include "engine/store/SettingsStore.h"
 #include "tests/support/RunProgram.h"

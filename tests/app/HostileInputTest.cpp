@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/InputScript.h"
+#include "app/recording/InputScript.h"
 #include "tests/support/RunProgram.h"
 
 namespace fs = std::filesystem;

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "app/InputPlayer.h"
-#include "app/InputScript.h"
+#include "app/recording/InputPlayer.h"
+#include "app/recording/InputScript.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"

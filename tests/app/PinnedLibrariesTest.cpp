@@ -1,7 +1,7 @@
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 
-#include "app/PinnedLibraries.h"
+#include "app/window/PinnedLibraries.h"
 
 // A library loaded before the pin outlives its last dlclose, so its leak reports keep its name.
 TEST(PinnedLibrariesTest, APinnedLibraryStaysLoadedAfterItIsClosed) {

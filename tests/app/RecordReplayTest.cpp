@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "app/RecordingFile.h"
-#include "app/StoreRows.h"
+#include "app/loop/StoreRows.h"
+#include "app/recording/RecordingFile.h"
 #include "engine/store/SettingsStore.h"
 #include "tests/app/VirtualDisplay.h"
 #include "tests/support/RunProgram.h"

@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "app/SceneDump.h"
+#include "app/loop/SceneDump.h"
 #include "content/level/SceneIndices.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"

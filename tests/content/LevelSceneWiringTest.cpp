@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "content/level/SceneIndices.h"
-#include "content/prefabs/CharacterModelPrefab.h"
+#include "content/prefabs/characters/CharacterModelPrefab.h"
 #include "engine/anim/Animator.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "content/prefabs/SharedClips.h"
-#include "content/prefabs/SoundNames.h"
+#include "content/prefabs/scene/SharedClips.h"
+#include "content/prefabs/scene/SoundNames.h"
 #include "content/sounds/SoundDesign.h"
 #include "tests/support/ClipAnalysis.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <set>
 
-#include "content/prefabs/TimingBarPrefab.h"
+#include "content/prefabs/arena/TimingBarPrefab.h"
 #include "game/fight/BarMeterZone.h"
 #include "tests/game/fight/BarTestScene.h"
 

@@ -3,7 +3,7 @@
 #include <set>
 #include <string>
 
-#include "content/prefabs/EnemyLooks.h"
+#include "content/prefabs/characters/EnemyLooks.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/Collider.h"

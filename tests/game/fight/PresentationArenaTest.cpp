@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "content/prefabs/ArenaPrefab.h"
+#include "content/prefabs/arena/ArenaPrefab.h"
 #include "engine/core/Scene.h"
 #include "engine/graphics/SkinnedMesh.h"
 #include "game/fight/Audience.h"

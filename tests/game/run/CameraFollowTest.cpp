@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "content/prefabs/CameraPrefab.h"
+#include "content/prefabs/scene/CameraPrefab.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/core/SceneAccess.h"
 #include "game/run/CameraFollow.h"

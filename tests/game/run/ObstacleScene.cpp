@@ -4,8 +4,8 @@
 #include <string>
 
 #include "content/level/TrackItemTypes.h"
-#include "content/prefabs/TrackItemPlaceholder.h"
-#include "content/prefabs/TrackItemPrefabs.h"
+#include "content/prefabs/track/TrackItemPlaceholder.h"
+#include "content/prefabs/track/TrackItemPrefabs.h"
 #include "engine/audio/AudioClipGenerator.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/camera/VirtualCamera.h"

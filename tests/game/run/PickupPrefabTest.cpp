@@ -2,8 +2,8 @@
 
 #include <set>
 
-#include "content/prefabs/TrackItemPlaceholder.h"
-#include "content/prefabs/TrackItemPrefabs.h"
+#include "content/prefabs/track/TrackItemPlaceholder.h"
+#include "content/prefabs/track/TrackItemPrefabs.h"
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/physics/Collider.h"
 #include "engine/ui/TextMesh.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "content/prefabs/AudioManagerPrefab.h"
-#include "content/prefabs/SoundNames.h"
+#include "content/prefabs/scene/AudioManagerPrefab.h"
+#include "content/prefabs/scene/SoundNames.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/SceneAccess.h"

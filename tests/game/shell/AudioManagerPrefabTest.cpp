@@ -3,9 +3,9 @@
 #include <set>
 #include <string>
 
-#include "content/prefabs/AudioManagerPrefab.h"
-#include "content/prefabs/SharedClips.h"
-#include "content/prefabs/SoundNames.h"
+#include "content/prefabs/scene/AudioManagerPrefab.h"
+#include "content/prefabs/scene/SharedClips.h"
+#include "content/prefabs/scene/SoundNames.h"
 #include "content/sounds/SoundDesign.h"
 #include "engine/audio/AudioSource.h"
 #include "game/shell/AudioManager.h"

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <string>
 
-#include "content/prefabs/AudioManagerPrefab.h"
+#include "content/prefabs/scene/AudioManagerPrefab.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "content/prefabs/AudioManagerPrefab.h"
+#include "content/prefabs/scene/AudioManagerPrefab.h"
 #include "engine/audio/AudioSource.h"
 #include "game/shell/AudioManager.h"
 #include "game/shell/CharacterTutorial.h"

@@ -2,7 +2,7 @@
 // into the interface, and swapping cleanly between the coin and the video look.
 #include <gtest/gtest.h>
 
-#include "content/prefabs/LevelInterfacePrefab.h"
+#include "content/prefabs/screens/LevelInterfacePrefab.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"

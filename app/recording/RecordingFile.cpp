@@ -1,0 +1,163 @@
+#include "app/recording/RecordingFile.h"
+
+#include <charconv>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "app/autoplay/AutoplaySkill.h"
+
+namespace {
+
+constexpr const char* kMagic = "bellybash recording 1";
+
+// Shortest text that reads back as exactly this double.
+std::string Exact(double value) {
+    char buffer[64];
+    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return std::string(buffer, ec == std::errc() ? end : buffer);
+}
+
+template <typename T>
+bool ParseWhole(const std::string& word, T* out) {
+    const char* end = word.data() + word.size();
+    auto [ptr, ec] = std::from_chars(word.data(), end, *out);
+    return ec == std::errc() && ptr == end;
+}
+
+}  // namespace
+
+std::string RecordingHeaderText(const RecordingHeader& h) {
+    std::ostringstream out;
+    out << "# " << kMagic << "\n# seed " << h.seed << "\n# screen " << h.screenWidth << " " << h.screenHeight
+        << "\n# front-end " << (h.windowed ? "window" : "headless") << "\n";
+    if (!h.sdkRewarded.empty()) out << "# sdk rewarded=" << h.sdkRewarded << "\n";
+    if (h.scene) out << "# scene " << *h.scene << "\n";
+    if (h.autoplay)
+        out << "# autoplay " << (h.autoplayProfile.empty() ? "plain" : h.autoplayProfile) << " "
+            << (h.levels ? std::to_string(*h.levels) : "-") << "\n";
+    const nlohmann::json rows = nlohmann::json::parse(h.storeJson, nullptr, false);
+    out << "# store " << (rows.is_object() ? rows.size() : 0) << "\n";
+    if (rows.is_object())
+        for (const auto& [key, value] : rows.items()) out << "# row " << nlohmann::json{{key, value}}.dump() << "\n";
+    return out.str();
+}
+
+std::string RecordedEventLines(std::int64_t frame, const std::vector<engine::PointerEvent>& events, int screenHeight,
+                               const std::vector<engine::KeyEvent>& keys) {
+    std::string lines;
+    for (const engine::PointerEvent& e : events) {
+        using Kind = engine::PointerEvent::Kind;
+        const char* verb = e.kind == Kind::Down ? " down " : e.kind == Kind::Move ? " move " : " up ";
+        // The double difference is exact, and so is flipping it back in the replay.
+        const double fromTop = static_cast<double>(screenHeight) - static_cast<double>(e.position.y);
+        lines += std::to_string(frame) + verb + Exact(static_cast<double>(e.position.x)) + " " + Exact(fromTop) + "\n";
+    }
+    for (const engine::KeyEvent& k : keys)
+        lines += std::to_string(frame) + " key " + engine::KeyName(k.key) + (k.down ? " down\n" : " up\n");
+    return lines;
+}
+
+std::string RecordedScreenLine(std::int64_t frame, int width, int height) {
+    return std::to_string(frame) + " screen " + std::to_string(width) + " " + std::to_string(height) + "\n";
+}
+
+std::string RecordingTrailerText(std::int64_t frames) { return "# frames " + std::to_string(frames) + "\n"; }
+
+bool ParseRecording(const std::string& text, const std::string& fileName, RecordingHeader* h, InputScript* script,
+                    std::string* error, bool unfinishedAllowed) {
+    std::istringstream lines(text);
+    std::string line;
+    int number = 0;
+    bool sawMagic = false;
+    bool sawStore = false;
+    std::size_t storeRows = 0;
+    nlohmann::json rows = nlohmann::json::object();
+    auto fail = [&](const std::string& why) {
+        *error = fileName + ":" + std::to_string(number) + ": " + why;
+        return false;
+    };
+    if (text.size() > kMaxInputScriptBytes)
+        return fail("the recording is longer than " + std::to_string(kMaxInputScriptBytes) + " bytes");
+    // The events as a script, the header's lines left blank (a store row may be longer than a
+    // script line), so its line numbers stay the file's.
+    std::string events;
+    while (std::getline(lines, line)) {
+        ++number;
+        events += line.rfind('#', 0) == 0 ? std::string() : line;
+        events += '\n';
+        if (number == 1) {
+            if (line != std::string("# ") + kMagic)
+                return fail("not a bellybash recording (its first line must be '# " + std::string(kMagic) + "')");
+            sawMagic = true;
+            continue;
+        }
+        if (line.rfind("# ", 0) != 0) continue;
+        std::istringstream words(line.substr(2));
+        std::string key;
+        words >> key;
+        std::string a, b;
+        if (key == "seed") {
+            if (!(words >> a) || !ParseWhole(a, &h->seed)) return fail("'seed' needs a whole number");
+        } else if (key == "screen") {
+            if (!(words >> a >> b) || !ParseWhole(a, &h->screenWidth) || !ParseWhole(b, &h->screenHeight) ||
+                h->screenWidth <= 0 || h->screenHeight <= 0 || h->screenWidth > kMaxScreenSide ||
+                h->screenHeight > kMaxScreenSide)
+                return fail("'screen' needs a width and a height in pixels (1 to " + std::to_string(kMaxScreenSide) +
+                            ")");
+        } else if (key == "front-end") {
+            if (!(words >> a) || (a != "window" && a != "headless")) return fail("'front-end' is window or headless");
+            h->windowed = a == "window";
+        } else if (key == "sdk") {
+            if (!(words >> a) || a.rfind("rewarded=", 0) != 0) return fail("'sdk' needs rewarded=ready, none or fail");
+            h->sdkRewarded = a.substr(9);
+            if (h->sdkRewarded != "ready" && h->sdkRewarded != "none" && h->sdkRewarded != "fail")
+                return fail("'sdk' needs rewarded=ready, none or fail");
+        } else if (key == "scene") {
+            int scene = 0;
+            if (!(words >> a) || !ParseWhole(a, &scene) || scene < 0) return fail("'scene' needs a build index");
+            h->scene = scene;
+        } else if (key == "autoplay") {
+            if (!(words >> a >> b)) return fail("'autoplay' needs a profile and a number of levels");
+            h->autoplay = true;
+            h->autoplayProfile = a == "plain" ? "" : a;
+            if (!h->autoplayProfile.empty() && !FindSkillProfile(h->autoplayProfile))
+                return fail(std::string("'autoplay' needs plain or a skill profile (") + SkillProfileNames() + ")");
+            int levels = 0;
+            if (b != "-") {
+                if (!ParseWhole(b, &levels) || levels < 1) return fail("'autoplay' needs a number of levels or -");
+                h->levels = levels;
+            }
+        } else if (key == "store") {
+            if (!(words >> a) || !ParseWhole(a, &storeRows)) return fail("'store' needs its number of rows");
+            sawStore = true;
+        } else if (key == "row") {
+            const nlohmann::json row = nlohmann::json::parse(line.substr(6), nullptr, false);
+            if (!sawStore || !row.is_object() || row.size() != 1)
+                return fail("'row' needs one store row as {\"key\":value}");
+            if (rows.contains(row.begin().key()))
+                return fail("the store row " + nlohmann::json(row.begin().key()).dump() + " comes twice");
+            rows.update(row);
+        } else if (key == "frames") {
+            if (!(words >> a) || !ParseWhole(a, &h->frames) || h->frames < 0)
+                return fail("'frames' needs a number of frames");
+        }
+    }
+    if (!sawMagic) return fail("not a bellybash recording (it is empty)");
+    if (!sawStore) return fail("the recording has no '# store' line");
+    if (rows.size() != storeRows)
+        return fail("the recording's store has " + std::to_string(rows.size()) + " of its " +
+                    std::to_string(storeRows) + " rows");
+    h->storeJson = rows.dump();
+    if (h->frames < 0 && !unfinishedAllowed)
+        return fail(
+            "the recording has no '# frames' line (the game did not end cleanly; --frames N replays its first N "
+            "frames)");
+    return ParseInputScript(events, fileName, script, error);
+}
+
+bool LoadRecording(const std::string& path, RecordingHeader* header, InputScript* script, std::string* error,
+                   bool unfinishedAllowed) {
+    std::string text;
+    if (!ReadInputFile(path, "the recording", &text, error)) return false;
+    return ParseRecording(text, path, header, script, error, unfinishedAllowed);
+}

@@ -1,0 +1,58 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/recording/InputScript.h"
+#include "engine/core/Input.h"
+
+// A recorded game is a pointer script (the --input format) whose header, in comment lines, holds
+// what a headless replay needs to play it again: the seed, the screen, which front end ran it
+// (the window draws the SDK's ads, which take presses), the SDK and built-in player options, the
+// store's rows at the start, and finally how many frames the game ran. Every frame ran 1/60 s.
+//   # bellybash recording 1
+//   # seed 7
+//   # screen 540 960
+//   # front-end window
+//   # sdk rewarded=ready        (only when given)
+//   # scene 2                   (only when given)
+//   # autoplay casual 3         (only with --autoplay: profile or "plain", levels or "-")
+//   # store 2                   (the rows at the start, one a line: lines stay short)
+//   # row {"coins":120}
+//   # row {"levelnumber":4}
+//   12 down 270 480
+//   12 key Space down
+//   340 screen 600 900          (the window changed size before frame 340)
+//   ...
+//   # frames 3120
+struct RecordingHeader {
+    std::uint64_t seed = 1;
+    int screenWidth = 540;
+    int screenHeight = 960;
+    bool windowed = false;
+    std::string sdkRewarded;
+    std::optional<int> scene;
+    bool autoplay = false;
+    std::string autoplayProfile;  // empty: plain --autoplay
+    std::optional<int> levels;
+    std::string storeJson = "{}";  // all rows as one JSON object
+    std::int64_t frames = -1;      // from the last line; -1 until the game ended
+};
+
+std::string RecordingHeaderText(const RecordingHeader& header);
+// One script line per event, the pointer's then the keys'; y counts from the top, written so it
+// flips back exactly.
+std::string RecordedEventLines(std::int64_t frame, const std::vector<engine::PointerEvent>& events, int screenHeight,
+                               const std::vector<engine::KeyEvent>& keys = {});
+// The line saying the screen is `width` x `height` from `frame` on.
+std::string RecordedScreenLine(std::int64_t frame, int width, int height);
+std::string RecordingTrailerText(std::int64_t frames);
+
+// Reads a recording's header and its events; false with one message naming the file and line.
+// A recording cut short (no '# frames' line: the game crashed or was killed) is refused unless
+// `unfinishedAllowed`; its header's frames stay -1 then.
+bool ParseRecording(const std::string& text, const std::string& fileName, RecordingHeader* header, InputScript* script,
+                    std::string* error, bool unfinishedAllowed = false);
+bool LoadRecording(const std::string& path, RecordingHeader* header, InputScript* script, std::string* error,
+                   bool unfinishedAllowed = false);

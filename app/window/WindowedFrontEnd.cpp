@@ -1,0 +1,197 @@
+#include "app/window/WindowedFrontEnd.h"
+
+#include <algorithm>
+#include <fstream>
+#include <iostream>
+#include <optional>
+#include <thread>
+
+#include "app/cli/ErrorLine.h"
+#include "app/loop/AdPresenter.h"
+#include "app/loop/KeyboardShortcuts.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/Engine.h"
+#include "engine/platform/OpenAlAudioBackend.h"
+#include "engine/platform/Screenshot.h"
+#include "engine/platform/UiRenderer.h"
+#include "game/shell/AudioManager.h"
+#include "game/ui/StudioPage.h"
+
+namespace {
+
+constexpr float kMaxFrameSeconds = 0.1f;
+constexpr auto kFramePeriod = std::chrono::microseconds(16667);  // 60 frames a second
+const glm::ivec2 kWindowSize{540, 960};
+constexpr const char* kPlaceFile = "window-place.txt";
+constexpr float kToastSeconds = 1.5f;
+
+void DrawPausedNotice(engine::UiRenderer& ui, glm::ivec2 size) {
+    const engine::Rect screen{{0.0f, 0.0f}, glm::vec2(size)};
+    ui.FillRect(screen, {0.0f, 0.0f, 0.0f, 0.45f});
+    ui.DrawText("Paused", screen, 64.0f, {1.0f, 1.0f, 1.0f, 1.0f}, engine::TextAnchor::MiddleCenter);
+    const engine::Rect hint{{0.0f, static_cast<float>(size.y) * 0.5f - 90.0f}, {static_cast<float>(size.x), 40.0f}};
+    ui.DrawText("Click, P or Escape to go on", hint, 24.0f, {1.0f, 1.0f, 1.0f, 0.85f},
+                engine::TextAnchor::MiddleCenter);
+}
+
+bool HasPixels(glm::ivec2 size) { return size.x > 0 && size.y > 0; }
+
+// A short line at the top of the screen, fading over its last half second.
+void DrawToast(engine::UiRenderer& ui, glm::ivec2 size, const std::string& text, float secondsLeft) {
+    const float alpha = std::min(1.0f, secondsLeft * 2.0f);
+    const float w = static_cast<float>(size.x), h = static_cast<float>(size.y);
+    const engine::Rect band{{w * 0.15f, h * 0.86f}, {w * 0.7f, 56.0f}};
+    ui.FillRect(band, {0.0f, 0.0f, 0.0f, 0.6f * alpha});
+    ui.DrawText(text, band, 28.0f, {1.0f, 1.0f, 1.0f, alpha}, engine::TextAnchor::MiddleCenter);
+}
+
+// The window's place as last left, kept in a small file of the data folder: "x y width height".
+std::optional<engine::WindowPlace> ReadPlace(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    engine::WindowPlace p;
+    if (!(in >> p.position.x >> p.position.y >> p.size.x >> p.size.y)) return std::nullopt;
+    if (p.size.x < 100 || p.size.y < 100 || p.size.x > 16384 || p.size.y > 16384) return std::nullopt;
+    return p;
+}
+
+void WritePlace(const std::filesystem::path& file, const engine::WindowPlace& p) {
+    std::ofstream out(file, std::ios::trunc);
+    out << p.position.x << " " << p.position.y << " " << p.size.x << " " << p.size.y << "\n";
+}
+
+std::string AudioState() {
+    const AudioManager* audio = AudioManager::instance.get();
+    if (!audio) return {};
+    return std::string("Sound ") + (audio->soundOn() ? "on" : "off") + ", music " + (audio->musicOn() ? "on" : "off");
+}
+
+}  // namespace
+
+std::unique_ptr<WindowedFrontEnd> WindowedFrontEnd::Open(const Options& o, const std::filesystem::path& dataDir,
+                                                         std::string* error) {
+    if (!o.screenshotFile.empty() && !o.frames) {
+        *error = "--screenshot needs --frames N (the frame to save)";
+        return nullptr;
+    }
+    // A given size, or a scripted run (its positions are pixels of the reference screen), opens at
+    // that size; a player's window fits the display and comes back where it was left.
+    const bool scripted = !o.inputFile.empty();
+    const glm::ivec2 fixed = o.windowSize ? glm::ivec2(o.windowSize->first, o.windowSize->second) : kWindowSize;
+    const std::optional<engine::WindowPlace> remembered =
+        scripted || o.windowSize ? std::nullopt : ReadPlace(dataDir / kPlaceFile);
+    std::unique_ptr<engine::SdlWindow> window = engine::SdlWindow::Open(
+        "Belly Bash", remembered ? &*remembered : nullptr, scripted || o.windowSize ? &fixed : nullptr, error);
+    if (!window) {
+        *error = "cannot open the game window: " + *error + "; to play without one run `bellybash --headless ...`";
+        return nullptr;
+    }
+    std::unique_ptr<WindowedFrontEnd> frontEnd(new WindowedFrontEnd(o, dataDir, std::move(window)));
+    if (!frontEnd->renderer_.valid()) {
+        *error = "the OpenGL renderer did not start (see the log above)";
+        return nullptr;
+    }
+    return frontEnd;
+}
+
+WindowedFrontEnd::WindowedFrontEnd(const Options& o, std::filesystem::path dataDir,
+                                   std::unique_ptr<engine::SdlWindow> window)
+    : options_(o),
+      dataDir_(std::move(dataDir)),
+      window_(std::move(window)),
+      interactive_(!o.frames),
+      lastFrame_(Clock::now()) {
+    // The studio page button opens the desktop's browser (http(s) only, no shell).
+    StudioPage::SetOpener(&browser_);
+}
+
+WindowedFrontEnd::~WindowedFrontEnd() { StudioPage::SetOpener(nullptr); }
+
+void WindowedFrontEnd::SyncScreen(engine::Engine& game) {
+    // A minimised window has no pixels; the layout keeps the last real size meanwhile.
+    const glm::ivec2 size = window_->drawableSize();
+    if (!HasPixels(size)) return;
+    game.screen().width = size.x;
+    game.screen().height = size.y;
+}
+
+void WindowedFrontEnd::EngineStarted(engine::Engine& game) {
+    SyncScreen(game);
+    // Sound is a bonus: without a device the game plays silently on the null backend.
+    std::string why;
+    if (std::unique_ptr<engine::AudioBackend> device = engine::OpenAlAudioBackend::TryCreate(&why))
+        game.GetSystem<engine::AudioSystem>().SetBackend(std::move(device));
+    else
+        std::cerr << "bellybash: no sound (" << why << "); playing silently\n";
+}
+
+void WindowedFrontEnd::Booted(engine::Engine& game, engine::LocalSdk& sdk) { InstallAdPresenter(game, sdk); }
+
+FramePlan WindowedFrontEnd::BeginFrame(engine::Engine& game) {
+    frameStart_ = Clock::now();
+    stats_.FrameStarted();
+    const engine::WindowActions actions = window_->Poll(game.input(), paused_);
+    FramePlan plan;
+    plan.quit = actions.quit;
+    // Escape closes the popup on top (the shortcuts do, from the queued key) and pauses otherwise.
+    const bool popupOpen = KeyboardShortcuts::PopupClose(game) != nullptr;
+    if (actions.togglePause || (actions.escape && (paused_ || !popupOpen)))
+        paused_ = !paused_;
+    else if (actions.clicked && paused_)
+        paused_ = false;
+    if (actions.focusLost && interactive_) paused_ = true;
+    if (actions.moved && !window_->fullscreen()) placeChanged_ = true;
+    screenshotWanted_ = actions.screenshot;
+    plan.step = !paused_;
+    plan.seconds = std::min(kMaxFrameSeconds, std::chrono::duration<float>(frameStart_ - lastFrame_).count());
+    lastFrame_ = frameStart_;
+    SyncScreen(game);
+    return plan;
+}
+
+bool WindowedFrontEnd::EndFrame(engine::Engine& game, const FrameCount& count, std::string* error) {
+    // M and the settings switches show what they did.
+    const std::string audio = AudioState();
+    if (audio != shownAudio_) {
+        if (!shownAudio_.empty()) toastSeconds_ = kToastSeconds;
+        shownAudio_ = audio;
+    }
+    toastSeconds_ = std::max(0.0f, toastSeconds_ - 1.0f / 60.0f);
+    const glm::ivec2 size = window_->drawableSize();
+    if (!HasPixels(size)) {
+        std::this_thread::sleep_until(frameStart_ + kFramePeriod);
+        return true;
+    }
+    renderer_.Draw(game, size, [&](engine::UiRenderer& ui) {
+        if (paused_) DrawPausedNotice(ui, size);
+        if (toastSeconds_ > 0.0f) DrawToast(ui, size, shownAudio_, toastSeconds_);
+    });
+    if (screenshotWanted_) SaveRequestedScreenshot(count.stepped);
+    if (!options_.screenshotFile.empty() && count.last &&
+        !engine::SaveScreenshot(options_.screenshotFile, size.x, size.y, error))
+        return false;
+    window_->Present();
+    stats_.FrameShown();
+    WaitForNextFrame();
+    return true;
+}
+
+void WindowedFrontEnd::SaveRequestedScreenshot(std::int64_t stepped) {
+    const glm::ivec2 size = window_->drawableSize();
+    const std::string path = (dataDir_ / ("screenshot-" + std::to_string(stepped) + ".png")).string();
+    std::string error;
+    if (engine::SaveScreenshot(path, size.x, size.y, &error))
+        std::cerr << "bellybash: saved " << path << "\n";
+    else
+        FailWithLine(error);
+}
+
+void WindowedFrontEnd::WaitForNextFrame() {
+    // Vsync on a 60 Hz screen already waited; without it (Xvfb, a faster screen) wait here.
+    if (Clock::now() - frameStart_ < kFramePeriod * 9 / 10) std::this_thread::sleep_until(frameStart_ + kFramePeriod);
+}
+
+void WindowedFrontEnd::Finished() {
+    if (placeChanged_ && options_.inputFile.empty() && !options_.windowSize)
+        WritePlace(dataDir_ / kPlaceFile, window_->place());
+    if (WindowedFrameStats::Wanted()) std::cerr << stats_.Summary() << "\n";
+}

@@ -1,0 +1,55 @@
+#pragma once
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "app/cli/Options.h"
+#include "app/loop/FrontEnd.h"
+#include "app/window/WindowedFrameStats.h"
+#include "engine/platform/FrameRenderer.h"
+#include "engine/platform/SdlWindow.h"
+#include "engine/sdk/DesktopUrlOpener.h"
+
+// The windowed game: an SDL2 window drawn with OpenGL, the mouse or a finger as the pointer,
+// P or Escape to pause (Escape first closes a popup), a click to go on, M to mute (shown on
+// screen), F11 for fullscreen, F12 for a screenshot; the keyboard plays beside the mouse. Frames take their measured
+// time (at most 0.1 s) and are paced to 60 a second.
+class WindowedFrontEnd : public FrontEnd {
+public:
+    // Opens the window and the renderer; null with *error (saying how to run headless) without a display.
+    static std::unique_ptr<WindowedFrontEnd> Open(const Options& options, const std::filesystem::path& dataDir,
+                                                  std::string* error);
+    ~WindowedFrontEnd() override;
+
+    engine::LocalSdkSettings SdkSettings() const override { return {}; }
+    void EngineStarted(engine::Engine& game) override;
+    void Booted(engine::Engine& game, engine::LocalSdk& sdk) override;
+    FramePlan BeginFrame(engine::Engine& game) override;
+    bool EndFrame(engine::Engine& game, const FrameCount& count, std::string* error) override;
+    void Finished() override;
+
+private:
+    using Clock = std::chrono::steady_clock;
+    WindowedFrontEnd(const Options& options, std::filesystem::path dataDir, std::unique_ptr<engine::SdlWindow> window);
+    void SyncScreen(engine::Engine& game);
+    void SaveRequestedScreenshot(std::int64_t stepped);
+    void WaitForNextFrame();
+
+    const Options& options_;
+    std::filesystem::path dataDir_;
+    std::unique_ptr<engine::SdlWindow> window_;
+    engine::FrameRenderer renderer_;
+    engine::DesktopUrlOpener browser_;
+    WindowedFrameStats stats_;
+    // A scripted run (--frames) never pauses by itself: nobody is there to bring it back.
+    bool interactive_;
+    bool paused_ = false;
+    bool placeChanged_ = false;
+    std::string shownAudio_;
+    float toastSeconds_ = 0.0f;
+    bool screenshotWanted_ = false;
+    Clock::time_point frameStart_;
+    Clock::time_point lastFrame_;
+};

@@ -1,0 +1,117 @@
+#include "content/prefabs/screens/GiftSection.h"
+
+#include <string>
+
+#include "content/prefabs/characters/CharacterModelPrefab.h"
+#include "content/prefabs/characters/OutfitPiecesPrefab.h"
+#include "content/prefabs/screens/UiBindings.h"
+#include "content/prefabs/shop/ShopPreviewPrefab.h"
+#include "engine/camera/CameraBrain.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/WidgetBuilder.h"
+#include "game/outfit/BonusUnlockingData.h"
+#include "game/outfit/Boy_BonusUnlockingData.h"
+#include "game/rewards/BonusUnlocking.h"
+#include "game/rewards/Boy_BonusUnlocking.h"
+#include "game/ui/InGameUI.h"
+
+using engine::GameObject;
+using namespace WidgetBuilder;
+
+namespace {
+
+// The figure stands on its own little stage before the camera, between the gift screen's title
+// and its buttons, small and close to the lens so that nothing of the level comes between; the
+// stage's backdrop fills the view, so the level behind does not crowd the dress. Positions are in
+// the stage's units, which kFigureShrink scales down.
+constexpr float kFigureShrink = 0.35f;
+constexpr glm::vec3 kFigureSpot{0.0f, -0.4f * kFigureShrink, 3.0f * kFigureShrink};
+constexpr float kFigureScale = 0.6f;
+constexpr float kBackdropCentre = 0.4f;
+constexpr float kBackdropHeight = 5.2f;
+constexpr float kTitleY = 250.0f;  // from the screen's centre
+
+GameObject* MainCamera(engine::Scene& scene) {
+    for (const auto& root : scene.roots())
+        if (root->GetComponent<engine::CameraBrain>()) return root.get();
+    return nullptr;
+}
+
+// The preview figure: child 0 the girl, child 1 the boy, each a body with its hair styles. The
+// figure's body is the one of `kind`; hidden until its gift panel is shown.
+template <typename Figure>
+void AddFigure(engine::Scene& scene, const char* name, CharacterKind kind) {
+    GameObject* figure = scene.Create(name, MainCamera(scene));
+    figure->transform.SetLocalPosition(kFigureSpot);
+    figure->transform.SetLocalScale(glm::vec3(kFigureShrink));
+    auto* data = figure->AddComponent<Figure>();
+    for (CharacterKind side : {CharacterKind::Girl, CharacterKind::Boy}) {
+        const CharacterModel model =
+            BuildCharacterModel(*figure, side == CharacterKind::Girl ? "girl" : "boy", side, false);
+        model.object->transform.SetLocalScale(glm::vec3(kFigureScale));
+        model.object->transform.SetLocalEulerAngles({0.0f, 165.0f, 0.0f});
+        const OutfitPieces hair = AddHairStyles(model, side);
+        if (side == kind) {
+            data->skinnedMesh = model.body;
+            data->hair_common = hair.hairCommon;
+            data->hair_epic = hair.hairEpic;
+        } else {
+            model.object->SetActive(false);
+        }
+    }
+    // After the two figures, which keep their child places.
+    AddStageProps(*figure, kind, kBackdropCentre, kBackdropHeight);
+    DrawOnTop(*figure);
+    figure->SetActive(false);
+}
+
+void FillGiftPanel(GameObject& panel, BonusUnlockingBase& gift, const std::string& category) {
+    gift.dresscategory = category;
+    // The figure's backdrop hides the level: no dimming over the dress's own colours. The card
+    // would cover the figure, which stands in the world behind the panel: it shrinks to a plate
+    // under the title instead.
+    if (auto* image = panel.GetComponent<engine::Image>()) image->color.a = 0.0f;
+    // The title rises and the buttons sink to give the figure the middle of the screen.
+    const auto place = [&panel](const char* name, glm::vec2 at, glm::vec2 size) {
+        GameObject* o = panel.Find(name);
+        if (auto* rect = o ? o->GetComponent<engine::RectTransform>() : nullptr) {
+            rect->anchoredPosition = at;
+            rect->sizeDelta = size;
+        }
+    };
+    place("card", {0.0f, kTitleY}, {400.0f, 96.0f});
+    place("title", {0.0f, kTitleY}, {380.0f, 80.0f});
+    const Layout upper = At({0.5f, 0.5f}, {0, -200}, {300, 86});
+    const Layout lower = At({0.5f, 0.5f}, {0, -300}, {300, 86});
+    gift.videoButton = &ButtonWidget(panel, "OnVideoButtonPress", upper, Colors::gold, "CLAIM (VIDEO)",
+                                     UiBindings::Call(&gift, &BonusUnlockingBase::OnVideoButtonPress), 30)
+                            ->gameObject();
+    GameObject& claim = ButtonWidget(panel, "OnClaimButtonPress", upper, Colors::green, "CLAIM",
+                                     UiBindings::Call(&gift, &BonusUnlockingBase::OnClaimButtonPress), 30)
+                            ->gameObject();
+    claim.SetActive(false);
+    gift.claimButton = &claim;
+    ButtonWidget(panel, "OnNothanksButtonPress", lower, Colors::grey, "NO, THANKS",
+                 UiBindings::Call(&gift, &BonusUnlockingBase::OnNothanksButtonPress), 30);
+}
+
+}  // namespace
+
+bool GiftOffersEpicDress(int sceneIndex) { return sceneIndex >= kFirstEpicGiftScene; }
+
+void BuildGiftSection(InterfaceContext& context) {
+    InGameUI& ui = context.ui;
+    engine::Scene& scene = *context.canvas.scene();
+    const bool epic = GiftOffersEpicDress(scene.buildIndex());
+    if (GameObject* girl = ui.bonusItemUnlockPanel.get()) {
+        AddFigure<BonusUnlockingData>(scene, "BonusUnlockingData", CharacterKind::Girl);
+        FillGiftPanel(*girl, *girl->AddComponent<BonusUnlocking>(), epic ? "Dress_EpicUnLocked" : "Dress_RareUnLocked");
+    }
+    if (GameObject* boy = ui.boy_bonusItemUnlockPanel.get()) {
+        AddFigure<Boy_BonusUnlockingData>(scene, "Boy_BonusUnlockingData", CharacterKind::Boy);
+        FillGiftPanel(*boy, *boy->AddComponent<Boy_BonusUnlocking>(),
+                      epic ? "Boy_Dress_EpicUnLocked" : "Boy_Dress_RareUnLocked");
+    }
+    BuildHairGiftSection(context);
+}

@@ -1,0 +1,313 @@
+#include "content/prefabs/shop/ShopSection.h"
+
+#include <array>
+#include <string>
+#include <utility>
+
+#include "content/prefabs/screens/UiBindings.h"
+#include "content/prefabs/shop/ShopLayout.h"
+#include "content/prefabs/shop/ShopPanelContent.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/WidgetBuilder.h"
+#include "game/rewards/BonusUnlockingBase.h"
+#include "game/shop/Boy_ShopManager.h"
+#include "game/shop/ShopBanner.h"
+#include "game/shop/ShopManager.h"
+#include "game/shop/ShopPanels.h"
+#include "game/shop/ShopTabControllers.h"
+#include "game/ui/InGameUI.h"
+
+using engine::GameObject;
+using namespace WidgetBuilder;
+using ShopIcons::Item;
+using Tier = ShopItemLooks::Tier;
+
+namespace {
+
+constexpr glm::vec4 kBody{0.2f, 0.15f, 0.3f, 1.0f};
+constexpr glm::vec4 kTabRest{0.36f, 0.3f, 0.5f, 1.0f};
+constexpr glm::vec4 kTabPressed{1.0f, 0.85f, 0.3f, 1.0f};
+constexpr glm::vec4 kTabText{0.2f, 0.12f, 0.25f, 1.0f};
+constexpr glm::vec4 kBannerTab{0.45f, 0.25f, 0.6f, 1.0f};
+
+// Videos each item needs (two to five).
+constexpr ShopPanelContent::VideoNeeds kEpicNeeds{3, 3, 4, 4, 5, 5};
+constexpr ShopPanelContent::VideoNeeds kShoesNeeds{2, 2, 3, 3, 4, 4};
+constexpr ShopPanelContent::VideoNeeds kHatsNeeds{2, 3, 3, 4, 4, 5};
+
+// The classes of one character's shop.
+template <bool Boy>
+struct Side;
+template <>
+struct Side<false> {
+    using DressTabs = Dress_ShopManager;
+    using HairTabs = Hair_ShopManager;
+    using AccessTabs = Access_ShopManager;
+    using DressCommon = Dress_CommonShopePanel;
+    using DressRare = Dress_RareShopePanel;
+    using DressEpic = Dress_EpicShopePanel;
+    using HairCommon = Hair_CommonShopePanel;
+    using HairRare = Hair_RareShopePanel;
+    using HairEpic = Hair_EpicShopePanel;
+    using Shoes = Access_Shoes;
+    using Hats = Access_Hats;
+    using Glasses = Access_Glasses;
+};
+template <>
+struct Side<true> {
+    using DressTabs = Boy_Dress_ShopManager;
+    using HairTabs = Boy_Hair_ShopManager;
+    using AccessTabs = Boy_Access_ShopManager;
+    using DressCommon = Boy_Dress_CommonShopePanel;
+    using DressRare = Boy_Dress_RareShopePanel;
+    using DressEpic = Boy_Dress_EpicShopePanel;
+    using HairCommon = Boy_Hair_CommonShopePanel;
+    using HairRare = Boy_Hair_RareShopePanel;
+    using HairEpic = Boy_Hair_EpicShopePanel;
+    using Shoes = Boy_Access_Shoes;
+    using Hats = Boy_Access_Hats;
+    using Glasses = Boy_Access_Glasses;
+};
+
+std::string Named(bool boy, const std::string& name) { return (boy ? "Boy_" : "") + name; }
+
+// The three tier tabs of a category, bound to its controller; the caption is each tab's child 0.
+void TierTabs(GameObject& category, ShopTabController& tabs, const std::array<const char*, 3>& captions) {
+    using Press = void (ShopTabController::*)();
+    const std::array<std::pair<const char*, Press>, 3> ops{
+        {{"OnCommonButtonPress", &ShopTabController::OnCommonButtonPress},
+         {"OnRareButtonPress", &ShopTabController::OnRareButtonPress},
+         {"OnEpicButtonPress", &ShopTabController::OnEpicButtonPress}}};
+    const std::array<engine::Ref<GameObject>*, 3> fields{&tabs.commonButton, &tabs.rareButton, &tabs.epicButton};
+    for (std::size_t t = 0; t < 3; ++t) {
+        engine::Button* tab = ButtonWidget(category, ops[t].first, ShopLayout::TierTabAt(static_cast<int>(t)), kTabRest,
+                                           captions[t], UiBindings::Call(&tabs, ops[t].second), 20);
+        *fields[t] = &tab->gameObject();
+    }
+    tabs.commonColor = tabs.rareColor = tabs.epicColor = kTabRest;
+    tabs.pressedColor = kTabPressed;
+    tabs.TextColor = kTabText;
+}
+
+// A category: its node carries the tab controller; the tier panels are its children.
+template <typename Tabs>
+Tabs* Category(GameObject& body, GameObject& shop, bool boy, const char* name,
+               const std::array<const char*, 3>& captions) {
+    GameObject* category = Node(body, Named(boy, name), Fill());
+    auto* tabs = category->AddComponent<Tabs>();
+    tabs->shop = &shop;
+    TierTabs(*category, *tabs, captions);
+    return tabs;
+}
+
+// The common tier shows first; from then on the tab controller keeps one tier shown.
+void Tiers(ShopTabController& tabs, ShopPanel& common, ShopPanel& rare, ShopPanel& epic) {
+    tabs.common = &common.gameObject();
+    tabs.rare = &rare.gameObject();
+    tabs.epic = &epic.gameObject();
+    tabs.rare->SetActive(false);
+    tabs.epic->SetActive(false);
+}
+
+// Panels of one group each know all the others (a selection in one clears the rest's marks).
+void Siblings(std::initializer_list<ShopPanel*> group) {
+    for (ShopPanel* panel : group)
+        for (ShopPanel* other : group)
+            if (other != panel) panel->siblings.emplace_back(other);
+}
+
+struct Categories {
+    GameObject* dress = nullptr;
+    GameObject* hair = nullptr;
+    GameObject* access = nullptr;
+};
+
+template <bool Boy>
+Categories BuildCategories(GameObject& body, GameObject& shop, ShopManagerBase& m) {
+    using S = Side<Boy>;
+    using namespace ShopPanelContent;
+    Categories made;
+
+    auto* dress = Category<typename S::DressTabs>(body, shop, Boy, "Dress_ShopManager", {"HOT", "TRENDY", "STAR"});
+    GameObject& d = dress->gameObject();
+    auto* dc = AddPanel<typename S::DressCommon>(d, Named(Boy, "Dress_CommonShopePanel"), FillCoinTier,
+                                                 Items{Item::Dress, Tier::Common, Boy});
+    auto* dr = AddPanel<typename S::DressRare>(d, Named(Boy, "Dress_RareShopePanel"), FillCoinTier,
+                                               Items{Item::Dress, Tier::Rare, Boy});
+    auto* de = AddPanel<typename S::DressEpic>(d, Named(Boy, "Dress_EpicShopePanel"), FillVideoTier,
+                                               Items{Item::Dress, Tier::Epic, Boy}, kEpicNeeds);
+    Tiers(*dress, *dc, *dr, *de);
+    Siblings({dc, dr, de});
+    m.dress_CommonShopePanel = dc;
+    m.dress_RareShopePanel = dr;
+    m.dress_EpicShopePanel = de;
+    made.dress = &d;
+
+    auto* hair = Category<typename S::HairTabs>(body, shop, Boy, "Hair_ShopManager", {"HOT", "TRENDY", "STAR"});
+    GameObject& h = hair->gameObject();
+    auto* hc = AddPanel<typename S::HairCommon>(h, Named(Boy, "Hair_CommonShopePanel"), FillCoinTier,
+                                                Items{Item::Hair, Tier::Common, Boy});
+    auto* hr = AddPanel<typename S::HairRare>(h, Named(Boy, "Hair_RareShopePanel"), FillBasicTier,
+                                              Items{Item::Hair, Tier::Rare, Boy});
+    auto* he = AddPanel<typename S::HairEpic>(h, Named(Boy, "Hair_EpicShopePanel"), FillVideoTier,
+                                              Items{Item::Hair, Tier::Epic, Boy}, kEpicNeeds);
+    Tiers(*hair, *hc, *hr, *he);
+    Siblings({hc, he});
+    m.hair_CommonShopePanel = hc;
+    m.hair_EpicShopePanel = he;
+    made.hair = &h;
+
+    auto* access =
+        Category<typename S::AccessTabs>(body, shop, Boy, "Access_ShopManager", {"SHOES", "HATS", "GLASSES"});
+    GameObject& a = access->gameObject();
+    auto* shoes = AddPanel<typename S::Shoes>(a, Named(Boy, "Access_Shoes"), FillVideoTier,
+                                              Items{Item::Shoes, Tier::Common, Boy}, kShoesNeeds);
+    auto* hats = AddPanel<typename S::Hats>(a, Named(Boy, "Access_Hats"), FillVideoTier,
+                                            Items{Item::Hat, Tier::Rare, Boy}, kHatsNeeds);
+    auto* glasses = AddPanel<typename S::Glasses>(a, Named(Boy, "Access_Glasses"), FillVideoTier,
+                                                  Items{Item::Glasses, Tier::Epic, Boy}, kEpicNeeds);
+    Tiers(*access, *shoes, *hats, *glasses);
+    m.access_Shoes = shoes;
+    m.access_Hats = hats;
+    m.access_Glasses = glasses;
+    made.access = &a;
+    return made;
+}
+
+// One category tab of the banner: child 0 the indicator shown while its category is on show.
+struct BannerTab {
+    GameObject* tab;
+    ShopBanner* banner;
+};
+
+struct TabLabel {
+    const char* name;
+    const char* caption;
+    int fontSize;
+};
+
+BannerTab AddBannerTab(GameObject& banner, const TabLabel& label, int index) {
+    Layout layout = At({1.0f, 1.0f}, {ShopBanner::kRestingX, ShopLayout::TabY(index)},
+                       {ShopLayout::kTabWidth, ShopLayout::kTabHeight});
+    layout.pivot = {0.0f, 0.5f};
+    engine::Button* button = ButtonWidget(banner, label.name, layout, kBannerTab, "", nullptr);
+    GameObject& tab = button->gameObject();
+    Picture(tab, "shown", At({0.0f, 0.5f}, {5, 0}, {10, ShopLayout::kTabHeight - 10}), kTabPressed)
+        ->gameObject()
+        .SetActive(false);
+    Label(tab, "Text", At({0.0f, 0.5f}, {62, 0}, {104, 40}), label.caption, {label.fontSize, Colors::white});
+    return {&tab, tab.AddComponent<ShopBanner>()};
+}
+
+// The banner beside a half: pressing a tab shows its category, marks the tab and logs the
+// offers now in view.
+void BuildBanner(GameObject& banner, const Categories& categories, ShopManagerBase& manager) {
+    constexpr std::array<TabLabel, 3> tabs{
+        {{"dressButton", "DRESS", 22}, {"hairButton", "HAIR", 22}, {"accessButton", "ACCESSORIES", 15}}};
+    const std::array<GameObject*, 3> shown{categories.dress, categories.hair, categories.access};
+    std::array<BannerTab, 3> made{};
+    for (std::size_t i = 0; i < 3; ++i) made[i] = AddBannerTab(banner, tabs[i], static_cast<int>(i));
+    for (std::size_t i = 0; i < 3; ++i) {
+        for (std::size_t k = 0; k < 3; ++k)
+            if (k != i) made[i].banner->obj.emplace_back(made[k].tab->GetComponent<engine::RectTransform>());
+        made[i].banner->mainObj = made[i].tab->GetComponent<engine::RectTransform>();
+        engine::Button& button = *made[i].tab->GetComponent<engine::Button>();
+        for (std::size_t k = 0; k < 3; ++k) {
+            button.onClick.AddListener(UiBindings::SetActive(shown[k], k == i));
+            button.onClick.AddListener(UiBindings::SetActive(made[k].tab->child(0), k == i));
+        }
+        button.onClick.AddListener(UiBindings::Call(made[i].banner, &ShopBanner::ChangeButtons));
+        button.onClick.AddListener(UiBindings::Call(&manager, &ShopManagerBase::OnShopButtonPress));
+    }
+    made[0].tab->child(0)->SetActive(true);
+    categories.hair->SetActive(false);
+    categories.access->SetActive(false);
+    manager.dressButton = made[0].tab;
+    manager.hairButton = made[1].tab;
+    manager.accessButton = made[2].tab;
+}
+
+struct Half {
+    GameObject* panel;
+    GameObject* banner;
+};
+
+template <bool Boy>
+Half BuildHalf(GameObject& shop, InGameUI& ui, ShopManager& opener, ShopManagerBase& manager) {
+    GameObject* half = Node(shop, Boy ? "boy_ShopPanel" : "girl_ShopPanel", Fill());
+    // The top stays see-through for the preview stage but takes the presses.
+    Panel(*half, "stage", Band(ShopLayout::kBodyTop, 1.0f), Colors::clear, true);
+    GameObject* band = Panel(*half, "body", Band(0.0f, ShopLayout::kBodyTop), kBody, true);
+    Layout columnLayout = Band(0.0f, 1.0f);
+    columnLayout.anchorMin.x = columnLayout.anchorMax.x = 0.5f;
+    columnLayout.size.x = ShopLayout::kColumnWidth;
+    GameObject* body = Node(*band, "column", columnLayout);
+    const Categories categories = BuildCategories<Boy>(*body, shop, manager);
+
+    // The switch to the other character; the shop then shows that character's half.
+    const int other = Boy ? 0 : 1;
+    ButtonWidget(*body, "OnCharcterSlection_" + std::to_string(other), ShopLayout::RightColumnAt(-330),
+                 Boy ? Colors::pink : Colors::blue, Boy ? "GIRL" : "BOY",
+                 UiBindings::Call(&ui, &InGameUI::OnCharcterSlection, other), 24);
+    engine::Button* close = ButtonWidget(*body, "OnShopCloseButtonPress", ShopLayout::RightColumnAt(-430), Colors::red,
+                                         "CLOSE", UiBindings::Call(&opener, &ShopManager::OnShopCloseButtonPress), 24);
+    close->onClick.AddListener(UiBindings::SetActive(&shop, false));
+    if (GameObject* start = ui.gameObject().Find("startScreen"))
+        close->onClick.AddListener(UiBindings::SetActive(start, true));
+
+    Layout bannerLayout = At({0.5f, ShopLayout::kBodyTop}, {ShopLayout::kBannerRight, 0.0f}, {100.0f, 300.0f});
+    bannerLayout.pivot = {1.0f, 1.0f};
+    GameObject* banner = Node(shop, Boy ? "boy_bannerPanle" : "girl_bannerPanle", bannerLayout);
+    BuildBanner(*banner, categories, manager);
+    return {half, banner};
+}
+
+// The dress gift selects the dress it gave through the shop's panel of that tier, which dresses
+// the character too; the epic panel's slots are the ones whose lock the gift lifts.
+void WireGift(engine::GameObject* giftPanel, const ShopManagerBase& manager) {
+    auto* gift = giftPanel ? giftPanel->GetComponent<BonusUnlockingBase>() : nullptr;
+    if (!gift) return;
+    engine::Ref<CoinTierPanel> rare = manager.dress_RareShopePanel;
+    engine::Ref<VideoTierPanel> epic = manager.dress_EpicShopePanel;
+    gift->wearClaimedDress = [rare, epic](const std::string& tier, int index) {
+        ShopPanel* panel = tier == "rare" ? static_cast<ShopPanel*>(rare.get()) : epic.get();
+        if (panel) panel->OnSelectPlayerButtonPress(index);
+    };
+    if (epic) gift->epicItemList = &epic->gameObject();
+}
+
+// The start screen's SHOP button opens the shop in place of the start screen.
+void WireOpening(InGameUI& ui, GameObject& shop, ShopManager& girl, Boy_ShopManager& boy) {
+    GameObject* start = ui.gameObject().Find("startScreen");
+    GameObject* button = start ? start->Find("OnShopButtonPress") : nullptr;
+    engine::Button* open = button ? button->GetComponent<engine::Button>() : nullptr;
+    if (!open) return;
+    open->onClick.AddListener(UiBindings::SetActive(&shop, true));
+    open->onClick.AddListener(UiBindings::SetActive(start, false));
+    open->onClick.AddListener(UiBindings::Call(&girl, &ShopManager::OnShopButtonPress));
+    open->onClick.AddListener(UiBindings::Call(&boy, &Boy_ShopManager::OnShopButtonPress));
+}
+
+}  // namespace
+
+void BuildShopSection(InterfaceContext& context) {
+    InGameUI& ui = context.ui;
+    // The managers stay active so the character buttons and the gifts reach them.
+    GameObject* holder = Node(context.canvas, "ShopManager", Fill());
+    auto* girl = holder->AddComponent<ShopManager>();
+    auto* boy = holder->AddComponent<Boy_ShopManager>();
+    GameObject* shop = Node(*holder, "shop", Fill());
+
+    const Half girlHalf = BuildHalf<false>(*shop, ui, *girl, *girl);
+    const Half boyHalf = BuildHalf<true>(*shop, ui, *girl, *boy);
+    girl->girl_ShopPanel = girlHalf.panel;
+    girl->girl_bannerPanle = girlHalf.banner;
+    girl->boy_ShopPanel = boyHalf.panel;
+    girl->boy_bannerPanle = boyHalf.banner;
+    boyHalf.panel->SetActive(false);
+    boyHalf.banner->SetActive(false);
+    shop->SetActive(false);
+    WireOpening(ui, *shop, *girl, *boy);
+    WireGift(ui.bonusItemUnlockPanel.get(), *girl);
+    WireGift(ui.boy_bonusItemUnlockPanel.get(), *boy);
+}
