@@ -102,5 +102,7 @@ int RunFrames(const Options& o, FrontEnd& frontEnd, InputPlayer input, const std
     if (recorder && !recorder->Finish(stepped, &error)) return Fail(error);
 
     PrintDumps(o, game);
+    // A run whose progress never reached the disk must not look like a success.
+    if (std::string lost; !game.store().Save(&lost)) return Fail(lost);
     return 0;
 }
