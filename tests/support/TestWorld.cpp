@@ -15,7 +15,11 @@ TestWorld::TestWorld(engine::BuildList buildList, std::unique_ptr<engine::Settin
     engine_->onSceneLoaded = [this](int index, std::int64_t frame) { sceneLoads_.push_back({index, frame}); };
 }
 
-TestWorld::TestWorld() : TestWorld(MakeGameBuildList()) {}
+// The observer only runs once the world boots, when every member is built.
+TestWorld::TestWorld()
+    : TestWorld(MakeGameBuildList([this](int index, const LinkReport& links) {
+          levelBuilds_.push_back({index, links});
+      })) {}
 
 std::unique_ptr<TestWorld> TestWorld::WithScene(engine::SceneBuilder builder) {
     engine::BuildList list;

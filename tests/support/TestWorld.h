@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "content/prefabs/scene/LinkResolver.h"
 #include "engine/core/BuildList.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -22,10 +23,14 @@ public:
         int index;
         std::int64_t frame;
     };
+    struct LevelBuild {
+        int index;
+        LinkReport links;
+    };
 
     explicit TestWorld(engine::BuildList buildList, std::unique_ptr<engine::SettingsStore> store = nullptr,
                        std::uint64_t seed = 1);
-    // The game's own build list.
+    // The game's own build list; its level builds are kept in levelBuilds().
     TestWorld();
     // A world whose only scene (index 0) is built by `builder`, booted at once.
     static std::unique_ptr<TestWorld> WithScene(engine::SceneBuilder builder);
@@ -51,6 +56,7 @@ public:
         return engine::FindObjectOfType<T>(true);
     }
     const std::vector<SceneLoad>& sceneLoads() const { return sceneLoads_; }
+    const std::vector<LevelBuild>& levelBuilds() const { return levelBuilds_; }
     const engine::LogCapture& log() const { return log_; }
 
     static constexpr float frameSeconds = 1.0f / 60.0f;
@@ -60,4 +66,5 @@ private:
     engine::RecordingSdk sdk_;  // declared first: the engine's teardown may still call it
     std::unique_ptr<engine::Engine> engine_;
     std::vector<SceneLoad> sceneLoads_;
+    std::vector<LevelBuild> levelBuilds_;
 };
