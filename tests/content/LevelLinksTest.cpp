@@ -35,7 +35,7 @@ TEST(LevelLinks, EveryShippedSceneResolvesEveryLink) {
         }
         ASSERT_EQ(world.levelBuilds().size(), 1u);
         EXPECT_EQ(world.levelBuilds()[0].index, index);
-        EXPECT_TRUE(world.levelBuilds()[0].links.ok()) << Joined(world.levelBuilds()[0].links.missing);
+        EXPECT_TRUE(world.levelBuilds()[0].missingLinks.empty()) << Joined(world.levelBuilds()[0].missingLinks);
     }
 }
 

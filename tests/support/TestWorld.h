@@ -2,10 +2,10 @@
 #include <cstdint>
 #include <glm/vec2.hpp>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
-#include "content/prefabs/scene/LinkResolver.h"
 #include "engine/core/BuildList.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -23,14 +23,17 @@ public:
         int index;
         std::int64_t frame;
     };
+    // A level scene built from the game's build list, with the links it could not resolve.
     struct LevelBuild {
         int index;
-        LinkReport links;
+        std::vector<std::string> missingLinks;
     };
 
     explicit TestWorld(engine::BuildList buildList, std::unique_ptr<engine::SettingsStore> store = nullptr,
                        std::uint64_t seed = 1);
-    // The game's own build list; its level builds are kept in levelBuilds().
+    // The game's own build list, its level builds kept in levelBuilds(). Defined with the level
+    // kit (tests/support/level), so only a test that links the game and its content can call it:
+    // an engine test fails to link.
     TestWorld();
     // A world whose only scene (index 0) is built by `builder`, booted at once.
     static std::unique_ptr<TestWorld> WithScene(engine::SceneBuilder builder);
