@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc)
 
 
-.PHONY: all build debug asan play test test-asan bench bench-window bench-all soak fuzz deps format format-check clean install package
+.PHONY: all build debug asan play test test-asan bench bench-window bench-all soak fuzz deps format format-check clean install package characters
 
 all: build
 
@@ -64,6 +64,12 @@ soak: deps build
 fuzz:
 	@bash scripts/install-deps.sh fuzz
 	bash scripts/fuzz.sh
+
+# Regenerates the characters' model files in content/characters from tools/characters (the
+# test `characters_match_generator` fails when the committed files differ from its output).
+characters: deps build/debug/CMakeCache.txt
+	cmake --build --preset debug -j $(JOBS) --target make_characters
+	build/debug/make_characters content/characters
 
 # Installs the release build under PREFIX (default /usr/local); DESTDIR stages it elsewhere.
 PREFIX ?= /usr/local

@@ -14,6 +14,8 @@ install(TARGETS bellybash RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(TARGETS bellybash_window LIBRARY DESTINATION ${BELLYBASH_MODULE_INSTALL_DIR})
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/content/levels/ DESTINATION ${CMAKE_INSTALL_DATADIR}/bellybash/levels
         FILES_MATCHING PATTERN "*.json")
+install(DIRECTORY ${CMAKE_SOURCE_DIR}/content/characters/ DESTINATION ${CMAKE_INSTALL_DATADIR}/bellybash/characters
+        FILES_MATCHING PATTERN "*.glb")
 install(FILES ${CMAKE_SOURCE_DIR}/packaging/bellybash.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${CMAKE_SOURCE_DIR}/packaging/bellybash.svg
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)

@@ -19,6 +19,6 @@ std::shared_ptr<const engine::Mesh> Shoe(const OutfitCatalog::ShoeLook& look);
 std::shared_ptr<const engine::Mesh> BareFoot(CharacterKind kind);
 
 // Where the feet go on a character model, in the model's space (x is the character's right).
-inline constexpr float footSpacing = 0.1f;
+inline constexpr float footSpacing = 0.11f;
 
 }  // namespace OutfitMeshes

@@ -2,29 +2,63 @@
 
 #include <utility>
 
+#include "content/models/CharacterModels.h"
 #include "content/models/ModelMaterials.h"
+#include "content/prefabs/characters/CharacterPoses.h"
 #include "engine/graphics/MeshRenderer.h"
 
 using engine::GameObject;
+
+namespace {
+
+// Hair, hats and glasses are made for a head of radius 0.16 centred on the "Head" object; the
+// modelled heads are rounder and their faces stand further forward.
+constexpr glm::vec3 kWornOnHeadScale{1.24f, 1.2f, 1.3f};
+
+void Follow(GameObject& object, engine::SkinnedMesh& body, const char* joint) {
+    for (auto* renderer : object.GetComponentsInChildren<engine::MeshRenderer>(true)) {
+        renderer->followBody = &body;
+        renderer->followJoint = joint;
+    }
+}
+
+}  // namespace
 
 CharacterModel BuildCharacterModel(GameObject& parent, std::string name, CharacterKind kind, bool ownHair) {
     CharacterModel model;
     model.object = parent.AddChild(std::move(name));
     model.body = model.object->AddComponent<engine::SkinnedMesh>();
-    model.body->mesh = CharacterMeshes::Body(kind);
+    model.body->model = CharacterModels::File(kind);
+    model.body->meshName = CharacterModels::nearMesh;
+    model.body->farMeshName = CharacterModels::farMesh;
+    model.body->poseChooser = CharacterPoses::Preview;
     model.body->SetMaterials(ModelMaterials::BodySlots(kind));
     model.animator = model.object->AddComponent<engine::Animator>();
 
     GameObject* head = model.head = model.object->AddChild("Head");
     head->transform.SetLocalPosition({0.0f, CharacterMeshes::headHeight, 0.0f});
-    auto* headRenderer = head->AddComponent<engine::MeshRenderer>();
-    headRenderer->mesh = CharacterMeshes::Head(kind);
-    headRenderer->SetSharedMaterial(ModelMaterials::Plain(kind == CharacterKind::Girl ? "GirlSkin" : "BoySkin"));
+    head->transform.SetLocalScale(kWornOnHeadScale);
 
-    if (!ownHair) return model;
-    GameObject* hair = model.hair = head->AddChild("Hair");
-    auto* hairRenderer = hair->AddComponent<engine::MeshRenderer>();
-    hairRenderer->mesh = CharacterMeshes::Hair(kind);
-    hairRenderer->SetSharedMaterial(ModelMaterials::Plain(kind == CharacterKind::Girl ? "GirlHair" : "BoyHair"));
+    if (ownHair) {
+        GameObject* hair = model.hair = head->AddChild("Hair");
+        auto* hairRenderer = hair->AddComponent<engine::MeshRenderer>();
+        hairRenderer->mesh = CharacterMeshes::Hair(kind);
+        hairRenderer->SetSharedMaterial(ModelMaterials::Plain(kind == CharacterKind::Girl ? "GirlHair" : "BoyHair"));
+    }
+    BindWornPieces(model);
     return model;
+}
+
+void BindWornPieces(const CharacterModel& model) {
+    Follow(*model.head, *model.body, CharacterModels::headJoint);
+    for (const auto& child : model.object->children()) {
+        if (child.get() == model.head) continue;
+        // Feet and shoes stand either side of the body: +x is the character's right.
+        for (auto* renderer : child->GetComponentsInChildren<engine::MeshRenderer>(true)) {
+            const glm::vec3 at = renderer->gameObject().transform.position() - model.object->transform.position();
+            const glm::vec3 local = glm::inverse(model.object->transform.rotation()) * at;
+            renderer->followBody = model.body;
+            renderer->followJoint = local.x >= 0.0f ? CharacterModels::rightFootJoint : CharacterModels::leftFootJoint;
+        }
+    }
 }

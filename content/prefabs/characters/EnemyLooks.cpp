@@ -97,6 +97,7 @@ void DressModel(const CharacterModel& model, bool girl) {
     face->hairParent = AddHairStyles(model, girl);
     face->dress = EnemyLooks::DressChoices(girl);
     face->blendshape = model.body;
+    BindWornPieces(model);
 }
 
 // The bonus fight's breakable crate: its own look, and the pieces that fall apart when it breaks.

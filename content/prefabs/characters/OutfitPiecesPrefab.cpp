@@ -44,9 +44,10 @@ void FillShoes(GameObject& container, const OutfitCatalog::GenderCatalog& catalo
         Item(container, look.name, OutfitMeshes::Shoe(look), {ModelMaterials::Plain(look.name)});
 }
 
-void AddBareFoot(GameObject& object, CharacterKind kind) {
+// The body's own mesh has its feet; this renderer is the one the appliers switch off when shoes
+// go on, and draws nothing itself.
+void AddBareFoot(GameObject& object, CharacterKind) {
     auto* renderer = object.AddComponent<engine::MeshRenderer>();
-    renderer->mesh = OutfitMeshes::BareFoot(kind);
     renderer->SetSharedMaterial(ModelMaterials::Plain("BareFoot"));
 }
 
@@ -96,6 +97,7 @@ OutfitPieces AddHairStyles(const CharacterModel& model, CharacterKind kind) {
     pieces.hairCommon = HairTier(*head, "hair_common", catalog.hairCommon);
     pieces.hairCommon->child(0)->SetActive(true);
     pieces.hairEpic = HairTier(*head, "hair_epic", catalog.hairEpic);
+    BindWornPieces(model);
     return pieces;
 }
 
@@ -107,6 +109,7 @@ OutfitPieces AddOutfitPieces(const CharacterModel& model, CharacterKind kind, Fo
     pieces.glasses = Glasses(*head, catalog.glasses);
     pieces.rightShoes = AddFoot(*model.object, kind, feet, catalog, true, pieces);
     pieces.leftShoes = AddFoot(*model.object, kind, feet, catalog, false, pieces);
+    BindWornPieces(model);
     return pieces;
 }
 
