@@ -28,18 +28,19 @@ void AddLimbs(Figure& f, Kind kind, const std::array<glm::vec3, kJointCount>& j,
                   hand = right ? HandR : HandL;
         const int thigh = right ? ThighR : ThighL, shin = right ? ShinR : ShinL, foot = right ? FootR : FootL;
         const auto at = [&](int joint) { return j[std::size_t(joint)]; };
-        f.shapes.push_back(Cone(at(upper) + glm::vec3(right ? -0.03f : 0.03f, 0.0f, 0.0f), 0.062f * arm * fatArm,
-                                at(fore), 0.048f * arm * fatArm, upper, 0.03f, skin));
-        f.shapes.push_back(Cone(at(fore), 0.048f * arm * fatArm, at(hand), 0.04f * arm, fore, 0.02f, skin));
+        f.shapes.push_back(Cone(at(upper) + glm::vec3(right ? -0.03f : 0.03f, 0.0f, 0.0f), 0.078f * arm * fatArm,
+                                at(fore), 0.064f * arm * fatArm, upper, 0.03f, skin));
+        f.shapes.push_back(Cone(at(fore), 0.064f * arm * fatArm, at(hand), 0.052f * arm, fore, 0.02f, skin));
         const glm::vec3 dir = glm::normalize(at(hand) - at(fore));
-        f.shapes.push_back(Ellipsoid(at(hand) + dir * 0.045f, glm::vec3(0.05f, 0.055f, 0.042f) * arm, hand, 0.025f, skin));
-        f.shapes.push_back(Ellipsoid(at(hand) + dir * 0.02f + glm::vec3(0.0f, 0.0f, 0.04f),
-                                     glm::vec3(0.02f, 0.02f, 0.03f) * arm, hand, 0.015f, skin));
-        f.shapes.push_back(Cone(at(thigh) + glm::vec3(0.0f, 0.04f, 0.0f), 0.09f * fatLeg, at(shin), 0.066f * fatLeg,
-                                thigh, 0.04f, skin));
-        f.shapes.push_back(Cone(at(shin), 0.066f * fatLeg, at(foot), 0.05f, shin, 0.03f, skin));
-        f.shapes.push_back(Ellipsoid(at(foot) + glm::vec3(0.0f, -0.055f, 0.045f), {0.058f, 0.045f, 0.1f}, foot, 0.04f,
-                                     skin));
+        f.shapes.push_back(Ellipsoid(at(hand) + dir * 0.05f, glm::vec3(0.062f, 0.066f, 0.052f) * arm, hand, 0.03f, skin));
+        f.shapes.push_back(Ellipsoid(at(hand) + dir * 0.02f + glm::vec3(0.0f, 0.0f, 0.05f),
+                                     glm::vec3(0.024f, 0.024f, 0.034f) * arm, hand, 0.015f, skin));
+        const float leg = kind == Kind::Boy ? 1.12f : 1.0f;
+        f.shapes.push_back(Cone(at(thigh) + glm::vec3(0.0f, 0.04f, 0.0f), 0.1f * leg * fatLeg, at(shin),
+                                0.078f * leg * fatLeg, thigh, 0.04f, skin));
+        f.shapes.push_back(Cone(at(shin), 0.078f * leg * fatLeg, at(foot), 0.058f * leg, shin, 0.03f, skin));
+        f.shapes.push_back(Ellipsoid(at(foot) + glm::vec3(0.0f, -0.055f, 0.045f), glm::vec3(0.064f, 0.05f, 0.105f) * leg,
+                                     foot, 0.04f, skin));
     }
 }
 
@@ -53,15 +54,15 @@ void AddTorso(Figure& f, Kind kind, const Swell& s) {
                                  glm::vec3(0.19f * w, 0.15f, 0.155f) * glm::vec3(1.0f + 0.3f * s.hips),
                                  Hips, 0.06f, kWhite, Region::Dress));
     f.shapes.push_back(Ellipsoid({0.0f, 0.98f - 0.03f * s.belly, 0.02f + 0.07f * s.belly},
-                                 glm::vec3(0.205f * w, 0.2f, 0.175f * w) *
+                                 glm::vec3(0.225f * w, 0.21f, 0.195f * w) *
                                      glm::vec3(1.0f + 0.55f * s.belly, 1.0f + 0.3f * s.belly, 1.0f + 0.75f * s.belly),
                                  Spine, 0.08f, topColor, top));
     f.shapes.push_back(Ellipsoid({0.0f, 1.17f, 0.0f},
-                                 glm::vec3(0.185f * w, 0.16f, 0.13f) * glm::vec3(1.0f + 0.18f * s.chest),
+                                 glm::vec3(0.2f * w, 0.17f, 0.145f) * glm::vec3(1.0f + 0.18f * s.chest),
                                  Chest, 0.09f, topColor, top));
     if (girl)
-        f.shapes.push_back(Cone({0.0f, 0.96f, 0.0f}, 0.17f * (1.0f + 0.35f * s.skirt), {0.0f, 0.64f, 0.0f},
-                                0.265f * (1.0f + 0.35f * s.skirt), Hips, 0.07f, kWhite, Region::Dress));
+        f.shapes.push_back(Cone({0.0f, 0.94f, 0.0f}, 0.19f * (1.0f + 0.35f * s.skirt), {0.0f, 0.67f, 0.0f},
+                                0.3f * (1.0f + 0.3f * s.skirt), Hips, 0.06f, kWhite, Region::Dress));
     f.shapes.push_back(Cone({0.0f, 1.26f, 0.0f}, (girl ? 0.06f : 0.075f) * (1.0f + 0.3f * s.chin), {0.0f, 1.46f, 0.0f},
                             girl ? 0.055f : 0.07f, Neck, 0.05f, skin));
 }
@@ -96,25 +97,23 @@ Figure BodyFigure(Kind kind, BodyShape shape) {
     return f;
 }
 
-Region RegionAt(Kind kind, const Figure& figure, glm::vec3 p) {
-    std::size_t nearest = 0;
-    float best = 1e9f;
-    for (std::size_t i = 0; i < figure.shapes.size(); ++i) {
-        const float d = Distance(figure.shapes[i], p);
-        if (d < best) best = d, nearest = i;
+float ClothField(Kind kind, const Figure& figure, glm::vec3 p) {
+    if (kind == Kind::Boy) {
+        // Sumo trunks: a band from the belly's underside to the tops of the thighs.
+        return std::min(0.89f - p.y, p.y - 0.63f);
     }
-    const Shape& s = figure.shapes[nearest];
-    if (kind == Kind::Girl) {
-        // A round neckline and bare arms.
-        if (s.region != Region::Dress) return Region::Skin;
-        const float neckline = 1.27f - 0.05f * std::max(0.0f, p.z) / 0.13f;
-        return p.y < neckline ? Region::Dress : Region::Skin;
+    // The dress covers the shapes made of cloth up to a round neckline; arms, legs and the
+    // neck stay bare, the edge running where a bare shape becomes the nearer one.
+    float cloth = 1e9f, bare = 1e9f;
+    for (const Shape& s : figure.shapes) {
+        const float d = Distance(s, p);
+        if (s.region == Region::Dress)
+            cloth = std::min(cloth, d);
+        else
+            bare = std::min(bare, d);
     }
-    // The boy's shorts and sumo belt: the hips, a band round the waist and the tops of the thighs.
-    if (s.region == Region::Dress) return Region::Dress;
-    if (s.joint == Spine && p.y < 0.9f) return Region::Dress;
-    if ((s.joint == ThighR || s.joint == ThighL) && p.y > 0.6f) return Region::Dress;
-    return Region::Skin;
+    const float neckline = 1.28f - 0.06f * std::max(0.0f, p.z) / 0.14f - p.y;
+    return std::min(bare - cloth, neckline);
 }
 
 glm::vec3 SkinColor(Kind kind, glm::vec3 p) {

@@ -15,8 +15,9 @@ Figure BodyFigure(Kind kind, BodyShape shape);
 // The head's centre and radius; the face features sit on it.
 inline constexpr glm::vec3 headCentre{0.0f, 1.6f, 0.0f};
 
-// Skin or cloth at a surface point of the rest body.
-Region RegionAt(Kind kind, const Figure& figure, glm::vec3 p);
+// Where the cloth is on the rest body: positive on the dress, negative on the skin, changing
+// smoothly so the dress's edges can be cut as clean lines.
+float ClothField(Kind kind, const Figure& figure, glm::vec3 p);
 // The skin's colour at a surface point (blushed cheeks on the girl).
 glm::vec3 SkinColor(Kind kind, glm::vec3 p);
 

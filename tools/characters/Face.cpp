@@ -41,16 +41,16 @@ std::vector<FacePart> FaceParts(Kind kind, Expression expression) {
     const glm::vec3 iris = girl ? glm::vec3(0.36f, 0.22f, 0.14f) : glm::vec3(0.2f, 0.26f, 0.4f);
     const glm::vec3 brow = girl ? glm::vec3(0.4f, 0.22f, 0.12f) : glm::vec3(0.12f, 0.09f, 0.08f);
     for (float side : {1.0f, -1.0f}) {
-        const float x = side * 0.075f;
+        const float x = side * 0.08f;
         // An eye closes towards its lower lid.
         const float open = m.eyeOpen;
-        const float eyeH = 0.05f;
+        const float eyeH = 0.06f;
         const float drop = (1.0f - open) * eyeH * 0.6f;
-        parts.push_back({{x, 0.0f - drop}, {0.04f, eyeH * open}, 0.012f, 0.0f, 0.0f, 0.0f, kEyeWhite});
-        parts.push_back({{x, -0.004f - drop}, {0.029f, 0.036f * open}, 0.008f, 0.004f, 0.0f, 0.0f, iris});
-        parts.push_back({{x, -0.004f - drop}, {0.016f, 0.02f * open}, 0.006f, 0.007f, 0.0f, 0.0f, kPupil});
-        parts.push_back({{x + 0.012f, 0.014f - drop * 1.4f},
-                         glm::vec2(0.009f) * (open > 0.5f ? 1.0f : 0.05f),
+        parts.push_back({{x, -0.025f - drop}, {0.048f, eyeH * open}, 0.012f, 0.0f, 0.0f, 0.0f, kEyeWhite});
+        parts.push_back({{x, -0.031f - drop}, {0.036f, 0.046f * open}, 0.008f, 0.004f, 0.0f, 0.0f, iris});
+        parts.push_back({{x, -0.031f - drop}, {0.021f, 0.027f * open}, 0.006f, 0.007f, 0.0f, 0.0f, kPupil});
+        parts.push_back({{x + 0.014f, -0.009f - drop * 1.4f},
+                         glm::vec2(0.011f) * (open > 0.5f ? 1.0f : 0.05f),
                          0.004f,
                          0.01f,
                          0.0f,
@@ -58,7 +58,7 @@ std::vector<FacePart> FaceParts(Kind kind, Expression expression) {
                          kEyeWhite});
         // The inner end of each brow points at the nose: positive roll lifts it.
         const float roll = side * -(m.browRoll - rest.browRoll) + side * -8.0f;
-        parts.push_back({{side * 0.08f, 0.075f + m.browLift},
+        parts.push_back({{side * 0.085f, 0.062f + m.browLift},
                          girl ? glm::vec2(0.036f, 0.008f) : glm::vec2(0.042f, 0.013f),
                          0.007f,
                          0.0f,
@@ -68,7 +68,7 @@ std::vector<FacePart> FaceParts(Kind kind, Expression expression) {
         if (girl)
             for (int lash = 0; lash < 2; ++lash) {
                 const float ang = lash == 0 ? 30.0f : 55.0f;
-                parts.push_back({{side * (0.075f + 0.032f + 0.008f * float(lash)), 0.035f - 0.012f * float(lash) -
+                parts.push_back({{side * (0.08f + 0.04f + 0.008f * float(lash)), 0.017f - 0.014f * float(lash) -
                                                                                          (1.0f - open) * eyeH * 1.4f},
                                  {0.014f, 0.004f},
                                  0.004f,
@@ -79,8 +79,8 @@ std::vector<FacePart> FaceParts(Kind kind, Expression expression) {
             }
     }
     const glm::vec3 lips = girl ? glm::vec3(0.9f, 0.26f, 0.36f) : glm::vec3(0.5f, 0.2f, 0.18f);
-    const glm::vec2 mouth = girl ? glm::vec2(0.038f, 0.011f) : glm::vec2(0.034f, 0.008f);
-    parts.push_back({{0.0f, -0.095f}, mouth * m.mouthSize, 0.008f, 0.0f, 0.5f + m.mouthBend, 0.0f, lips});
+    const glm::vec2 mouth = girl ? glm::vec2(0.03f, 0.009f) : glm::vec2(0.028f, 0.007f);
+    parts.push_back({{0.0f, -0.115f}, mouth * m.mouthSize, 0.008f, 0.0f, 0.3f + m.mouthBend, 0.0f, lips});
     return parts;
 }
 

@@ -28,16 +28,53 @@ struct Split {
     std::array<std::vector<std::uint32_t>, 2> slots;
 };
 
-Split SplitAndSimplify(Kind kind, const Figure& figure, const TriangleSoup& soup, const Lod& lod) {
-    std::vector<int> region(soup.positions.size());
-    for (std::size_t v = 0; v < soup.positions.size(); ++v)
-        region[v] = RegionAt(kind, figure, soup.positions[v]) == Region::Dress ? 1 : 0;
+// Cuts every triangle the cloth's edge crosses along that edge, so each triangle lies wholly on
+// the skin or on the dress; returns the slot of each triangle (0 skin, 1 dress).
+std::vector<int> CutAlongClothEdge(Kind kind, const Figure& figure, TriangleSoup& soup) {
+    std::vector<float> field;
+    for (const glm::vec3& p : soup.positions) field.push_back(ClothField(kind, figure, p));
+    std::map<std::pair<std::uint32_t, std::uint32_t>, std::uint32_t> cuts;
+    const auto cut = [&](std::uint32_t a, std::uint32_t b) {
+        const auto key = std::minmax(a, b);
+        auto [it, added] = cuts.try_emplace({key.first, key.second}, std::uint32_t(soup.positions.size()));
+        if (added) {
+            const float t = field[a] / (field[a] - field[b]);
+            soup.positions.push_back(figure.Project(glm::mix(soup.positions[a], soup.positions[b], t)));
+            field.push_back(0.0f);
+        }
+        return it->second;
+    };
+    std::vector<std::uint32_t> indices;
+    std::vector<int> slots;
+    const auto add = [&](std::uint32_t a, std::uint32_t b, std::uint32_t c, bool cloth) {
+        indices.insert(indices.end(), {a, b, c});
+        slots.push_back(cloth ? 1 : 0);
+    };
+    for (std::size_t t = 0; t + 2 < soup.indices.size(); t += 3) {
+        std::array<std::uint32_t, 3> v{soup.indices[t], soup.indices[t + 1], soup.indices[t + 2]};
+        const auto side = [&](std::uint32_t i) { return field[i] >= 0.0f; };
+        if (side(v[0]) == side(v[1]) && side(v[1]) == side(v[2])) {
+            add(v[0], v[1], v[2], side(v[0]));
+            continue;
+        }
+        // Turn the triangle (keeping its winding) until the vertex alone on its side comes first.
+        while (side(v[0]) == side(v[1]) || side(v[0]) == side(v[2])) std::rotate(v.begin(), v.begin() + 1, v.end());
+        const std::uint32_t ab = cut(v[0], v[1]), ac = cut(v[0], v[2]);
+        add(v[0], ab, ac, side(v[0]));
+        add(ab, v[1], v[2], side(v[1]));
+        add(ab, v[2], ac, side(v[1]));
+    }
+    soup.indices = std::move(indices);
+    return slots;
+}
+
+Split SplitAndSimplify(Kind kind, const Figure& figure, TriangleSoup soup, const Lod& lod) {
+    const std::vector<int> slotOf = CutAlongClothEdge(kind, figure, soup);
     Split split;
     std::map<std::pair<std::uint32_t, int>, std::uint32_t> copies;
     std::array<std::vector<std::uint32_t>, 2> full;
     for (std::size_t t = 0; t + 2 < soup.indices.size(); t += 3) {
-        const int votes = region[soup.indices[t]] + region[soup.indices[t + 1]] + region[soup.indices[t + 2]];
-        const int slot = votes >= 2 ? 1 : 0;
+        const int slot = slotOf[t / 3];
         for (std::size_t k = 0; k < 3; ++k) {
             const std::uint32_t v = soup.indices[t + k];
             auto [it, added] = copies.try_emplace({v, slot}, std::uint32_t(split.positions.size()));

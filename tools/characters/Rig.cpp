@@ -33,11 +33,11 @@ std::array<glm::vec3, kJointCount> RestPositions(Kind kind) {
     p[Head] = {0.0f, 1.45f, 0.0f};
     // Arms hang out at an angle, clear of the belly at its fattest.
     p[UpperArmR] = {shoulder, 1.3f, 0.0f};
-    p[ForearmR] = p[UpperArmR] + glm::vec3(0.17f, -0.18f, 0.0f);
-    p[HandR] = p[ForearmR] + glm::vec3(0.15f, -0.15f, 0.02f);
-    p[ThighR] = {0.1f, 0.8f, 0.0f};
-    p[ShinR] = {0.11f, 0.45f, 0.01f};
-    p[FootR] = {0.11f, 0.11f, -0.01f};
+    p[ForearmR] = p[UpperArmR] + glm::vec3(0.15f, -0.15f, 0.0f);
+    p[HandR] = p[ForearmR] + glm::vec3(0.12f, -0.13f, 0.02f);
+    p[ThighR] = {0.105f, 0.8f, 0.0f};
+    p[ShinR] = {0.115f, 0.45f, 0.01f};
+    p[FootR] = {0.115f, 0.11f, -0.01f};
     for (int j : {UpperArmR, ForearmR, HandR, ThighR, ShinR, FootR}) {
         const glm::vec3 r = p[std::size_t(j)];
         p[std::size_t(Mirror(j))] = {-r.x, r.y, r.z};
