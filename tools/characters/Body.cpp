@@ -21,8 +21,8 @@ Swell SwellOf(BodyShape shape) {
 void AddLimbs(Figure& f, Kind kind, const std::array<glm::vec3, kJointCount>& j, const Swell& s) {
     const glm::vec3 skin = SkinTone(kind);
     const float arm = kind == Kind::Boy ? 1.1f : 1.0f;
-    const float fatArm = 1.0f + 0.3f * s.limbs;
-    const float fatLeg = 1.0f + 0.4f * s.limbs;
+    const float fatArm = 1.0f + 0.45f * s.limbs;
+    const float fatLeg = 1.0f + 0.55f * s.limbs;
     for (bool right : {true, false}) {
         const int upper = right ? UpperArmR : UpperArmL, fore = right ? ForearmR : ForearmL,
                   hand = right ? HandR : HandL;
@@ -51,18 +51,18 @@ void AddTorso(Figure& f, Kind kind, const Swell& s) {
     const glm::vec3 topColor = girl ? kWhite : skin;
     const float w = girl ? 1.0f : 1.1f;
     f.shapes.push_back(Ellipsoid({0.0f, 0.84f, 0.0f},
-                                 glm::vec3(0.19f * w, 0.15f, 0.155f) * glm::vec3(1.0f + 0.3f * s.hips),
+                                 glm::vec3(0.19f * w, 0.15f, 0.155f) * glm::vec3(1.0f + 0.5f * s.hips),
                                  Hips, 0.06f, kWhite, Region::Dress));
-    f.shapes.push_back(Ellipsoid({0.0f, 0.98f - 0.03f * s.belly, 0.02f + 0.07f * s.belly},
+    f.shapes.push_back(Ellipsoid({0.0f, 0.98f - 0.04f * s.belly, 0.02f + 0.1f * s.belly},
                                  glm::vec3(0.225f * w, 0.21f, 0.195f * w) *
-                                     glm::vec3(1.0f + 0.55f * s.belly, 1.0f + 0.3f * s.belly, 1.0f + 0.75f * s.belly),
+                                     glm::vec3(1.0f + 0.85f * s.belly, 1.0f + 0.4f * s.belly, 1.0f + 1.1f * s.belly),
                                  Spine, 0.08f, topColor, top));
     f.shapes.push_back(Ellipsoid({0.0f, 1.17f, 0.0f},
-                                 glm::vec3(0.2f * w, 0.17f, 0.145f) * glm::vec3(1.0f + 0.18f * s.chest),
+                                 glm::vec3(0.2f * w, 0.17f, 0.145f) * glm::vec3(1.0f + 0.3f * s.chest),
                                  Chest, 0.09f, topColor, top));
     if (girl)
-        f.shapes.push_back(Cone({0.0f, 0.94f, 0.0f}, 0.19f * (1.0f + 0.35f * s.skirt), {0.0f, 0.67f, 0.0f},
-                                0.3f * (1.0f + 0.3f * s.skirt), Hips, 0.06f, kWhite, Region::Dress));
+        f.shapes.push_back(Cone({0.0f, 0.94f, 0.0f}, 0.19f * (1.0f + 0.6f * s.skirt), {0.0f, 0.67f, 0.0f},
+                                0.3f * (1.0f + 0.45f * s.skirt), Hips, 0.06f, kWhite, Region::Dress));
     f.shapes.push_back(Cone({0.0f, 1.26f, 0.0f}, (girl ? 0.06f : 0.075f) * (1.0f + 0.3f * s.chin), {0.0f, 1.46f, 0.0f},
                             girl ? 0.055f : 0.07f, Neck, 0.05f, skin));
 }

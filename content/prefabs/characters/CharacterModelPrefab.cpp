@@ -13,7 +13,7 @@ namespace {
 
 // Hair, hats and glasses are made for a head of radius 0.16 centred on the "Head" object; the
 // modelled heads are rounder and their faces stand further forward.
-constexpr glm::vec3 kWornOnHeadScale{1.24f, 1.2f, 1.3f};
+constexpr glm::vec3 kWornOnHeadScale{1.24f, 1.14f, 1.3f};
 
 void Follow(GameObject& object, engine::SkinnedMesh& body, const char* joint) {
     for (auto* renderer : object.GetComponentsInChildren<engine::MeshRenderer>(true)) {
@@ -38,6 +38,10 @@ CharacterModel BuildCharacterModel(GameObject& parent, std::string name, Charact
     GameObject* head = model.head = model.object->AddChild("Head");
     head->transform.SetLocalPosition({0.0f, CharacterMeshes::headHeight, 0.0f});
     head->transform.SetLocalScale(kWornOnHeadScale);
+    // The face is part of the body's mesh; the head's renderer stays for what the scenes and the
+    // appliers expect of a head, and draws nothing itself.
+    head->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(
+        ModelMaterials::Plain(kind == CharacterKind::Girl ? "GirlSkin" : "BoySkin"));
 
     if (ownHair) {
         GameObject* hair = model.hair = head->AddChild("Hair");
