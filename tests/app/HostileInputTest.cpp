@@ -49,6 +49,7 @@ TEST(HostileInput, CommandLinesFailWithOneEscapedLine) {
         {{"--headless", "--frames", "1", "--data-dir", deep}, "Cannot use the data folder"},
         {{"--dump-store", "--data-dir", deep}, "Cannot use the data folder"},
         {{"--bogus\x1b[2J\a"}, "--bogus\\x1b[2J\\x07"},
+        {{"--caf\xc3\xa9\xff\xc2\x9b"}, "--caf\xc3\xa9\\xff\\xc2\\x9b"},
         {{"--headless", "--frames", "1", "--data-dir", plainFile + "/a\rb"}, "a\\rb"},
         {{"--headless", "--frames", "1", "--data-dir", data, "--input", "/dev/zero"}, "longer than"},
         {{"--headless", "--frames", "1", "--data-dir", data, "--input", dir}, "is a directory"},
