@@ -217,12 +217,11 @@ TEST(ShopCoinTier, AVideoThatEndsAfterThePanelWasLeftStillUnlocksAndShowsWhenItO
     const Panel boyDress = [](ShopTestLevel& s) -> CoinTierPanel* { return s.Find<Boy_Dress_CommonShopePanel>(); };
     const Panel boyHair = [](ShopTestLevel& s) -> CoinTierPanel* { return s.Find<Boy_Hair_CommonShopePanel>(); };
     const char* close = "OnShopCloseButtonPress";
-    for (const Case& c : {Case{"girlDressClosed", 0, "", girlDress, close},
-                          Case{"girlHairClosed", 0, "hairButton", girlHair, close},
-                          Case{"boyDressClosed", 1, "", boyDress, close},
-                          Case{"boyHairClosed", 1, "hairButton", boyHair, close},
-                          Case{"girlDressOtherTier", 0, "", girlDress, "OnRareButtonPress"},
-                          Case{"boyHairOtherTier", 1, "hairButton", boyHair, "OnEpicButtonPress"}}) {
+    for (const Case& c :
+         {Case{"girlDressClosed", 0, "", girlDress, close}, Case{"girlHairClosed", 0, "hairButton", girlHair, close},
+          Case{"boyDressClosed", 1, "", boyDress, close}, Case{"boyHairClosed", 1, "hairButton", boyHair, close},
+          Case{"girlDressOtherTier", 0, "", girlDress, "OnRareButtonPress"},
+          Case{"boyHairOtherTier", 1, "hairButton", boyHair, "OnEpicButtonPress"}}) {
         SCOPED_TRACE(c.name);
         ShopTestLevel shop([&](engine::SettingsStore& s) { s.SetInt("genders", c.gender); });
         const auto openCategory = [&] { return !*c.category || shop.Press(c.category); };
