@@ -75,19 +75,26 @@ const std::vector<Include>& AllIncludes() {
     return includes;
 }
 
-// What a folder of tests may reach: the highest layer its group links (tests/CMakeLists.txt) and
-// whether that includes the window's platform layer. The first matching prefix decides.
+// What a folder of tests (or of examples) may reach: the highest layer its group links
+// (tests/CMakeLists.txt, examples/CMakeLists.txt) and whether that includes the window's platform
+// layer. The first matching prefix decides.
 struct TestFolder {
     std::string_view prefix;
     int rank;
     bool window;
 };
 constexpr TestFolder kTestFolders[] = {
-    {"tests/engine/platform/", 0, true}, {"tests/engine/", 0, false},
-    {"tests/support/level/", 2, false},  {"tests/support/", 0, false},
-    {"tests/layering/", 0, false},       {"tests/game/", 2, false},
-    {"tests/window/", 2, true},          {"tests/integration/", 2, false},
-    {"tests/content/", 3, false},        {"tests/app/", 3, false},
+    {"tests/engine/platform/", 0, true},
+    {"tests/engine/", 0, false},
+    {"tests/support/level/", 2, false},
+    {"tests/support/", 0, false},
+    {"tests/layering/", 0, false},
+    {"tests/game/", 2, false},
+    {"tests/window/", 2, true},
+    {"tests/integration/", 2, false},
+    {"tests/content/", 3, false},
+    {"tests/app/", 3, false},
+    {"examples/", 0, true},
 };
 
 const TestFolder* TestFolderOf(const std::string& path) {
@@ -183,7 +190,7 @@ TEST(IncludeLayering, NoFolderReachesItselfThroughAnother) {
 }
 
 TEST(IncludeLayering, EachGroupOfTestsIncludesNoLayerAboveTheOneItTests) {
-    const std::vector<Include> includes = IncludesUnder({"tests"});
+    const std::vector<Include> includes = IncludesUnder({"tests", "examples"});
     ASSERT_GT(includes.size(), 300u) << kRoot;
     std::vector<std::string> faults;
     for (const Include& inc : includes) {
