@@ -16,8 +16,8 @@
 #include "app/balance/BalanceTable.h"
 #include "app/loop/FrameLoop.h"
 #include "app/loop/StoreRows.h"
-#include "content/level/SceneIndices.h"
 #include "engine/store/SettingsStore.h"
+#include "game/shell/SceneIndices.h"
 
 namespace fs = std::filesystem;
 
