@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "app/autoplay/AutoplaySkill.h"
+#include "app/balance/Balance.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ const char* UsageText() {
     return "usage: bellybash [--headless] [--data-dir DIR] [--seed N] [--frames N] [--levels N] [--scene N]\n"
            "                 [--autoplay] [--print-events] [--dump-store] [--dump-scene] [--check-levels [DIR]]\n"
            "                 [--input FILE] [--record FILE] [--replay FILE] [--screenshot FILE] [--window WxH]\n"
-           "                 [--balance [--runs N] [--seed S] [--out DIR]] [--sdk rewarded=ready|none|fail]\n"
+           "                 [--balance [--runs N] [--levels N] [--seed S] [--out DIR]] [--sdk rewarded=ready|none|fail]\n"
            "                 [--help] [--version]\n"
            "\n"
            "  --headless        run without window or audio device, at a fixed 1/60 s per frame\n"
@@ -44,8 +45,9 @@ const char* UsageText() {
            "                    F is the frame, X Y pixels of a 540x960 screen\n"
            "  --window WxH      open the window at W x H points (default: fit the display, as last left)\n"
            "  --screenshot FILE save the window as a PNG after the last frame (needs --frames N)\n"
-           "  --balance [--runs N] [--seed S] [--out DIR]  play every level N times (20) per skill\n"
-           "                    profile and write DIR/balance.csv with win-rate and coins charts (DIR: balance)\n"
+           "  --balance [--runs N] [--levels N] [--seed S] [--out DIR]  play every level (or the first N)\n"
+           "                    N times (20, at most 10000) per skill profile and write DIR/balance.csv with\n"
+           "                    win-rate and coins charts (DIR: balance)\n"
            "  --record FILE     write the seed, the saved progress, every pointer and key event and the\n"
            "                    window's size changes to FILE; frames then run a fixed 1/60 s, in the window too\n"
            "  --replay FILE     play a recording headless: same events, same saved progress at the end,\n"
@@ -120,7 +122,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             o.balance = true;
         } else if (a == "--runs") {
             int n = 0;
-            if (!value(&v) || !ParseNumber<int>(v, 1, &n)) return fail("--runs needs a number of games (1 or more)");
+            if (!value(&v) || !ParseNumber<int>(v, 1, &n) || n > kMaxBalanceRuns)
+                return fail("--runs needs a number of games from 1 to " + std::to_string(kMaxBalanceRuns));
             o.runs = n;
         } else if (a == "--out") {
             if (!value(&o.balanceOut) || o.balanceOut.empty()) return fail("--out needs a folder for the report");

@@ -1,0 +1,22 @@
+#pragma once
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+
+// The report's progress on stderr: a bar redrawn in place on a terminal, and on anything else
+// (a log file, a pipe) a plain line at every tenth, so the log reads without carriage returns.
+class BalanceProgress {
+public:
+    BalanceProgress(std::int64_t total, std::FILE* out);
+    void Show(std::int64_t done);
+    void Finish(std::int64_t done);
+
+private:
+    void Print(std::int64_t done, bool last);
+
+    std::int64_t total_;
+    std::FILE* out_;
+    bool terminal_;
+    int shownStep_ = -1;
+    std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
+};
