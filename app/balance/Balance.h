@@ -5,7 +5,7 @@
 // days. Games are queued as counts, so the bound is not one of memory.
 inline constexpr int kMaxBalanceRuns = 10000;
 
-// --balance [--runs N] [--levels N] [--seed S] [--out DIR]: how hard each shipped level is for each
+// --balance [--runs R] [--levels L] [--seed S] [--out DIR]: how hard each shipped level is for each
 // skill profile. Per profile one campaign plays the levels in order, as a player would arrive at
 // them (its upgrades bought, its coins won or not); the store it had on arriving at each level is
 // then played --runs times with other seeds. Every game is a headless child process of this

@@ -68,7 +68,7 @@ TEST(BalanceTool, WritesIntoAnyFolderAndRemovesOnlyTheGamesItMade) {
         EXPECT_EQ(Listing(out), (std::vector<std::string>{"balance.csv", "charts.dat", "charts.gp", "coins.png",
                                                           "games", "games/mine", "gnuplot", "gnuplot/mine",
                                                           "win-rate.png"}));
-        EXPECT_GT(fs::file_size(out / "win-rate.png"), 0u);
+        EXPECT_GT(fs::exists(out / "win-rate.png") ? fs::file_size(out / "win-rate.png") : 0u, 0u);
         EXPECT_FALSE(fs::exists(tmp / "X")) << "the folder name ran a command";
         // stderr is a pipe here: plain progress lines, no bar redrawn with carriage returns.
         EXPECT_EQ(r.err.find('\r'), std::string::npos) << r.err;
