@@ -8,20 +8,15 @@ BalanceProgress::BalanceProgress(std::int64_t total, std::FILE* out)
     : total_(total), out_(out), terminal_(isatty(fileno(out)) == 1) {}
 
 void BalanceProgress::Show(std::int64_t done) {
-    // A bar moves at each whole per cent; a log gets ten lines.
-    const int steps = terminal_ ? 100 : 10;
-    const int step = total_ > 0 ? static_cast<int>(done * steps / total_) : steps;
+    const int step = total_ > 0 ? static_cast<int>(done * steps() / total_) : steps();
     if (step == shownStep_) return;
     shownStep_ = step;
     Print(done, false);
 }
 
 void BalanceProgress::Finish(std::int64_t done) {
-    if (terminal_) {
-        Print(done, true);
-    } else if (shownStep_ != 10 || done < total_) {
-        Print(done, true);  // the last line unless the tenth step already said it
-    }
+    // A log's last line may already have been printed as the last step.
+    if (terminal_ || shownStep_ != steps()) Print(done, true);
 }
 
 void BalanceProgress::Print(std::int64_t done, bool last) {

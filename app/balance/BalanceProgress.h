@@ -12,6 +12,8 @@ public:
     void Finish(std::int64_t done);
 
 private:
+    // A bar moves at each whole per cent; a log gets ten lines.
+    int steps() const { return terminal_ ? 100 : 10; }
     void Print(std::int64_t done, bool last);
 
     std::int64_t total_;
