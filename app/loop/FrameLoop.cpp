@@ -43,64 +43,101 @@ RecordingHeader HeaderFor(const Options& o, engine::Engine& game, bool windowed,
 
 int Fail(const std::string& message) { return FailWithLine(message); }
 
-int RunFrames(const Options& o, FrontEnd& frontEnd, InputPlayer input, const std::filesystem::path& dataDir,
-              std::unique_ptr<engine::SettingsStore> store) {
-    // The SDK outlives the engine: components unsubscribe from it while the last scene is torn down.
-    engine::LocalSdk sdk(WithSdkOptions(o, frontEnd.SdkSettings()), dataDir);
-    engine::PublisherSdk::SetCurrent(&sdk);
-    struct ForgetSdk {
-        ~ForgetSdk() { engine::PublisherSdk::SetCurrent(nullptr); }
-    } forgetSdk;
-    if (o.printEvents) sdk.AddEventSink(engine::SdkEventPrinter(std::cout));
+FrameLoop::ForgetSdk::~ForgetSdk() { engine::PublisherSdk::SetCurrent(nullptr); }
 
-    const std::string startRows = o.recordFile.empty() ? std::string() : store->ToJson();
-    std::unique_ptr<engine::Engine> session = MakeGameEngine(o, std::move(store));
-    engine::Engine& game = *session;
-    frontEnd.EngineStarted(game);
+FrameLoop::FrameLoop(const Options& o, FrontEnd& frontEnd, InputPlayer input, const std::filesystem::path& dataDir,
+                     std::unique_ptr<engine::SettingsStore> store)
+    : o_(o),
+      frontEnd_(frontEnd),
+      input_(std::move(input)),
+      sdk_(std::make_unique<engine::LocalSdk>(WithSdkOptions(o, frontEnd.SdkSettings()), dataDir)) {
+    engine::PublisherSdk::SetCurrent(sdk_.get());
+    if (o.printEvents) sdk_->AddEventSink(engine::SdkEventPrinter(std::cout));
+    startRows_ = o.recordFile.empty() ? std::string() : store->ToJson();
+    session_ = MakeGameEngine(o, std::move(store));
+    frontEnd.EngineStarted(*session_);
+}
+
+FrameLoop::~FrameLoop() = default;
+
+std::unique_ptr<FrameLoop> FrameLoop::Start(const Options& o, FrontEnd& frontEnd, InputPlayer input,
+                                            const std::filesystem::path& dataDir,
+                                            std::unique_ptr<engine::SettingsStore> store, int* exitCode) {
+    auto fail = [exitCode](const std::string& message) -> std::unique_ptr<FrameLoop> {
+        *exitCode = Fail(message);
+        return nullptr;
+    };
+    std::unique_ptr<FrameLoop> loop(new FrameLoop(o, frontEnd, std::move(input), dataDir, std::move(store)));
+    engine::Engine& game = *loop->session_;
     std::string error;
-    std::unique_ptr<Recorder> recorder;
     if (!o.recordFile.empty()) {
         const bool windowed = !frontEnd.SdkSettings().headless;
-        recorder = Recorder::Open(o.recordFile, HeaderFor(o, game, windowed, startRows), &error);
-        if (!recorder) return Fail(error);
+        loop->recorder_ = Recorder::Open(o.recordFile, HeaderFor(o, game, windowed, loop->startRows_), &error);
+        if (!loop->recorder_) return fail(error);
     }
     // The window takes its size from the desktop; a script cannot resize it.
-    if (input.ChangesScreen() && !frontEnd.SdkSettings().headless)
-        return Fail("the input script's 'screen' lines resize a headless game only; resize the window instead");
-    if (!BootFirstScene(game, o, &error)) return Fail(error);
-    frontEnd.Booted(game, sdk);
+    if (loop->input_.ChangesScreen() && !frontEnd.SdkSettings().headless)
+        return fail("the input script's 'screen' lines resize a headless game only; resize the window instead");
+    if (!BootFirstScene(game, o, &error)) return fail(error);
+    frontEnd.Booted(game, *loop->sdk_);
 
-    AutoplayRun autoplay(o);
+    loop->autoplay_ = std::make_unique<AutoplayRun>(o);
     // A level the built-in player cannot finish ends the run with an error within one level's
     // frame budget instead of spinning for ever.
-    const std::int64_t frames = o.frames.value_or(-1);
-    std::int64_t stepped = 0;
-    for (std::int64_t f = 0; frames < 0 || f < frames; ++f) {
-        FramePlan plan = frontEnd.BeginFrame(game);
-        if (plan.quit || autoplay.Done()) break;
-        // A recorded game runs fixed steps, as its headless replay will.
-        if (recorder) plan.seconds = HeadlessFrontEnd::kStepSeconds;
-        if (plan.step) {
-            if (!input.Apply(game, stepped + 1, &error)) return Fail(error);
-            const std::size_t replayedEvents = game.input().queued().size();
-            autoplay.BeforeFrame(game);
-            // In a replay the player only watches, for its level lines: the recording presses.
-            if (o.autoplayWatches) game.input().KeepFirstQueued(replayedEvents);
-            // Written before the shortcuts turn keys into clicks: the replay's shortcuts click
-            // again from the recorded keys, in the same order.
-            if (recorder) recorder->Frame(stepped + 1, game.input(), game.screen());
-            KeyboardShortcuts::Apply(game);
-            if (std::optional<std::string> stall = autoplay.Stalled()) return Fail(*stall);
-            sdk.Tick(plan.seconds);
-            game.Step(plan.seconds);
-            ++stepped;
-        }
-        const FrameCount count{f, stepped, o.frames && f + 1 == *o.frames};
-        if (!frontEnd.EndFrame(game, count, &error)) return Fail(error);
-    }
-    frontEnd.Finished();
-    if (recorder && !recorder->Finish(stepped, &error)) return Fail(error);
+    loop->frames_ = o.frames.value_or(-1);
+    return loop;
+}
 
-    PrintDumps(o, game);
+bool FrameLoop::Failed(const std::string& message) {
+    failure_ = Fail(message);
+    return false;
+}
+
+bool FrameLoop::Step() {
+    if (failure_ || (frames_ >= 0 && f_ >= frames_)) return false;
+    engine::Engine& game = *session_;
+    std::string error;
+    FramePlan plan = frontEnd_.BeginFrame(game);
+    if (plan.quit || autoplay_->Done()) return false;
+    // A recorded game runs fixed steps, as its headless replay will.
+    if (recorder_) plan.seconds = HeadlessFrontEnd::kStepSeconds;
+    if (plan.step) {
+        if (!input_.Apply(game, stepped_ + 1, &error)) return Failed(error);
+        const std::size_t replayedEvents = game.input().queued().size();
+        autoplay_->BeforeFrame(game);
+        // In a replay the player only watches, for its level lines: the recording presses.
+        if (o_.autoplayWatches) game.input().KeepFirstQueued(replayedEvents);
+        // Written before the shortcuts turn keys into clicks: the replay's shortcuts click
+        // again from the recorded keys, in the same order.
+        if (recorder_) recorder_->Frame(stepped_ + 1, game.input(), game.screen());
+        KeyboardShortcuts::Apply(game);
+        if (std::optional<std::string> stall = autoplay_->Stalled()) return Failed(*stall);
+        sdk_->Tick(plan.seconds);
+        game.Step(plan.seconds);
+        ++stepped_;
+    }
+    const FrameCount count{f_, stepped_, o_.frames && f_ + 1 == *o_.frames};
+    if (!frontEnd_.EndFrame(game, count, &error)) return Failed(error);
+    ++f_;
+    return frames_ < 0 || f_ < frames_;
+}
+
+int FrameLoop::Finish() {
+    if (failure_) return *failure_;
+    std::string error;
+    frontEnd_.Finished();
+    if (recorder_ && !recorder_->Finish(stepped_, &error)) return Fail(error);
+
+    PrintDumps(o_, *session_);
     return 0;
+}
+
+int RunFrames(const Options& o, FrontEnd& frontEnd, InputPlayer input, const std::filesystem::path& dataDir,
+              std::unique_ptr<engine::SettingsStore> store) {
+    int exitCode = 0;
+    std::unique_ptr<FrameLoop> loop =
+        FrameLoop::Start(o, frontEnd, std::move(input), dataDir, std::move(store), &exitCode);
+    if (!loop) return exitCode;
+    while (loop->Step()) frontEnd.AwaitNextFrame();
+    return loop->Finish();
 }

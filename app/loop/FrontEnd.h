@@ -39,6 +39,9 @@ public:
     virtual bool EndFrame(engine::Engine& /*game*/, const FrameCount& /*count*/, std::string* /*error*/) {
         return true;
     }
+    // Between two frames of the desktop's blocking loop: waits until the next frame is due. A
+    // browser calls each frame from its own animation frames and never calls this.
+    virtual void AwaitNextFrame() {}
     // The loop is over (the dumps are next).
     virtual void Finished() {}
 };

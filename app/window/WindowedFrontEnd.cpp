@@ -157,10 +157,8 @@ bool WindowedFrontEnd::EndFrame(engine::Engine& game, const FrameCount& count, s
     }
     toastSeconds_ = std::max(0.0f, toastSeconds_ - 1.0f / 60.0f);
     const glm::ivec2 size = window_->drawableSize();
-    if (!HasPixels(size)) {
-        std::this_thread::sleep_until(frameStart_ + kFramePeriod);
-        return true;
-    }
+    presented_ = HasPixels(size);
+    if (!presented_) return true;
     renderer_.Draw(game, size, [&](engine::UiRenderer& ui) {
         if (paused_) DrawPausedNotice(ui, size);
         if (toastSeconds_ > 0.0f) DrawToast(ui, size, shownAudio_, toastSeconds_);
@@ -171,7 +169,6 @@ bool WindowedFrontEnd::EndFrame(engine::Engine& game, const FrameCount& count, s
         return false;
     window_->Present();
     stats_.FrameShown();
-    WaitForNextFrame();
     return true;
 }
 
@@ -185,9 +182,11 @@ void WindowedFrontEnd::SaveRequestedScreenshot(std::int64_t stepped) {
         FailWithLine(error);
 }
 
-void WindowedFrontEnd::WaitForNextFrame() {
-    // Vsync on a 60 Hz screen already waited; without it (Xvfb, a faster screen) wait here.
-    if (Clock::now() - frameStart_ < kFramePeriod * 9 / 10) std::this_thread::sleep_until(frameStart_ + kFramePeriod);
+void WindowedFrontEnd::AwaitNextFrame() {
+    // Vsync on a 60 Hz screen already waited; without it (Xvfb, a faster screen), or with nothing
+    // shown, wait here.
+    if (!presented_ || Clock::now() - frameStart_ < kFramePeriod * 9 / 10)
+        std::this_thread::sleep_until(frameStart_ + kFramePeriod);
 }
 
 void WindowedFrontEnd::Finished() {

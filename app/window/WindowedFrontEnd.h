@@ -28,6 +28,7 @@ public:
     void Booted(engine::Engine& game, engine::LocalSdk& sdk) override;
     FramePlan BeginFrame(engine::Engine& game) override;
     bool EndFrame(engine::Engine& game, const FrameCount& count, std::string* error) override;
+    void AwaitNextFrame() override;
     void Finished() override;
 
 private:
@@ -35,7 +36,6 @@ private:
     WindowedFrontEnd(const Options& options, std::filesystem::path dataDir, std::unique_ptr<engine::SdlWindow> window);
     void SyncScreen(engine::Engine& game);
     void SaveRequestedScreenshot(std::int64_t stepped);
-    void WaitForNextFrame();
 
     const Options& options_;
     std::filesystem::path dataDir_;
@@ -50,6 +50,7 @@ private:
     std::string shownAudio_;
     float toastSeconds_ = 0.0f;
     bool screenshotWanted_ = false;
+    bool presented_ = false;  // this frame reached the screen (a minimised window draws nothing)
     Clock::time_point frameStart_;
     Clock::time_point lastFrame_;
 };

@@ -18,6 +18,7 @@
 #include "game/run/Gamemanager.h"
 #include "game/services/admanager.h"
 #include "game/shell/PrefKeys.h"
+#include "game/shell/Purse.h"
 #include "game/ui/InGameUI.h"
 #include "game/ui/StudioPage.h"
 
@@ -78,10 +79,9 @@ void ShowSprite(engine::Image* image, const std::vector<engine::Sprite>& sprites
 
 void InGameUI::win() {
     const int reward = engine::SaturatingMul(levelPrefNo, kCoinsPerLevel);
-    // The in-memory balance takes the reward too: anything that spends coins before the next
+    // The purse credits the in-memory balance too: anything that spends coins before the next
     // level would otherwise write the old balance back over it.
-    coins = engine::SaturatingAdd(coins, reward);
-    Prefs::SetInt(PrefKeys::coins, coins);
+    Purse(&coins).Add(reward);
     if (WincoinText) WincoinText->text = engine::IntText(reward);
 
     if (header) header->SetActive(false);
@@ -105,8 +105,7 @@ void InGameUI::win() {
 void InGameUI::lose() {
     const int reward = engine::SaturatingMul(levelPrefNo, kCoinsPerLevel) / 2;
     if (FailcoinText) FailcoinText->text = engine::IntText(reward);
-    coins = engine::SaturatingAdd(coins, reward);  // see win()
-    Prefs::SetInt(PrefKeys::coins, coins);
+    Purse(&coins).Add(reward);  // see win()
 
     if (header) header->SetActive(false);
     if (levelFailPanel) levelFailPanel->SetActive(true);

@@ -42,7 +42,9 @@ public:
                               (count.last ? " last" : "") + " engine " + std::to_string(game.time().frameCount));
         return true;
     }
+    void AwaitNextFrame() override { ++awaits; }
     void Finished() override { journal.push_back("finished"); }
+    int awaits = 0;
 
 private:
     std::int64_t frame_ = 0;
@@ -53,7 +55,9 @@ struct LoopRun {
     std::string out;
 };
 
-LoopRun RunWith(Options o, JournalFrontEnd& frontEnd) {
+// Runs the loop the desktop's way (RunFrames) or, with `stepByStep`, the way a browser does:
+// Start, then one Step per animation frame until it says the run is over, then Finish.
+LoopRun RunWith(Options o, JournalFrontEnd& frontEnd, bool stepByStep = false) {
     const std::string dir = MakeTempFolder();
     o.headless = true;
     o.dataDir = dir;
@@ -63,7 +67,17 @@ LoopRun RunWith(Options o, JournalFrontEnd& frontEnd) {
     std::ostringstream captured;
     std::streambuf* old = std::cout.rdbuf(captured.rdbuf());
     LoopRun run;
-    run.exitCode = RunFrames(o, frontEnd, InputPlayer({}), dir, std::move(store));
+    if (stepByStep) {
+        std::unique_ptr<FrameLoop> loop =
+            FrameLoop::Start(o, frontEnd, InputPlayer({}), dir, std::move(store), &run.exitCode);
+        if (loop) {
+            while (loop->Step()) {
+            }
+            run.exitCode = loop->Finish();
+        }
+    } else {
+        run.exitCode = RunFrames(o, frontEnd, InputPlayer({}), dir, std::move(store));
+    }
     std::cout.rdbuf(old);
     run.out = captured.str();
     return run;
@@ -97,6 +111,32 @@ TEST(FrameLoop, PausedFramesAreShownWithoutSteppingAndQuitEndsTheRun) {
     ASSERT_EQ(RunWith(o, closed).exitCode, 0);
     EXPECT_EQ(closed.journal, (std::vector<std::string>{"started", "booted", "frame 0 stepped 1 engine 1",
                                                         "frame 1 stepped 2 engine 2", "finished"}));
+}
+
+// The browser's animation frames drive the same loop one step at a time: the same frames, the
+// same output; only the desktop's blocking loop waits, and only between two frames.
+TEST(FrameLoop, SteppingFrameByFrameShowsWhatTheBlockingLoopShows) {
+    Options o;
+    o.frames = 5;
+    o.dumpStore = true;
+    JournalFrontEnd blocking, stepped;
+    blocking.pausedFrames = stepped.pausedFrames = {2};
+    const LoopRun whole = RunWith(o, blocking);
+    const LoopRun steps = RunWith(o, stepped, true);
+    ASSERT_EQ(whole.exitCode, 0);
+    ASSERT_EQ(steps.exitCode, 0);
+    EXPECT_EQ(stepped.journal, blocking.journal);
+    EXPECT_EQ(steps.out, whole.out);
+    EXPECT_EQ(blocking.awaits, 4);
+    EXPECT_EQ(stepped.awaits, 0);
+
+    // A frame that fails ends the run at once with the failure's code, and nothing is finished.
+    Options bad;
+    bad.frames = 3;
+    bad.scene = 99;
+    JournalFrontEnd refused;
+    EXPECT_EQ(RunWith(bad, refused, true).exitCode, 2);  // a refused start
+    EXPECT_EQ(refused.journal, (std::vector<std::string>{"started"}));
 }
 
 // The window draws each level's interstitial over the outcome screen; the player closes it

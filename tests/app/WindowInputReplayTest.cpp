@@ -268,7 +268,10 @@ TEST_F(WindowInputReplay, AWindowResizedMidGameReplaysAtTheRecordedSizes) {
     // new size has seen the pointer over the button.
     game.Xdo(game.MoveTo(*start));
     ASSERT_TRUE(game.WaitForRecorded(" move ", 60s, " screen 400 640\n")) << Slurp(game.recording());
-    std::vector<std::string> play = {"click", "1", "sleep", "0.4"};
+    // Steer only once the game has taken the release, so closing the window cannot overtake it.
+    game.Xdo({"click", "1"});
+    ASSERT_TRUE(game.WaitForRecorded(" up ", 60s, " screen 400 640\n")) << Slurp(game.recording());
+    std::vector<std::string> play = {"sleep", "0.4"};
     const std::vector<std::string> drag = Steering(game, {0.5, 0.75}, 16);
     play.insert(play.end(), drag.begin(), drag.end());
     game.Xdo(play);
@@ -277,7 +280,8 @@ TEST_F(WindowInputReplay, AWindowResizedMidGameReplaysAtTheRecordedSizes) {
     EXPECT_NE(Slurp(game.recording()).find(" screen 400 640\n"), std::string::npos) << Slurp(game.recording());
     const Json dump = SceneDump(played);
     ASSERT_FALSE(dump.is_null()) << played;
-    EXPECT_FALSE(Shown(dump["objects"], "startScreen")) << "the click found the start button in the new layout";
+    EXPECT_FALSE(Shown(dump["objects"], "startScreen")) << "the click found the start button in the new layout\n"
+                                                        << Slurp(game.recording());
     ExpectReplayMatches(game, played);
 }
 

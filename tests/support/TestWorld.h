@@ -25,7 +25,8 @@ public:
 
     explicit TestWorld(engine::BuildList buildList, std::unique_ptr<engine::SettingsStore> store = nullptr,
                        std::uint64_t seed = 1);
-    // The game's own build list.
+    // The game's own build list. Defined with the level kit (tests/support/level), so only a test
+    // that links the game and its content can call it: an engine test fails to link.
     TestWorld();
     // A world whose only scene (index 0) is built by `builder`, booted at once.
     static std::unique_ptr<TestWorld> WithScene(engine::SceneBuilder builder);

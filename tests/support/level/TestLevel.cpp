@@ -1,4 +1,4 @@
-#include "tests/support/TestLevel.h"
+#include "tests/support/level/TestLevel.h"
 
 #include <stdexcept>
 
