@@ -3,10 +3,10 @@
 #include <stdlib.h>
 
 #include <algorithm>
-#include <deque>
-#include <fstream>
 #include <cerrno>
 #include <cstring>
+#include <deque>
+#include <fstream>
 #include <iostream>
 #include <map>
 #include <thread>
@@ -137,8 +137,8 @@ bool BalanceRun::StartCampaignStep(Campaign& c, std::string* error) {
 }
 
 bool BalanceRun::StartRun(const RunJob& job, std::string* error) {
-    const fs::path dir = work_.path() / (std::string(kBalanceProfiles[job.profile]) + "-" + std::to_string(job.level + 1) +
-                                  "-" + std::to_string(job.run));
+    const fs::path dir = work_.path() / (std::string(kBalanceProfiles[job.profile]) + "-" +
+                                         std::to_string(job.level + 1) + "-" + std::to_string(job.run));
     fs::create_directories(dir);
     {
         std::unique_ptr<engine::SettingsStore> store = engine::SettingsStore::Open(dir, error);

@@ -27,8 +27,7 @@ public:
     // Starts `program args...` (looked up on PATH when it has no slash) with stdout and stderr
     // into files in `folder`, in the working folder `workingDir` when one is given; false with *error.
     bool Start(int tag, const std::string& program, const std::vector<std::string>& args,
-               const std::filesystem::path& folder, std::string* error,
-               const std::filesystem::path& workingDir = {});
+               const std::filesystem::path& folder, std::string* error, const std::filesystem::path& workingDir = {});
     // Waits for any running child; nullopt when none runs or a stop signal came.
     std::optional<Finished> WaitAny();
     // Kills every running child and reaps it.

@@ -65,9 +65,9 @@ TEST(BalanceTool, WritesIntoAnyFolderAndRemovesOnlyTheGamesItMade) {
         WriteText(out / "gnuplot" / "mine", "kept");
         const ProgramResult r = RunProgram(BELLYBASH_BINARY, TinyBalance(out));
         EXPECT_EQ(r.exitCode, 0) << r.err;
-        EXPECT_EQ(Listing(out), (std::vector<std::string>{"balance.csv", "charts.dat", "charts.gp", "coins.png",
-                                                          "games", "games/mine", "gnuplot", "gnuplot/mine",
-                                                          "win-rate.png"}));
+        EXPECT_EQ(Listing(out),
+                  (std::vector<std::string>{"balance.csv", "charts.dat", "charts.gp", "coins.png", "games",
+                                            "games/mine", "gnuplot", "gnuplot/mine", "win-rate.png"}));
         EXPECT_GT(fs::exists(out / "win-rate.png") ? fs::file_size(out / "win-rate.png") : 0u, 0u);
         EXPECT_FALSE(fs::exists(tmp / "X")) << "the folder name ran a command";
         // stderr is a pipe here: plain progress lines, no bar redrawn with carriage returns.
@@ -89,8 +89,7 @@ TEST(BalanceTool, LooksForGnuplotOnPath) {
         if (c.gnuplotOnPath) {
             // Says where it ran and with what, and leaves the two charts (shell built-ins only:
             // PATH holds nothing else).
-            WriteText(bin / "gnuplot",
-                      "#!/bin/sh\n{ pwd; echo \"$@\"; } > called\n: > win-rate.png\n: > coins.png\n");
+            WriteText(bin / "gnuplot", "#!/bin/sh\n{ pwd; echo \"$@\"; } > called\n: > win-rate.png\n: > coins.png\n");
             fs::permissions(bin / "gnuplot", fs::perms::owner_all);
         }
         std::vector<std::string> args{"PATH=" + bin.string(), BELLYBASH_BINARY};
