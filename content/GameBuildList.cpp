@@ -6,11 +6,11 @@
 #include "content/LevelScene.h"
 #include "content/level/SceneIndices.h"
 
-engine::BuildList MakeGameBuildList() {
+engine::BuildList MakeGameBuildList(LevelBuildObserver observer) {
     engine::BuildList list;
     list.Add(SceneIndices::splash, "Splash", BuildSplashScene);
     list.Add(SceneIndices::loading, "MainMenu", BuildLoadingScene);
     for (int index = SceneIndices::firstLevel; index <= SceneIndices::lastLevel; ++index)
-        list.Add(index, "Level" + std::to_string(index), LevelSceneBuilder(index));
+        list.Add(index, "Level" + std::to_string(index), LevelSceneBuilder(index, observer));
     return list;
 }

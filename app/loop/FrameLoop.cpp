@@ -26,15 +26,10 @@ void PrintDumps(const Options& o, engine::Engine& game) {
 
 RecordingHeader HeaderFor(const Options& o, engine::Engine& game, bool windowed, std::string storeJson) {
     RecordingHeader h;
-    h.seed = o.seed.value_or(1);
+    h.options = o;  // the header writes those a recording keeps
     h.screenWidth = game.screen().width;
     h.screenHeight = game.screen().height;
     h.windowed = windowed;
-    h.sdkRewarded = o.sdkRewarded;
-    h.scene = o.scene;
-    h.autoplay = o.autoplay;
-    h.autoplayProfile = o.autoplayProfile;
-    h.levels = o.levels;
     h.storeJson = std::move(storeJson);
     return h;
 }

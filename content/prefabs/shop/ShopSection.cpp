@@ -233,7 +233,7 @@ struct Half {
 };
 
 template <bool Boy>
-Half BuildHalf(GameObject& shop, InGameUI& ui, ShopManager& opener, ShopManagerBase& manager) {
+Half BuildHalf(GameObject& shop, InGameUI& ui, GameObject* start, ShopManager& opener, ShopManagerBase& manager) {
     GameObject* half = Node(shop, Boy ? "boy_ShopPanel" : "girl_ShopPanel", Fill());
     // The top stays see-through for the preview stage but takes the presses.
     Panel(*half, "stage", Band(ShopLayout::kBodyTop, 1.0f), Colors::clear, true);
@@ -252,8 +252,7 @@ Half BuildHalf(GameObject& shop, InGameUI& ui, ShopManager& opener, ShopManagerB
     engine::Button* close = ButtonWidget(*body, "OnShopCloseButtonPress", ShopLayout::RightColumnAt(-430), Colors::red,
                                          "CLOSE", UiBindings::Call(&opener, &ShopManager::OnShopCloseButtonPress), 24);
     close->onClick.AddListener(UiBindings::SetActive(&shop, false));
-    if (GameObject* start = ui.gameObject().Find("startScreen"))
-        close->onClick.AddListener(UiBindings::SetActive(start, true));
+    if (start) close->onClick.AddListener(UiBindings::SetActive(start, true));
 
     Layout bannerLayout = At({0.5f, ShopLayout::kBodyTop}, {ShopLayout::kBannerRight, 0.0f}, {100.0f, 300.0f});
     bannerLayout.pivot = {1.0f, 1.0f};
@@ -277,11 +276,8 @@ void WireGift(engine::GameObject* giftPanel, const ShopManagerBase& manager) {
 }
 
 // The start screen's SHOP button opens the shop in place of the start screen.
-void WireOpening(InGameUI& ui, GameObject& shop, ShopManager& girl, Boy_ShopManager& boy) {
-    GameObject* start = ui.gameObject().Find("startScreen");
-    GameObject* button = start ? start->Find("OnShopButtonPress") : nullptr;
-    engine::Button* open = button ? button->GetComponent<engine::Button>() : nullptr;
-    if (!open) return;
+void WireOpening(engine::Button* open, GameObject* start, GameObject& shop, ShopManager& girl, Boy_ShopManager& boy) {
+    if (!open || !start) return;
     open->onClick.AddListener(UiBindings::SetActive(&shop, true));
     open->onClick.AddListener(UiBindings::SetActive(start, false));
     open->onClick.AddListener(UiBindings::Call(&girl, &ShopManager::OnShopButtonPress));
@@ -292,14 +288,15 @@ void WireOpening(InGameUI& ui, GameObject& shop, ShopManager& girl, Boy_ShopMana
 
 void BuildShopSection(InterfaceContext& context) {
     InGameUI& ui = context.ui;
+    GameObject* start = context.Find(SectionLinks::startScreen);
     // The managers stay active so the character buttons and the gifts reach them.
     GameObject* holder = Node(context.canvas, "ShopManager", Fill());
     auto* girl = holder->AddComponent<ShopManager>();
     auto* boy = holder->AddComponent<Boy_ShopManager>();
     GameObject* shop = Node(*holder, "shop", Fill());
 
-    const Half girlHalf = BuildHalf<false>(*shop, ui, *girl, *girl);
-    const Half boyHalf = BuildHalf<true>(*shop, ui, *girl, *boy);
+    const Half girlHalf = BuildHalf<false>(*shop, ui, start, *girl, *girl);
+    const Half boyHalf = BuildHalf<true>(*shop, ui, start, *girl, *boy);
     girl->girl_ShopPanel = girlHalf.panel;
     girl->girl_bannerPanle = girlHalf.banner;
     girl->boy_ShopPanel = boyHalf.panel;
@@ -307,7 +304,8 @@ void BuildShopSection(InterfaceContext& context) {
     boyHalf.panel->SetActive(false);
     boyHalf.banner->SetActive(false);
     shop->SetActive(false);
-    WireOpening(ui, *shop, *girl, *boy);
+    WireOpening(context.resolve.Component<engine::Button>(context.canvas, SectionLinks::shopButton), start, *shop,
+                *girl, *boy);
     WireGift(ui.bonusItemUnlockPanel.get(), *girl);
     WireGift(ui.boy_bonusItemUnlockPanel.get(), *boy);
 }
