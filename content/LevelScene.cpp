@@ -77,16 +77,12 @@ engine::SceneBuilder LevelSceneBuilder(int sceneIndex, LevelBuildObserver observ
         const std::filesystem::path file = LevelFilePath(sceneIndex);
         LevelLoadResult loaded =
             file.empty() ? LevelLoadResult{std::nullopt, "there is no level file for it"} : LoadLevelFile(file);
-        if (!loaded.ok()) {
+        LevelDescription fallback;
+        fallback.onlyFighting = true;
+        if (!loaded.ok())
             engine::Log::Error("level scene " + std::to_string(sceneIndex) + ": " + loaded.error +
                                "; the level is played as a fight only");
-            LevelDescription fallback;
-            fallback.onlyFighting = true;
-            const LinkReport links = BuildLevelScene(scene, fallback);
-            if (observer) observer(sceneIndex, links);
-            return;
-        }
-        const LinkReport links = BuildLevelScene(scene, *loaded.level);
+        const LinkReport links = BuildLevelScene(scene, loaded.ok() ? *loaded.level : fallback);
         if (observer) observer(sceneIndex, links);
     };
 }
