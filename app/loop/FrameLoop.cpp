@@ -124,6 +124,8 @@ int FrameLoop::Finish() {
     if (recorder_ && !recorder_->Finish(stepped_, &error)) return Fail(error);
 
     PrintDumps(o_, *session_);
+    // A run whose progress never reached the disk must not look like a success.
+    if (std::string lost; !session_->store().Save(&lost)) return Fail(lost);
     return 0;
 }
 
