@@ -46,6 +46,10 @@ void BuildTestLevel(engine::Scene& scene, const TestLevelSetup& setup);
 // Every level index (2 to 30) holding this level, so Next and Retry load real indices.
 engine::BuildList TestLevelBuildList(const TestLevelSetup& setup);
 
+// The objects a build of the level placed for `items` (its setup's), in their order; null for an
+// item that placed nothing.
+std::vector<engine::GameObject*> PlacedTrackItems(const engine::Scene& scene, const std::vector<TrackItem>& items);
+
 // The level's main pieces, taken through its links (after a boot, or again after a reload).
 struct LevelPieces {
     InGameUI* ui = nullptr;
