@@ -8,6 +8,7 @@
 #include "app/cli/InstanceLock.h"
 #include "app/loop/FrameLoop.h"
 #include "app/recording/InputPlayer.h"
+#include "app/recording/Recorder.h"
 #include "app/recording/Replay.h"
 #include "app/window/WindowModule.h"
 #include "content/level/CheckLevels.h"
@@ -29,7 +30,8 @@ int RunGame(const Options& o) {
         return CheckLevels(dir, std::cout, std::cerr);
     }
     if (o.headless && !o.screenshotFile.empty()) return Fail("--screenshot needs the window; run without --headless");
-    if (o.levels && !o.autoplay) return Fail("--levels counts the built-in player's levels; add --autoplay");
+    if (o.levels && !o.autoplay && !o.balance)
+        return Fail("--levels counts the built-in player's levels; add --autoplay");
     if (!o.replayFile.empty()) return RunReplay(o);
     if ((o.runs || !o.balanceOut.empty()) && !o.balance) return Fail("--runs and --out belong to --balance");
     if (o.balance) return RunBalance(o);
@@ -46,6 +48,9 @@ int RunGame(const Options& o) {
     if (!instanceLock) return Fail(error);
     std::unique_ptr<engine::SettingsStore> store = engine::SettingsStore::Open(dataDir, &error);
     if (!store) return Fail(error);
+    if (!o.recordFile.empty())
+        if (const std::string problem = RecordingTargetProblem(o.recordFile, dataDir); !problem.empty())
+            return Fail(problem);
 
     if (o.dumpStore && !o.frames) {
         std::cout << store->ToJson() << "\n";
