@@ -60,7 +60,7 @@ bench-all: deps build
 soak: deps build
 	bash scripts/soak.sh build/release/bellybash
 
-# The level-file, input-script and recording fuzz targets, FUZZ_SECONDS (default 60) each, under
+# The level-file, input-script, recording and character-model fuzz targets, FUZZ_SECONDS (default 60) each, under
 # clang's libFuzzer; they link the game's own libraries, built by clang in build/fuzz.
 fuzz:
 	@bash scripts/install-deps.sh fuzz

@@ -67,8 +67,9 @@ void SkinMatrices(const Skeleton& skeleton, const SkeletonPose& pose, std::vecto
         const int parent = skeleton.joints[j].parent;
         const glm::mat4 local = pose.joints[j].Matrix();
         // Parents come first in a skeleton, so theirs is already known.
-        global[j] = parent >= 0 && static_cast<std::size_t>(parent) < j ? global[static_cast<std::size_t>(parent)] * local
-                                                                         : local;
+        global[j] = parent >= 0 && static_cast<std::size_t>(parent) < j
+                        ? global[static_cast<std::size_t>(parent)] * local
+                        : local;
         out[j] = global[j] * skeleton.joints[j].inverseBind;
     }
 }

@@ -18,14 +18,18 @@ struct View {
 };
 
 Fault Locate(const tinygltf::Model& m, int index, int type, View& view) {
-    if (index < 0 || std::size_t(index) >= m.accessors.size()) return "accessor " + std::to_string(index) + " is missing";
+    if (index < 0 || std::size_t(index) >= m.accessors.size())
+        return "accessor " + std::to_string(index) + " is missing";
     const tinygltf::Accessor& a = m.accessors[std::size_t(index)];
     if (a.sparse.isSparse) return "sparse accessors are not supported";
     if (a.type != type) return "accessor " + std::to_string(index) + " has the wrong element type";
-    if (a.count > kMaxElements) return "accessor " + std::to_string(index) + " holds " + std::to_string(a.count) + " elements, more than " + std::to_string(kMaxElements);
+    if (a.count > kMaxElements)
+        return "accessor " + std::to_string(index) + " holds " + std::to_string(a.count) + " elements, more than " +
+               std::to_string(kMaxElements);
     const int componentSize = tinygltf::GetComponentSizeInBytes(std::uint32_t(a.componentType));
     const int components = tinygltf::GetNumComponentsInType(std::uint32_t(a.type));
-    if (componentSize <= 0 || components <= 0) return "accessor " + std::to_string(index) + " has an unknown component type";
+    if (componentSize <= 0 || components <= 0)
+        return "accessor " + std::to_string(index) + " has an unknown component type";
     if (a.bufferView < 0 || std::size_t(a.bufferView) >= m.bufferViews.size())
         return "accessor " + std::to_string(index) + " has no buffer view";
     const tinygltf::BufferView& bv = m.bufferViews[std::size_t(a.bufferView)];
@@ -73,7 +77,8 @@ Fault ReadFloats(const tinygltf::Model& m, int accessor, int type, bool normaliz
                 value = float(at[c]) / 255.0f;
             else
                 value = float(Load<std::uint16_t>(at + c * 2)) / 65535.0f;
-            if (!std::isfinite(value)) return "accessor " + std::to_string(accessor) + " holds a value that is not a number";
+            if (!std::isfinite(value))
+                return "accessor " + std::to_string(accessor) + " holds a value that is not a number";
             out[i * v.components + c] = value;
         }
     return {};

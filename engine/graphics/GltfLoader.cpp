@@ -32,7 +32,8 @@ Fault Parents(const tinygltf::Model& m, std::vector<int>& parent) {
     parent.assign(m.nodes.size(), -1);
     for (std::size_t n = 0; n < m.nodes.size(); ++n)
         for (int child : m.nodes[n].children) {
-            if (child < 0 || std::size_t(child) >= m.nodes.size()) return "node " + std::to_string(n) + " has a missing child";
+            if (child < 0 || std::size_t(child) >= m.nodes.size())
+                return "node " + std::to_string(n) + " has a missing child";
             if (parent[std::size_t(child)] != -1 || std::size_t(child) == n)
                 return "node " + std::to_string(child) + " has more than one parent";
             parent[std::size_t(child)] = int(n);
@@ -48,21 +49,24 @@ Fault Parents(const tinygltf::Model& m, std::vector<int>& parent) {
 }
 
 Fault RestPose(const tinygltf::Node& node, JointPose& pose) {
-    if (!node.matrix.empty()) return "joint '" + node.name + "' is placed by a matrix; give it translation and rotation";
-    if (node.translation.size() == 3) pose.translation = glm::vec3(glm::dvec3(node.translation[0], node.translation[1], node.translation[2]));
+    if (!node.matrix.empty())
+        return "joint '" + node.name + "' is placed by a matrix; give it translation and rotation";
+    if (node.translation.size() == 3)
+        pose.translation = glm::vec3(glm::dvec3(node.translation[0], node.translation[1], node.translation[2]));
     if (node.rotation.size() == 4)
-        pose.rotation = glm::normalize(glm::quat(float(node.rotation[3]), float(node.rotation[0]), float(node.rotation[1]),
-                                                 float(node.rotation[2])));
+        pose.rotation = glm::normalize(glm::quat(float(node.rotation[3]), float(node.rotation[0]),
+                                                 float(node.rotation[1]), float(node.rotation[2])));
     if (node.scale.size() == 3) pose.scale = glm::vec3(glm::dvec3(node.scale[0], node.scale[1], node.scale[2]));
-    const bool finite = std::isfinite(pose.translation.x + pose.translation.y + pose.translation.z + pose.rotation.x +
-                                      pose.rotation.y + pose.rotation.z + pose.rotation.w + pose.scale.x + pose.scale.y +
-                                      pose.scale.z);
+    const bool finite =
+        std::isfinite(pose.translation.x + pose.translation.y + pose.translation.z + pose.rotation.x + pose.rotation.y +
+                      pose.rotation.z + pose.rotation.w + pose.scale.x + pose.scale.y + pose.scale.z);
     return finite ? Fault{} : "joint '" + node.name + "' has a placement that is not a number";
 }
 
 // The skeleton of skin 0, its joints ordered parents first; `slotOf` maps the skin's joint list
 // (what JOINTS_0 indexes) to that order, `jointOfNode` nodes to joints (-1 for other nodes).
-Fault ReadSkeleton(const tinygltf::Model& m, Skeleton& skeleton, std::vector<int>& slotOf, std::vector<int>& jointOfNode) {
+Fault ReadSkeleton(const tinygltf::Model& m, Skeleton& skeleton, std::vector<int>& slotOf,
+                   std::vector<int>& jointOfNode) {
     jointOfNode.assign(m.nodes.size(), -1);
     if (m.skins.empty()) return {};
     if (m.skins.size() > 1) return "more than one skin";
@@ -76,7 +80,8 @@ Fault ReadSkeleton(const tinygltf::Model& m, Skeleton& skeleton, std::vector<int
     std::vector<int> listed(m.nodes.size(), -1);
     for (std::size_t j = 0; j < skin.joints.size(); ++j) {
         const int node = skin.joints[j];
-        if (node < 0 || std::size_t(node) >= m.nodes.size()) return "skin joint " + std::to_string(j) + " is not a node";
+        if (node < 0 || std::size_t(node) >= m.nodes.size())
+            return "skin joint " + std::to_string(j) + " is not a node";
         if (listed[std::size_t(node)] != -1) return "node " + std::to_string(node) + " is listed twice in the skin";
         listed[std::size_t(node)] = int(j);
     }
@@ -136,8 +141,9 @@ Fault AppendVertices(const tinygltf::Model& m, const tinygltf::Primitive& p, con
     const std::size_t n = positions.size();
     if (mesh.positions.size() + n > kMaxVertices) return "more than " + std::to_string(kMaxVertices) + " vertices";
     const auto sameCount = [n](std::size_t count, const char* what) {
-        return count == n ? Fault{} : std::string(what) + " has " + std::to_string(count) + " entries for " +
-                                          std::to_string(n) + " vertices";
+        return count == n ? Fault{}
+                          : std::string(what) + " has " + std::to_string(count) + " entries for " + std::to_string(n) +
+                                " vertices";
     };
     if (Attribute(p, "NORMAL") >= 0) {
         if (Fault f = gltf::ReadVec3(m, Attribute(p, "NORMAL"), normals); !f.empty()) return "NORMAL: " + f;
@@ -153,7 +159,8 @@ Fault AppendVertices(const tinygltf::Model& m, const tinygltf::Primitive& p, con
     int colorComponents = 0;
     if (const int c = Attribute(p, "COLOR_0"); c >= 0) {
         colorComponents = m.accessors[std::size_t(c)].type == TINYGLTF_TYPE_VEC3 ? 3 : 4;
-        if (Fault f = gltf::ReadFloats(m, c, colorComponents == 3 ? TINYGLTF_TYPE_VEC3 : TINYGLTF_TYPE_VEC4, true, color);
+        if (Fault f =
+                gltf::ReadFloats(m, c, colorComponents == 3 ? TINYGLTF_TYPE_VEC3 : TINYGLTF_TYPE_VEC4, true, color);
             !f.empty())
             return "COLOR_0: " + f;
         if (Fault f = sameCount(color.size() / std::size_t(colorComponents), "COLOR_0"); !f.empty()) return f;
@@ -170,7 +177,8 @@ Fault AppendVertices(const tinygltf::Model& m, const tinygltf::Primitive& p, con
         if (Fault f = sameCount(weight.size() / 4, "WEIGHTS_0"); !f.empty()) return f;
         for (std::uint32_t j : joint)
             if (j >= slotOf.size())
-                return "JOINTS_0 names joint " + std::to_string(j) + " of a skeleton of " + std::to_string(slotOf.size());
+                return "JOINTS_0 names joint " + std::to_string(j) + " of a skeleton of " +
+                       std::to_string(slotOf.size());
     }
     if (skinned != mesh.skinned() && !mesh.positions.empty()) return "a mesh mixes skinned and rigid parts";
     for (std::size_t v = 0; v < n; ++v) {
@@ -225,18 +233,22 @@ Fault ReadMesh(const tinygltf::Model& m, const tinygltf::Mesh& source, const std
     mesh.name = source.name;
     if (source.primitives.empty()) return "mesh '" + mesh.name + "' has no parts";
     const std::size_t shapes = source.primitives[0].targets.size();
-    if (shapes > kMaxShapes) return "mesh '" + mesh.name + "' has more than " + std::to_string(kMaxShapes) + " blend shapes";
+    if (shapes > kMaxShapes)
+        return "mesh '" + mesh.name + "' has more than " + std::to_string(kMaxShapes) + " blend shapes";
     const std::vector<std::string> names = TargetNames(source);
-    for (std::size_t s = 0; s < shapes; ++s) mesh.blendShapes.push_back({s < names.size() ? names[s] : "shape " + std::to_string(s), {}, {}});
+    for (std::size_t s = 0; s < shapes; ++s)
+        mesh.blendShapes.push_back({s < names.size() ? names[s] : "shape " + std::to_string(s), {}, {}});
     std::map<int, std::uint32_t> firstVertexOf;  // parts sharing a vertex list share it here too
     bool hadColors = false;
     for (const tinygltf::Primitive& p : source.primitives) {
-        if (p.mode != TINYGLTF_MODE_TRIANGLES && p.mode != -1) return "mesh '" + mesh.name + "' has a part that is not triangles";
+        if (p.mode != TINYGLTF_MODE_TRIANGLES && p.mode != -1)
+            return "mesh '" + mesh.name + "' has a part that is not triangles";
         const int key = Attribute(p, "POSITION");
         auto found = firstVertexOf.find(key);
         if (found == firstVertexOf.end()) {
             const auto first = std::uint32_t(mesh.positions.size());
-            if (Fault f = AppendVertices(m, p, slotOf, shapes, mesh, hadColors); !f.empty()) return "mesh '" + mesh.name + "': " + f;
+            if (Fault f = AppendVertices(m, p, slotOf, shapes, mesh, hadColors); !f.empty())
+                return "mesh '" + mesh.name + "': " + f;
             found = firstVertexOf.emplace(key, first).first;
         }
         const std::uint32_t first = found->second;
@@ -252,13 +264,15 @@ Fault ReadMesh(const tinygltf::Model& m, const tinygltf::Mesh& source, const std
         const auto start = std::uint32_t(mesh.indices.size());
         for (std::uint32_t i : indices) {
             if (i >= count)
-                return "mesh '" + mesh.name + "' has index " + std::to_string(i) + " past its " + std::to_string(count) + " vertices";
+                return "mesh '" + mesh.name + "' has index " + std::to_string(i) + " past its " +
+                       std::to_string(count) + " vertices";
             mesh.indices.push_back(first + i);
         }
         mesh.subMeshes.push_back({start, std::uint32_t(indices.size())});
     }
     if (!hadColors) mesh.colors.clear();
-    const bool noNormals = std::all_of(mesh.normals.begin(), mesh.normals.end(), [](glm::vec3 n) { return n == glm::vec3(0.0f); });
+    const bool noNormals =
+        std::all_of(mesh.normals.begin(), mesh.normals.end(), [](glm::vec3 n) { return n == glm::vec3(0.0f); });
     if (noNormals) mesh.RecalculateNormals();
     mesh.RecalculateBounds();
     if (std::string fault = mesh.Validate(); !fault.empty()) return fault;
@@ -281,7 +295,7 @@ Fault ReadClip(const tinygltf::Model& m, const tinygltf::Animation& source, cons
         else if (channel.target_path == "scale")
             track.channel = SkeletalClip::Channel::Scale;
         else
-            continue;  // morph weights and other paths are driven by the game
+            continue;             // morph weights and other paths are driven by the game
         if (joint < 0) continue;  // only the skeleton moves
         if (channel.sampler < 0 || std::size_t(channel.sampler) >= source.samplers.size())
             return "clip '" + clip.name + "' has a channel without a sampler";
@@ -366,8 +380,9 @@ GltfLoadResult LoadGltfModel(std::span<const std::uint8_t> bytes, const std::str
     std::string err, warn;
     const bool binary = bytes.size() >= 4 && std::memcmp(bytes.data(), "glTF", 4) == 0;
     const auto size = static_cast<unsigned int>(bytes.size());
-    const bool ok = binary ? loader.LoadBinaryFromMemory(&m, &err, &warn, bytes.data(), size, "")
-                           : loader.LoadASCIIFromString(&m, &err, &warn, reinterpret_cast<const char*>(bytes.data()), size, "");
+    const bool ok =
+        binary ? loader.LoadBinaryFromMemory(&m, &err, &warn, bytes.data(), size, "")
+               : loader.LoadASCIIFromString(&m, &err, &warn, reinterpret_cast<const char*>(bytes.data()), size, "");
     if (!ok) {
         result.error = name + ": not a readable glTF file (" + FirstLine(err) + ")";
         return result;

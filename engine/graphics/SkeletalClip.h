@@ -12,8 +12,8 @@ struct SkeletalClip {
     struct Track {
         int joint = 0;
         Channel channel = Channel::Rotation;
-        std::vector<float> times;        // increasing
-        std::vector<glm::vec4> values;   // xyz, or a rotation's xyzw
+        std::vector<float> times;       // increasing
+        std::vector<glm::vec4> values;  // xyz, or a rotation's xyzw
     };
     std::string name;
     float length = 0.0f;  // the last key's time over every track

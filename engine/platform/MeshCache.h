@@ -43,7 +43,8 @@ public:
     const GpuMesh* Static(const std::shared_ptr<const Mesh>& mesh);
     const GpuMesh* Skinned(const SkinnedMesh& body);
     // `mesh` as drawn for `body` with these blend weights (0 to 100 per shape).
-    const GpuMesh* Body(const SkinnedMesh& body, const std::shared_ptr<const Mesh>& mesh, std::span<const float> weights);
+    const GpuMesh* Body(const SkinnedMesh& body, const std::shared_ptr<const Mesh>& mesh,
+                        std::span<const float> weights);
     void EndFrame();
 
 private:

@@ -174,7 +174,8 @@ void WorldRenderer::DrawMeshes(const FrameScene& scene, const CameraMatrices& ca
             if (m->drawOnTop != onTop) continue;
             const auto* gpu = meshes_.Static(m->mesh);
             if (!gpu) continue;
-            const glm::mat4 model = m->followBody ? poses_.PieceMatrix(*m) : m->gameObject().transform.localToWorldMatrix();
+            const glm::mat4 model =
+                m->followBody ? poses_.PieceMatrix(*m) : m->gameObject().transform.localToWorldMatrix();
             if (frustum.MayShow(model, gpu->boundsMin, gpu->boundsMax)) DrawRenderer(*m, model, *gpu, transparent);
         }
         for (SkinnedMesh* b : scene.bodies) {

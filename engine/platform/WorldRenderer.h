@@ -3,7 +3,6 @@
 #include <span>
 
 #include "engine/platform/BodyPoses.h"
-
 #include "engine/platform/CameraMatrices.h"
 #include "engine/platform/MeshCache.h"
 #include "engine/platform/ShaderProgram.h"

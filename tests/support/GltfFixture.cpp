@@ -29,7 +29,7 @@ GltfFixture::GltfFixture() {
     jointsAt = Append<std::uint8_t>(bin, {0, 0, 0, 0, 0, 1, 0, 0, 1, 0, 0, 0});
     const std::size_t weights = Append<float>(bin, {1, 0, 0, 0, 0.5f, 0.5f, 0, 0, 1, 0, 0, 0});
     const std::size_t push = Append<float>(bin, {1, 0, 0, 0, 0, 0, 0, 0, 0});
-    const std::size_t binds = Append<float>(bin, {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1,  //
+    const std::size_t binds = Append<float>(bin, {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0,  0, 1,  //
                                                   1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, -1, 0, 1});
     const std::size_t times = Append<float>(bin, {0, 1});
     const float s = 0.70710678f;
@@ -39,7 +39,8 @@ GltfFixture::GltfFixture() {
         return json["bufferViews"].size() - 1;
     };
     const auto accessor = [&](std::size_t v, int componentType, std::size_t count, const char* type) {
-        json["accessors"].push_back({{"bufferView", v}, {"componentType", componentType}, {"count", count}, {"type", type}});
+        json["accessors"].push_back(
+            {{"bufferView", v}, {"componentType", componentType}, {"count", count}, {"type", type}});
         return json["accessors"].size() - 1;
     };
     json["asset"] = {{"version", "2.0"}};

@@ -7,7 +7,9 @@ namespace {
 
 constexpr glm::vec3 kWhite{1.0f};
 
-glm::vec3 SkinTone(Kind kind) { return kind == Kind::Girl ? glm::vec3(0.98f, 0.8f, 0.69f) : glm::vec3(0.91f, 0.68f, 0.53f); }
+glm::vec3 SkinTone(Kind kind) {
+    return kind == Kind::Girl ? glm::vec3(0.98f, 0.8f, 0.69f) : glm::vec3(0.91f, 0.68f, 0.53f);
+}
 
 struct Swell {
     float belly, hips, chest, limbs, chin, skirt;
@@ -32,15 +34,16 @@ void AddLimbs(Figure& f, Kind kind, const std::array<glm::vec3, kJointCount>& j,
                                 at(fore), 0.064f * arm * fatArm, upper, 0.03f, skin));
         f.shapes.push_back(Cone(at(fore), 0.064f * arm * fatArm, at(hand), 0.052f * arm, fore, 0.02f, skin));
         const glm::vec3 dir = glm::normalize(at(hand) - at(fore));
-        f.shapes.push_back(Ellipsoid(at(hand) + dir * 0.05f, glm::vec3(0.062f, 0.066f, 0.052f) * arm, hand, 0.03f, skin));
+        f.shapes.push_back(
+            Ellipsoid(at(hand) + dir * 0.05f, glm::vec3(0.062f, 0.066f, 0.052f) * arm, hand, 0.03f, skin));
         f.shapes.push_back(Ellipsoid(at(hand) + dir * 0.02f + glm::vec3(0.0f, 0.0f, 0.05f),
                                      glm::vec3(0.024f, 0.024f, 0.034f) * arm, hand, 0.015f, skin));
         const float leg = kind == Kind::Boy ? 1.12f : 1.0f;
         f.shapes.push_back(Cone(at(thigh) + glm::vec3(0.0f, 0.04f, 0.0f), 0.1f * leg * fatLeg, at(shin),
                                 0.078f * leg * fatLeg, thigh, 0.04f, skin));
         f.shapes.push_back(Cone(at(shin), 0.078f * leg * fatLeg, at(foot), 0.058f * leg, shin, 0.03f, skin));
-        f.shapes.push_back(Ellipsoid(at(foot) + glm::vec3(0.0f, -0.055f, 0.045f), glm::vec3(0.064f, 0.05f, 0.105f) * leg,
-                                     foot, 0.04f, skin));
+        f.shapes.push_back(Ellipsoid(at(foot) + glm::vec3(0.0f, -0.055f, 0.045f),
+                                     glm::vec3(0.064f, 0.05f, 0.105f) * leg, foot, 0.04f, skin));
     }
 }
 
@@ -51,15 +54,15 @@ void AddTorso(Figure& f, Kind kind, const Swell& s) {
     const glm::vec3 topColor = girl ? kWhite : skin;
     const float w = girl ? 1.0f : 1.1f;
     f.shapes.push_back(Ellipsoid({0.0f, 0.84f, 0.0f},
-                                 glm::vec3(0.19f * w, 0.15f, 0.155f) * glm::vec3(1.0f + 0.5f * s.hips),
-                                 Hips, 0.06f, kWhite, Region::Dress));
+                                 glm::vec3(0.19f * w, 0.15f, 0.155f) * glm::vec3(1.0f + 0.5f * s.hips), Hips, 0.06f,
+                                 kWhite, Region::Dress));
     f.shapes.push_back(Ellipsoid({0.0f, 0.98f - 0.04f * s.belly, 0.02f + 0.1f * s.belly},
                                  glm::vec3(0.225f * w, 0.21f, 0.195f * w) *
                                      glm::vec3(1.0f + 0.85f * s.belly, 1.0f + 0.4f * s.belly, 1.0f + 1.1f * s.belly),
                                  Spine, 0.08f, topColor, top));
     f.shapes.push_back(Ellipsoid({0.0f, 1.17f, 0.0f},
-                                 glm::vec3(0.2f * w, 0.17f, 0.145f) * glm::vec3(1.0f + 0.3f * s.chest),
-                                 Chest, 0.09f, topColor, top));
+                                 glm::vec3(0.2f * w, 0.17f, 0.145f) * glm::vec3(1.0f + 0.3f * s.chest), Chest, 0.09f,
+                                 topColor, top));
     if (girl)
         f.shapes.push_back(Cone({0.0f, 0.94f, 0.0f}, 0.19f * (1.0f + 0.6f * s.skirt), {0.0f, 0.67f, 0.0f},
                                 0.3f * (1.0f + 0.45f * s.skirt), Hips, 0.06f, kWhite, Region::Dress));
@@ -79,8 +82,8 @@ void AddHead(Figure& f, Kind kind, BodyShape shape, const Swell& s) {
                                  glm::vec3(girl ? 0.155f : 0.165f, 0.12f, 0.15f) * glm::vec3(1.0f + 0.15f * s.chin),
                                  Head, 0.06f, skin));
     f.shapes.push_back(Ellipsoid(headCentre + glm::vec3(0.0f, -0.03f, 0.19f),
-                                 girl ? glm::vec3(0.026f, 0.022f, 0.024f) : glm::vec3(0.032f, 0.027f, 0.03f), Head, 0.025f,
-                                 skin));
+                                 girl ? glm::vec3(0.026f, 0.022f, 0.024f) : glm::vec3(0.032f, 0.027f, 0.03f), Head,
+                                 0.025f, skin));
     for (float side : {-1.0f, 1.0f})
         f.shapes.push_back(Ellipsoid(headCentre + glm::vec3(side * 0.195f, -0.01f, -0.01f), {0.032f, 0.048f, 0.026f},
                                      Head, 0.03f, skin));

@@ -173,12 +173,14 @@ Pose Blow(float t, int strength) {
     const float strike = Bump(t, 0.3f, 0.75f);
     if (strength == 0) {
         p.turns[Chest] = {0.0f, -20.0f * wind + 30.0f * strike, 0.0f};
-        Right(p, UpperArmR, glm::vec3(-45.0f, 0.0f, -5.0f) + glm::vec3(25.0f * wind - 50.0f * strike, 0.0f, 25.0f * strike));
+        Right(p, UpperArmR,
+              glm::vec3(-45.0f, 0.0f, -5.0f) + glm::vec3(25.0f * wind - 50.0f * strike, 0.0f, 25.0f * strike));
         Right(p, ForearmR, glm::vec3(-45.0f - 40.0f * wind + 45.0f * strike, 0.0f, 0.0f));
         p.hips.z = 0.06f * strike;
     } else if (strength == 1) {
         p.turns[Chest] = {-8.0f * wind + 10.0f * strike, 0.0f, 0.0f};
-        Both(p, UpperArmR, glm::vec3(-45.0f - 60.0f * wind + 20.0f * strike, 0.0f, -5.0f + 40.0f * wind - 30.0f * strike));
+        Both(p, UpperArmR,
+             glm::vec3(-45.0f - 60.0f * wind + 20.0f * strike, 0.0f, -5.0f + 40.0f * wind - 30.0f * strike));
         Both(p, ForearmR, glm::vec3(-45.0f + 20.0f * strike, 0.0f, 0.0f));
         p.hips.z = 0.1f * strike;
     } else {

@@ -21,12 +21,18 @@ struct Mood {
 
 Mood MoodOf(Expression e) {
     switch (e) {
-        case Expression::Rest: return {1.0f, 0.0f, 0.0f, {1.0f, 1.0f}, 0.0f};
-        case Expression::Blink: return {0.1f, -0.004f, 0.0f, {1.0f, 1.0f}, 0.0f};
-        case Expression::Smile: return {0.75f, 0.008f, 0.0f, {1.3f, 2.2f}, 1.2f};
-        case Expression::Effort: return {0.55f, -0.012f, -22.0f, {1.3f, 0.6f}, -0.5f};
-        case Expression::Hurt: return {0.45f, 0.006f, 24.0f, {0.8f, 2.4f}, -1.0f};
-        case Expression::KnockedOut: return {0.08f, 0.012f, 10.0f, {0.7f, 2.8f}, 0.0f};
+        case Expression::Rest:
+            return {1.0f, 0.0f, 0.0f, {1.0f, 1.0f}, 0.0f};
+        case Expression::Blink:
+            return {0.1f, -0.004f, 0.0f, {1.0f, 1.0f}, 0.0f};
+        case Expression::Smile:
+            return {0.75f, 0.008f, 0.0f, {1.3f, 2.2f}, 1.2f};
+        case Expression::Effort:
+            return {0.55f, -0.012f, -22.0f, {1.3f, 0.6f}, -0.5f};
+        case Expression::Hurt:
+            return {0.45f, 0.006f, 24.0f, {0.8f, 2.4f}, -1.0f};
+        case Expression::KnockedOut:
+            return {0.08f, 0.012f, 10.0f, {0.7f, 2.8f}, 0.0f};
     }
     return {};
 }
@@ -68,8 +74,8 @@ std::vector<FacePart> FaceParts(Kind kind, Expression expression) {
         if (girl)
             for (int lash = 0; lash < 2; ++lash) {
                 const float ang = lash == 0 ? 30.0f : 55.0f;
-                parts.push_back({{side * (0.08f + 0.04f + 0.008f * float(lash)), 0.017f - 0.014f * float(lash) -
-                                                                                         (1.0f - open) * eyeH * 1.4f},
+                parts.push_back({{side * (0.08f + 0.04f + 0.008f * float(lash)),
+                                  0.017f - 0.014f * float(lash) - (1.0f - open) * eyeH * 1.4f},
                                  {0.014f, 0.004f},
                                  0.004f,
                                  0.002f,

@@ -66,7 +66,8 @@ void AddSkeleton(tinygltf::Model& model, Packer& pack, Kind kind) {
         const JointInfo& info = Joints()[std::size_t(j)];
         tinygltf::Node node;
         node.name = info.name;
-        const glm::vec3 local = rest[std::size_t(j)] - (info.parent >= 0 ? rest[std::size_t(info.parent)] : glm::vec3(0.0f));
+        const glm::vec3 local =
+            rest[std::size_t(j)] - (info.parent >= 0 ? rest[std::size_t(info.parent)] : glm::vec3(0.0f));
         node.translation = {local.x, local.y, local.z};
         model.nodes.push_back(node);
         if (info.parent >= 0) model.nodes[std::size_t(info.parent)].children.push_back(j);
@@ -95,7 +96,8 @@ void AddMesh(tinygltf::Model& model, Packer& pack, const ModelMesh& mesh) {
     std::vector<std::map<std::string, int>> targets;
     tinygltf::Value::Array names;
     for (const MorphTarget& t : mesh.targets) {
-        std::map<std::string, int> target{{"POSITION", pack.Add(t.positions, kFloat, TINYGLTF_TYPE_VEC3, kArray, true)}};
+        std::map<std::string, int> target{
+            {"POSITION", pack.Add(t.positions, kFloat, TINYGLTF_TYPE_VEC3, kArray, true)}};
         if (!t.normals.empty()) target["NORMAL"] = pack.Add(t.normals, kFloat, TINYGLTF_TYPE_VEC3, kArray);
         targets.push_back(target);
         names.emplace_back(t.name);
@@ -163,7 +165,8 @@ void AddClip(tinygltf::Model& model, Packer& pack, const Clip& clip) {
 
 }  // namespace
 
-bool WriteGlb(const std::string& path, Kind kind, const std::vector<ModelMesh>& meshes, const std::vector<Clip>& clips) {
+bool WriteGlb(const std::string& path, Kind kind, const std::vector<ModelMesh>& meshes,
+              const std::vector<Clip>& clips) {
     tinygltf::Model model;
     model.asset.version = "2.0";
     model.asset.generator = "bellybash tools/characters";

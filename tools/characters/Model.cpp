@@ -1,9 +1,10 @@
 #include "tools/characters/Model.h"
 
+#include <meshoptimizer.h>
+
 #include <algorithm>
 #include <cmath>
 #include <map>
-#include <meshoptimizer.h>
 
 #include "tools/characters/Body.h"
 #include "tools/characters/Face.h"
@@ -86,9 +87,9 @@ Split SplitAndSimplify(Kind kind, const Figure& figure, TriangleSoup soup, const
         std::vector<std::uint32_t>& out = split.slots[s];
         out.resize(full[s].size());
         const std::size_t target = std::min(full[s].size(), lod.triangles[s] * 3);
-        const std::size_t kept = meshopt_simplify(out.data(), full[s].data(), full[s].size(),
-                                                  &split.positions[0].x, split.positions.size(), sizeof(glm::vec3),
-                                                  target, 0.02f, meshopt_SimplifyLockBorder, nullptr);
+        const std::size_t kept =
+            meshopt_simplify(out.data(), full[s].data(), full[s].size(), &split.positions[0].x, split.positions.size(),
+                             sizeof(glm::vec3), target, 0.02f, meshopt_SimplifyLockBorder, nullptr);
         out.resize(kept);
     }
     // Keep only the vertices the simplified triangles use, in the order they are first used.
@@ -109,7 +110,8 @@ void Weigh(const Figure& figure, glm::vec3 p, std::array<std::uint8_t, 4>& joint
     std::array<float, kJointCount> byJoint{};
     float nearest = 1e9f;
     std::vector<float> d(figure.shapes.size());
-    for (std::size_t i = 0; i < figure.shapes.size(); ++i) nearest = std::min(nearest, d[i] = Distance(figure.shapes[i], p));
+    for (std::size_t i = 0; i < figure.shapes.size(); ++i)
+        nearest = std::min(nearest, d[i] = Distance(figure.shapes[i], p));
     for (std::size_t i = 0; i < figure.shapes.size(); ++i)
         byJoint[std::size_t(figure.shapes[i].joint)] += std::exp(-(d[i] - nearest) / 0.018f);
     std::array<int, kJointCount> order{};

@@ -47,19 +47,32 @@ std::array<glm::vec3, kJointCount> RestPositions(Kind kind) {
 
 int Mirror(int joint) {
     switch (joint) {
-        case UpperArmR: return UpperArmL;
-        case ForearmR: return ForearmL;
-        case HandR: return HandL;
-        case ThighR: return ThighL;
-        case ShinR: return ShinL;
-        case FootR: return FootL;
-        case UpperArmL: return UpperArmR;
-        case ForearmL: return ForearmR;
-        case HandL: return HandR;
-        case ThighL: return ThighR;
-        case ShinL: return ShinR;
-        case FootL: return FootR;
-        default: return joint;
+        case UpperArmR:
+            return UpperArmL;
+        case ForearmR:
+            return ForearmL;
+        case HandR:
+            return HandL;
+        case ThighR:
+            return ThighL;
+        case ShinR:
+            return ShinL;
+        case FootR:
+            return FootL;
+        case UpperArmL:
+            return UpperArmR;
+        case ForearmL:
+            return ForearmR;
+        case HandL:
+            return HandR;
+        case ThighL:
+            return ThighR;
+        case ShinL:
+            return ShinR;
+        case FootL:
+            return FootR;
+        default:
+            return joint;
     }
 }
 

@@ -12,11 +12,11 @@ enum class Region { Skin, Dress };
 struct Shape {
     enum class Kind { Ellipsoid, RoundCone };
     Kind kind = Kind::Ellipsoid;
-    glm::vec3 a{0.0f};       // ellipsoid centre, or the cone's first end
-    glm::vec3 b{0.0f};       // the cone's second end
-    glm::vec3 radii{0.1f};   // ellipsoid radii; radii.x and radii.y are the cone's end radii
-    float blend = 0.04f;     // how far the smooth minimum reaches into the shapes before it
-    int joint = 0;           // the joint that carries the skin around this shape
+    glm::vec3 a{0.0f};      // ellipsoid centre, or the cone's first end
+    glm::vec3 b{0.0f};      // the cone's second end
+    glm::vec3 radii{0.1f};  // ellipsoid radii; radii.x and radii.y are the cone's end radii
+    float blend = 0.04f;    // how far the smooth minimum reaches into the shapes before it
+    int joint = 0;          // the joint that carries the skin around this shape
     Region region = Region::Skin;
     glm::vec3 color{1.0f};
 };

@@ -7,12 +7,13 @@ namespace characters {
 
 TriangleSoup MeshSurface(const Figure& figure, glm::vec3 lo, glm::vec3 hi, float cell) {
     const glm::ivec3 n = glm::ivec3(glm::ceil((hi - lo) / cell)) + 1;
-    const auto at = [&](int x, int y, int z) { return (std::size_t(z) * std::size_t(n.y) + std::size_t(y)) * std::size_t(n.x) + std::size_t(x); };
+    const auto at = [&](int x, int y, int z) {
+        return (std::size_t(z) * std::size_t(n.y) + std::size_t(y)) * std::size_t(n.x) + std::size_t(x);
+    };
     std::vector<float> field(std::size_t(n.x) * std::size_t(n.y) * std::size_t(n.z));
     for (int z = 0; z < n.z; ++z)
         for (int y = 0; y < n.y; ++y)
-            for (int x = 0; x < n.x; ++x)
-                field[at(x, y, z)] = figure.Eval(lo + glm::vec3(x, y, z) * cell);
+            for (int x = 0; x < n.x; ++x) field[at(x, y, z)] = figure.Eval(lo + glm::vec3(x, y, z) * cell);
 
     TriangleSoup soup;
     std::vector<std::int32_t> cellVertex(field.size(), -1);

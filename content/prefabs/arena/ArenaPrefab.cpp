@@ -97,6 +97,7 @@ void AddSumoFighter(GameObject& parent, int index, glm::vec3 spot) {
 
     GameObject* hairStyles = model.object->AddChild("hairStyles");
     hairStyles->transform.SetLocalPosition({0.0f, CharacterMeshes::headHeight, 0.0f});
+    hairStyles->transform.SetLocalScale(wornOnHeadScale);
     for (int i = 0; i < kSumoHairStyles; ++i) {
         GameObject* style = hairStyles->AddChild("hair (" + std::to_string(i) + ")");
         style->transform.SetLocalScale(glm::vec3(1.0f + 0.12f * static_cast<float>(i)));
@@ -106,6 +107,7 @@ void AddSumoFighter(GameObject& parent, int index, glm::vec3 spot) {
         style->SetActive(false);
     }
     sumo->hairParent = hairStyles;
+    BindWornPieces(model);
     sumo->headerCamera = AddHeaderCamera(*model.object, {0.0f, 1.7f, 1.2f}, {0.0f, 180.0f, 0.0f});
 
     GameObject* butt = model.object->AddChild("butt");

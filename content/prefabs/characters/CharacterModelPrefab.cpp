@@ -11,9 +11,8 @@ using engine::GameObject;
 
 namespace {
 
-// Hair, hats and glasses are made for a head of radius 0.16 centred on the "Head" object; the
-// modelled heads are rounder and their faces stand further forward.
-constexpr glm::vec3 kWornOnHeadScale{1.24f, 1.14f, 1.3f};
+// Pieces above this height (model metres) are worn on the head, the rest on the feet.
+constexpr float kNeckHeight = 1.3f;
 
 void Follow(GameObject& object, engine::SkinnedMesh& body, const char* joint) {
     for (auto* renderer : object.GetComponentsInChildren<engine::MeshRenderer>(true)) {
@@ -37,7 +36,7 @@ CharacterModel BuildCharacterModel(GameObject& parent, std::string name, Charact
 
     GameObject* head = model.head = model.object->AddChild("Head");
     head->transform.SetLocalPosition({0.0f, CharacterMeshes::headHeight, 0.0f});
-    head->transform.SetLocalScale(kWornOnHeadScale);
+    head->transform.SetLocalScale(wornOnHeadScale);
     // The face is part of the body's mesh; the head's renderer stays for what the scenes and the
     // appliers expect of a head, and draws nothing itself.
     head->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(
@@ -55,14 +54,17 @@ CharacterModel BuildCharacterModel(GameObject& parent, std::string name, Charact
 
 void BindWornPieces(const CharacterModel& model) {
     Follow(*model.head, *model.body, CharacterModels::headJoint);
+    const glm::mat4 toModel = glm::inverse(model.object->transform.localToWorldMatrix());
     for (const auto& child : model.object->children()) {
         if (child.get() == model.head) continue;
-        // Feet and shoes stand either side of the body: +x is the character's right.
+        // Shoes stand either side of the body (+x is the character's right); anything hung high
+        // is worn on the head.
         for (auto* renderer : child->GetComponentsInChildren<engine::MeshRenderer>(true)) {
-            const glm::vec3 at = renderer->gameObject().transform.position() - model.object->transform.position();
-            const glm::vec3 local = glm::inverse(model.object->transform.rotation()) * at;
+            const glm::vec3 at = toModel * glm::vec4(renderer->gameObject().transform.position(), 1.0f);
             renderer->followBody = model.body;
-            renderer->followJoint = local.x >= 0.0f ? CharacterModels::rightFootJoint : CharacterModels::leftFootJoint;
+            renderer->followJoint = at.y > kNeckHeight ? CharacterModels::headJoint
+                                    : at.x >= 0.0f     ? CharacterModels::rightFootJoint
+                                                       : CharacterModels::leftFootJoint;
         }
     }
 }

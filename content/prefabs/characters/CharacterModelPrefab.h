@@ -28,6 +28,10 @@ CharacterModel BuildCharacterModel(engine::GameObject& parent, std::string name,
 // adding pieces.
 void BindWornPieces(const CharacterModel& model);
 
+// Hair, hats and glasses are made for a head of radius 0.16 centred on the "Head" object; the
+// modelled heads are rounder and their faces stand further forward, so what hangs there is scaled.
+inline constexpr glm::vec3 wornOnHeadScale{1.24f, 1.14f, 1.3f};
+
 // The names the model objects get under every character.
 inline constexpr const char* girlModelName = "Girl";
 inline constexpr const char* boyModelName = "Boy";

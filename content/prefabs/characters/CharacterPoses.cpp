@@ -62,8 +62,7 @@ PoseRequest Fighter(const engine::GameObject& body) {
     if (anim->GetBool("Attack")) {
         // Held 1 s by the girl and 0.5 s by the boy: the blow lands as the other side reacts.
         const bool boy = anim->HasParameter("hitno");
-        const int strength = IsPlayersFighter(body) ? PlayerBlowStrength()
-                                                    : (boy ? anim->GetInteger("hitno") % 3 : 1);
+        const int strength = IsPlayersFighter(body) ? PlayerBlowStrength() : (boy ? anim->GetInteger("hitno") % 3 : 1);
         return Once(kBlows[strength], "effort", boy ? 2.0f : 1.0f);
     }
     if (state == "HitReaction1") return Once("Hit1", "hurt");

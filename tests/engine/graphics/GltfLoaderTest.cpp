@@ -45,7 +45,10 @@ const Broken kBroken[] = {
          return bytes;
      },
      "not a readable glTF file"},
-    {"not glTF at all", [](GltfFixture&) { return std::vector<std::uint8_t>{'h', 'e', 'l', 'l', 'o'}; },
+    {"not glTF at all",
+     [](GltfFixture&) {
+         return std::vector<std::uint8_t>{'h', 'e', 'l', 'l', 'o'};
+     },
      "not a readable glTF file"},
     {"an index past the vertices",
      [](GltfFixture& f) {
@@ -115,13 +118,12 @@ TEST_P(GltfLoaderRefuses, WithOneLineNamingTheFile) {
     EXPECT_NE(result.error.find(GetParam().says), std::string::npos) << result.error;
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, GltfLoaderRefuses, ::testing::ValuesIn(kBroken),
-                         [](const auto& param) {
-                             std::string name = param.param.name;
-                             for (char& c : name)
-                                 if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Cases, GltfLoaderRefuses, ::testing::ValuesIn(kBroken), [](const auto& param) {
+    std::string name = param.param.name;
+    for (char& c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+    return name;
+});
 
 TEST(GltfLoader, NamesAMissingFile) {
     const GltfLoadResult result = LoadGltfModelFile("/nonexistent/model.glb");
