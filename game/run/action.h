@@ -24,6 +24,8 @@ public:
     engine::Ref<engine::Animator> jumpAnim;
 
     void Start() override;
+    // Finds the runner's extra camera whose lens a widening box animates.
+    void LinkLens();
     void Update() override;
     // Physics, when a collider enters the box (order and rules: engine::Component). The first
     // runner starts the manoeuvre (DoAction); later entries and other colliders do nothing. The
