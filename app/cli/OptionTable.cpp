@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "app/autoplay/AutoplaySkill.h"
+#include "app/balance/Balance.h"
 
 namespace {
 
@@ -44,6 +45,14 @@ template <typename T, std::optional<T> Options::*Field>
 std::optional<std::string> WriteIfGiven(const Options& o) {
     if (!(o.*Field)) return std::nullopt;
     return std::to_string(*(o.*Field));
+}
+
+// The balance report states its bound: past it a report would run for days.
+bool SetRuns(Options& o, const OptionValue& value, std::string* why) {
+    if (SetNumber<int, &Options::runs, 1>(o, value, why) && *o.runs <= kMaxBalanceRuns) return true;
+    o.runs.reset();
+    *why = "needs a number of games from 1 to " + std::to_string(kMaxBalanceRuns);
+    return false;
 }
 
 bool SetAutoplay(Options& o, const OptionValue& value, std::string* why) {
@@ -166,7 +175,8 @@ const OptionRow kRows[] = {
     {.name = "--levels",
      .argument = "N",
      .takes = A::Required,
-     .help = "with --autoplay: stop after N finished levels",
+     .help = "with --autoplay: stop after N finished levels;\n"
+             "with --balance: play the first N levels only",
      .set = SetNumber<int, &Options::levels, 1>,
      .needs = "needs a number of levels (1 or more)",
      .inReplay = R::Recorded},
@@ -210,9 +220,8 @@ const OptionRow kRows[] = {
     {.name = "--runs",
      .argument = "N",
      .takes = A::Required,
-     .help = "with --balance: games per level and profile (default 20)",
-     .set = SetNumber<int, &Options::runs, 1>,
-     .needs = "needs a number of games (1 or more)"},
+     .help = "with --balance: games per level and profile (default 20, at most 10000)",
+     .set = SetRuns},
     {.name = "--out",
      .argument = "DIR",
      .takes = A::Required,
