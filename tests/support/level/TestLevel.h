@@ -10,6 +10,7 @@
 #include "content/level/LevelDescription.h"
 #include "engine/core/BuildList.h"
 #include "engine/core/Scene.h"
+#include "game/shell/SceneIndices.h"
 #include "tests/support/TestWorld.h"
 
 class AudioManager;
@@ -78,8 +79,8 @@ std::unique_ptr<TestWorld> BootTestLevel(const TestLevelSetup& setup, int scene 
 // step). The pieces are the level's links, so after a reload they are the new scene's.
 class TestLevel {
 public:
-    static constexpr int firstScene = 2;
-    static constexpr int lastScene = 30;
+    static constexpr int firstScene = SceneIndices::firstLevel;
+    static constexpr int lastScene = SceneIndices::lastLevel;
 
     explicit TestLevel(const TestLevelSetup& setup = {}, int scene = firstScene);
 
