@@ -125,6 +125,9 @@ TEST(PausedSound, PausingTheWindowedGameSilencesItUntilItGoesOn) {
     ASSERT_TRUE(WaitForSound(wav, [](const auto& levels) { return !levels.empty() && levels.back() > kHeard; }))
         << "the music never started";
     press("p");
+    // A loaded machine may take a while to deliver the key: the pause counts from its silence.
+    ASSERT_TRUE(WaitForSound(wav, [](const auto& levels) { return !levels.empty() && levels.back() < kSilent; }))
+        << "the sound never stopped after P";
     ASSERT_TRUE(WaitForSound(wav, Grown(wav, 3.0)));
     press("p");
     ASSERT_TRUE(WaitForSound(wav, Grown(wav, 3.0)));
