@@ -6,6 +6,9 @@
 #ifndef BELLYBASH_CONTENT_DIR
 #define BELLYBASH_CONTENT_DIR ""
 #endif
+#ifndef BELLYBASH_INSTALLED_CHARACTERS_DIR
+#define BELLYBASH_INSTALLED_CHARACTERS_DIR "../share/games/bellybash/characters"
+#endif
 
 namespace {
 
@@ -19,7 +22,7 @@ std::filesystem::path CharactersDir() {
     std::error_code ec;
     const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
     const auto bin = ec ? std::filesystem::path() : exe.parent_path();
-    const std::filesystem::path installed = bin / ".." / "share" / "bellybash" / "characters";
+    const std::filesystem::path installed = bin / BELLYBASH_INSTALLED_CHARACTERS_DIR;
     if (!bin.empty() && IsDir(installed)) return installed.lexically_normal();
     return std::filesystem::path(BELLYBASH_CONTENT_DIR) / "characters";
 }
