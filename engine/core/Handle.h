@@ -25,6 +25,9 @@ public:
         return s.generation == handle.generation ? s.object : nullptr;
     }
     static std::size_t LiveCount();
+    // The free slots handed out lowest first, as a new process hands out fresh ones: a process
+    // that plays game after game then numbers each game's objects in the same order.
+    static void RestartNumbering();
 
 private:
     struct Slot {
