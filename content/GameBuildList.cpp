@@ -4,7 +4,7 @@
 
 #include "content/BootScenes.h"
 #include "content/LevelScene.h"
-#include "content/level/SceneIndices.h"
+#include "game/shell/SceneIndices.h"
 
 engine::BuildList MakeGameBuildList(LevelBuildObserver observer) {
     engine::BuildList list;

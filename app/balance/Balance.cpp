@@ -19,8 +19,8 @@
 #include "app/balance/BalanceWorkers.h"
 #include "app/balance/StopSignals.h"
 #include "app/loop/FrameLoop.h"
-#include "content/level/SceneIndices.h"
 #include "engine/store/SettingsStore.h"
+#include "game/shell/SceneIndices.h"
 
 namespace fs = std::filesystem;
 

@@ -44,8 +44,8 @@ std::string ReadWhole(const fs::path& path) {
         std::cout.flush();
         std::cerr.flush();
         std::fflush(nullptr);
-        const bool sent = WriteFields(
-            kAnswersFd, {std::to_string(code), ReadWhole(folder / "stdout"), ReadWhole(folder / "stderr")});
+        const bool sent =
+            WriteFields(kAnswersFd, {std::to_string(code), ReadWhole(folder / "stdout"), ReadWhole(folder / "stderr")});
         // After a failed game nothing of it is left for the next one: a fresh worker plays that.
         if (!sent || code != 0) _exit(0);
     }

@@ -40,6 +40,4 @@ void HandleTable::RestartNumbering() {
     std::sort(FreeList().begin(), FreeList().end(), std::greater<>());
 }
 
-std::size_t HandleTable::LiveCount() { return Slots().size() - 1 - FreeList().size(); }
-
 }  // namespace engine

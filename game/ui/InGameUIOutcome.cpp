@@ -19,6 +19,7 @@
 #include "game/services/admanager.h"
 #include "game/shell/PrefKeys.h"
 #include "game/shell/Purse.h"
+#include "game/shell/SceneIndices.h"
 #include "game/ui/InGameUI.h"
 #include "game/ui/StudioPage.h"
 
@@ -28,9 +29,7 @@ namespace {
 
 constexpr int kCoinsPerLevel = 100;
 
-// Level scenes run 2 to 30 once, then loop over 10 to 30.
-constexpr int kFirstLevelScene = 2;
-constexpr int kLastLevelScene = 30;
+// Level scenes run from the first to the last once, then loop from this one to the last.
 constexpr int kLoopStartScene = 10;
 
 constexpr int kStripPlaces = 6;
@@ -61,8 +60,8 @@ bool IsFlyLevel(const InGameUI& ui) {
 // The build index Next opens after `current`. A stored index below the first level (a damaged
 // store) starts the levels again rather than reopening the boot scenes, which would load it back.
 int NextLevelScene(int current) {
-    if (current >= kLastLevelScene) return kLoopStartScene;
-    if (current < kFirstLevelScene) return kFirstLevelScene;
+    if (current >= SceneIndices::lastLevel) return kLoopStartScene;
+    if (current < SceneIndices::firstLevel) return SceneIndices::firstLevel;
     return current + 1;
 }
 

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "content/LevelScene.h"
-#include "content/level/SceneIndices.h"
 #include "content/prefabs/arena/ArenaPrefab.h"
 #include "content/prefabs/characters/FighterPrefab.h"
 #include "content/prefabs/scene/LinkResolver.h"
@@ -13,6 +12,7 @@
 #include "content/prefabs/track/LevelLayout.h"
 #include "engine/core/GameObject.h"
 #include "game/fight/Player.h"
+#include "game/shell/SceneIndices.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
