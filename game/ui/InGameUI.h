@@ -98,6 +98,13 @@ public:
     void BonusMissionFailed(const std::string& missionStartedType);
     bool IsBonusFightLevel() const;
 
+    // The balance before and after the last outcome's reward: the outcome cards count through it.
+    struct RewardCount {
+        int before = 0;
+        int after = 0;
+    };
+    RewardCount rewardCount;
+
     static float Remap(float value, float from1, float to1, float from2, float to2);
     int EnemySkinMethod() const;
 
@@ -122,5 +129,6 @@ private:
     void SendMissionStarted();   // the mission-started event
     void RateUsMethod();         // the one-time rate-us offer
     void SetItems();             // Next's step of the food models on the track
+    void Credit(int reward);     // an outcome's coins, remembered for the cards' count
     void SendShopButtonEvent();  // the shop-button event
 };
