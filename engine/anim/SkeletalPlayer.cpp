@@ -24,7 +24,7 @@ void SkeletalPlayer::Request(const PoseRequest& request) {
         return;
     }
     previous_ = current_;
-    current_ = Layer{request, 0.0f};
+    current_ = Layer{request, request.phase};
     fade_ = started_ ? 0.0f : 1.0f;
     started_ = true;
 }

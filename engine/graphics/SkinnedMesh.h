@@ -17,6 +17,7 @@ struct PoseRequest {
     bool loop = true;
     float speed = 1.0f;
     std::string face;  // a blend shape the face eases into (a mood), or empty
+    float phase = 0.0f;  // seconds into the clip where it starts, so a crowd does not move as one
 };
 
 // A character body: a mesh with blend shapes (shape 0 is the fat shape) and the material slots

@@ -103,7 +103,7 @@ Figure BodyFigure(Kind kind, BodyShape shape) {
 float ClothField(Kind kind, const Figure& figure, glm::vec3 p) {
     if (kind == Kind::Boy) {
         // Sumo trunks: a band from the belly's underside to the tops of the thighs.
-        return std::min(0.89f - p.y, p.y - 0.63f);
+        return std::min(0.93f - p.y, p.y - 0.55f);
     }
     // The dress covers the shapes made of cloth up to a round neckline; arms, legs and the
     // neck stay bare, the edge running where a bare shape becomes the nearer one.

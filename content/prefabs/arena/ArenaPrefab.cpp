@@ -9,6 +9,7 @@
 #include "content/models/ModelMaterials.h"
 #include "content/models/PropMeshes.h"
 #include "content/prefabs/characters/CharacterModelPrefab.h"
+#include "content/prefabs/characters/CrowdFigurePrefab.h"
 #include "engine/graphics/Light.h"
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/physics/BoxCollider.h"
@@ -46,7 +47,6 @@ constexpr glm::vec3 kPortraitOffset{-1.2f, 1.7f, 0.0f};
 
 void AddSpectators(GameObject& crowd, const CrowdVariant& variant) {
     // A half ring behind the ring as the cameras see it (the cameras stand at -z).
-    auto material = ModelMaterials::Plain("Spectator", variant.tint);
     for (int i = 0; i < variant.spectators; ++i) {
         const float t = static_cast<float>(i) / static_cast<float>(variant.spectators - 1);
         const float angle = std::numbers::pi_v<float> * t;
@@ -56,9 +56,7 @@ void AddSpectators(GameObject& crowd, const CrowdVariant& variant) {
         // Facing the ring's centre.
         spectator->transform.SetLocalEulerAngles(
             {0.0f, 180.0f + (90.0f - angle * 180.0f / std::numbers::pi_v<float>), 0.0f});
-        auto* renderer = spectator->AddComponent<engine::MeshRenderer>();
-        renderer->mesh = PropMeshes::Spectator();
-        renderer->SetSharedMaterial(material);
+        AddSpectatorFigure(*spectator, i, variant.tint);
     }
 }
 
