@@ -1,0 +1,24 @@
+#include "app/web/browser/PageBridge.h"
+
+#include <emscripten.h>
+
+namespace {
+
+// clang-format off
+EM_JS(int, page_canvas_width, (), { return Module.canvas.width; });
+EM_JS(int, page_canvas_height, (), { return Module.canvas.height; });
+EM_JS(void, page_save_progress, (), { Module.bellybashPage.saveProgress(); });
+EM_JS(void, page_game_ended, (int code), { Module.bellybashPage.gameEnded(code); });
+EM_JS(void, page_open, (const char* url), { window.open(UTF8ToString(url), "_blank", "noopener"); });
+// clang-format on
+
+}  // namespace
+
+namespace PageBridge {
+
+glm::ivec2 CanvasSize() { return {page_canvas_width(), page_canvas_height()}; }
+void SaveProgress() { page_save_progress(); }
+void GameEnded(int exitCode) { page_game_ended(exitCode); }
+void OpenPage(const char* url) { page_open(url); }
+
+}  // namespace PageBridge
