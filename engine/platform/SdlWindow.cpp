@@ -156,7 +156,8 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const std::string& title, const Windo
         *error = std::string("no OpenGL 3.3 core context: ") + SDL_GetError();
         return nullptr;
     }
-    w->vsync_ = SDL_GL_SetSwapInterval(1) == 0;
+    // A page is drawn on the browser's own animation frames, which follow the screen.
+    w->vsync_ = kInPage || SDL_GL_SetSwapInterval(1) == 0;
     w->SetIcon();
     w->RefreshSizes();
     return w;

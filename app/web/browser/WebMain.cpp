@@ -24,6 +24,7 @@ struct PageRun {
     std::unique_ptr<WindowedFrontEnd> frontEnd;
     std::unique_ptr<FrameLoop> loop;
     bool levelEnded = false;
+    bool levelStarted = false;
 };
 
 PageRun* run = nullptr;
@@ -31,8 +32,8 @@ PageRun* run = nullptr;
 void EndRun(int exitCode) {
     emscripten_cancel_main_loop();
     // The engine commits the store durably as it goes; then the files go to the browser's storage.
+    // The window stays, showing the last frame.
     run->loop.reset();
-    run->frontEnd.reset();
     PageBridge::SaveProgress();
     PageBridge::GameEnded(exitCode);
 }
@@ -43,6 +44,11 @@ void StepFrame() {
     if (run->levelEnded) {
         run->levelEnded = false;
         PageBridge::SaveProgress();
+    }
+    // The level's start screen was laid out and drawn in this frame.
+    if (run->levelStarted) {
+        run->levelStarted = false;
+        PageBridge::StartScreenShown();
     }
 }
 
@@ -82,6 +88,7 @@ int main(int argc, char** argv) {
     }
     engine::PublisherSdk::Current()->AddEventSink([](const engine::SdkEvent& e) {
         if (e.name == "missionCompleted" || e.name == "missionFailed") run->levelEnded = true;
+        if (e.name == "missionStarted") run->levelStarted = true;
     });
     // 0 frames a second: the browser's animation frames; main returns and the page lives on.
     emscripten_set_main_loop(StepFrame, 0, false);
