@@ -99,7 +99,8 @@ test-web: web debug web/test/node_modules
 	cd web/test && node test-web.mjs ../../build/web ../../build/debug/bellybash
 
 # Download sizes, load time and main-thread time per frame in the browser, beside the desktop's frame.
-bench-web: web build web/test/node_modules
+bench-web: web build/release/CMakeCache.txt web/test/node_modules
+	cmake --build --preset release -j $(JOBS) --target bellybash bellybash_window
 	cd web/test && node bench-web.mjs ../../build/web ../../build/release/bellybash
 
 format:

@@ -25,7 +25,7 @@
     saves: 0,
     lastSaveMs: null,
     saveErrors: 0,
-    frameTimes: null,      // set to [] to collect the main thread's ms per frame
+    frameTimes: null,      // set to [] to collect the ms of each game frame on the main thread
     audioContexts: [],
     lines: [],             // what the game printed
   });
@@ -87,15 +87,6 @@
   }
   for (const type of ['pointerdown', 'touchend', 'keydown', 'click'])
     window.addEventListener(type, unlockSound, { capture: true, passive: true });
-
-  // ---- Frame times: the main thread's work in each animation frame ----
-  const nativeRaf = window.requestAnimationFrame.bind(window);
-  window.requestAnimationFrame = (callback) => nativeRaf((time) => {
-    if (!page.frameTimes) return callback(time);
-    const start = performance.now();
-    callback(time);
-    page.frameTimes.push(performance.now() - start);
-  });
 
   // ---- Saved progress: IDBFS on the data folder, written back often ----
   let saving = false, saveAgain = false, mounted = false;
@@ -206,6 +197,9 @@
       // The game's calls into the page (app/web/browser/PageBridge.cpp).
       bellybashPage: {
         saveProgress,
+        frameDone: (ms) => {
+          if (page.frameTimes) page.frameTimes.push(ms);
+        },
         startScreenShown: () => {
           if (page.startScreenMs === null) page.startScreenMs = performance.now();
         },

@@ -11,7 +11,8 @@ const shell = ['./', 'index.html', 'page.js', 'build-info.js', 'manifest.webmani
 
 self.addEventListener('install', (event) => {
   event.waitUntil(caches.open(cacheName)
-    .then((cache) => cache.addAll(shell.concat(Object.keys(build.files))))
+    // Past the browser's HTTP cache, which may still hold the files of the build before.
+    .then((cache) => cache.addAll(shell.concat(Object.keys(build.files)).map((f) => new Request(f, { cache: 'reload' }))))
     .then(() => self.skipWaiting()));
 });
 

@@ -44,12 +44,13 @@ export function chromiumArgs() {
 }
 
 // A browser on a profile folder of its own, kept until `dispose` (closing and reopening it on the
-// same folder is a browser restart). Options: viewport, deviceScaleFactor, hasTouch, isMobile.
+// same folder is a browser restart). Options: viewport, deviceScaleFactor, hasTouch, isMobile,
+// extraArgs (more Chromium flags).
 export async function openProfile(profileDir, options = {}) {
   return chromium.launchPersistentContext(profileDir, {
     executablePath: findChromium(),
     headless: true,
-    args: chromiumArgs(),
+    args: chromiumArgs().concat(options.extraArgs || []),
     viewport: options.viewport || { width: 405, height: 720 },
     deviceScaleFactor: options.deviceScaleFactor || 1,
     hasTouch: options.hasTouch ?? true,

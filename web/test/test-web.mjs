@@ -116,6 +116,8 @@ try {
     expect(before[1] > before[0] + 60, `TAP TO PLAY is not where the layout puts it (colour ${before})`);
     await page.touchscreen.tap(at.x, at.y);
     await page.waitForTimeout(1000);
+    const sound = await page.evaluate(() => window.bellybash.audioContexts.map((c) => c.state));
+    expect(sound.length > 0 && sound.every((s) => s === 'running'), `the sound did not start on the tap: ${sound}`);
     // The start screen has gone; a held finger walks the runner down the track.
     const after = await button();
     expect(!(after[1] > after[0] + 60), 'the start screen is still up after the tap');
@@ -184,7 +186,22 @@ try {
   });
   await context.close();
 
-  await check('on a phone (390x844 at 3x, touch) the canvas fills the screen at 2x and a level plays by touch', async () => {
+  await check('a browser without WebGL2 gets a message saying so', async () => {
+    const bare = freshProfileDir();
+    const bareContext = await openProfile(bare.dir, { viewport: kDesk, extraArgs: ['--disable-webgl2'] });
+    try {
+      const p = bareContext.pages()[0] || (await bareContext.newPage());
+      await openGame(p, server);
+      const state = await p.evaluate(() => window.bellybash.state);
+      const text = await p.locator('#message').innerText();
+      expect(state === 'no-webgl2' && /needs WebGL 2/.test(text), `the page is ${state}: ${text}`);
+    } finally {
+      await bareContext.close();
+      bare.dispose();
+    }
+  });
+
+  await check('on a phone (390x844 at 3x, touch) the canvas fills the screen at 2x, a level plays by touch, and a turn to landscape letterboxes it', async () => {
     const phone = freshProfileDir();
     const phoneContext = await openProfile(phone.dir, {
       viewport: { width: kPhone.width, height: kPhone.height }, deviceScaleFactor: kPhone.scale, isMobile: true, hasTouch: true,
@@ -217,6 +234,14 @@ try {
       }
       expect(ended(), `the level did not end by touch: ${phoneLines.slice(-4).join(' | ')}`);
       console.log(`     the level ended: ${ended().name}`);
+      // Turned to landscape: a portrait canvas in the middle, at the capped pixel ratio.
+      await p.setViewportSize({ width: kPhone.height, height: kPhone.width });
+      await p.waitForTimeout(500);
+      const turned = await p.evaluate(() => [canvas.width, canvas.height, canvas.clientWidth, canvas.clientHeight,
+        canvas.offsetLeft]);
+      const cssWidth = Math.round(kPhone.width * 9 / 16);
+      expect(turned.join() === [2 * cssWidth, 2 * kPhone.width, cssWidth, kPhone.width,
+        Math.round((kPhone.height - cssWidth) / 2)].join(), `the turned canvas is ${turned}`);
     } finally {
       await phoneContext.close();
       phone.dispose();

@@ -13,6 +13,8 @@ glm::ivec2 CanvasSize();
 // Writes the progress folder back to the browser's storage now (the page also does every second
 // and whenever it is hidden).
 void SaveProgress();
+// One frame of the game took this long on the main thread (for the page's frame statistics).
+void FrameDone(double milliseconds);
 // The first level's start screen is on the canvas.
 void StartScreenShown();
 // The run is over with this exit code (the built-in player's levels are played, or it failed).

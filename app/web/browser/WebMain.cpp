@@ -39,7 +39,10 @@ void EndRun(int exitCode) {
 }
 
 void StepFrame() {
-    if (!run->loop->Step()) return EndRun(run->loop->Finish());
+    const double started = emscripten_get_now();
+    const bool goesOn = run->loop->Step();
+    PageBridge::FrameDone(emscripten_get_now() - started);
+    if (!goesOn) return EndRun(run->loop->Finish());
     // A level's outcome is committed to the store by the end of its frame: keep it at once.
     if (run->levelEnded) {
         run->levelEnded = false;
