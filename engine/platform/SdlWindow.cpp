@@ -145,8 +145,8 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const std::string& title, const Windo
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     const DesktopRect at = ChoosePlace(remembered, fixedSize);
     const Uint32 sizing = kInPage ? 0u : static_cast<Uint32>(SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    w->window_ = SDL_CreateWindow(title.c_str(), at.position.x, at.position.y, at.size.x, at.size.y,
-                                  SDL_WINDOW_OPENGL | sizing);
+    w->window_ =
+        SDL_CreateWindow(title.c_str(), at.position.x, at.position.y, at.size.x, at.size.y, SDL_WINDOW_OPENGL | sizing);
     if (!w->window_) {
         *error = std::string("the window cannot be created: ") + SDL_GetError();
         return nullptr;

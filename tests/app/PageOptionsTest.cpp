@@ -1,9 +1,9 @@
-#include "app/web/PageOptions.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
+
+#include "app/web/PageOptions.h"
 
 namespace {
 

@@ -1,7 +1,5 @@
 // The web build's standard library has no floating-point to_chars or from_chars; its stand-in
 // must write and read exactly what the desktop's library does.
-#include "web/compat/FloatChars.h"
-
 #include <gtest/gtest.h>
 
 #include <bit>
@@ -12,6 +10,8 @@
 #include <random>
 #include <string>
 #include <vector>
+
+#include "web/compat/FloatChars.h"
 
 namespace {
 
@@ -38,8 +38,10 @@ std::string StandIn(T value, FloatForm form) {
 // the extremes, and a spread of random bit patterns.
 template <typename T, typename Bits>
 std::vector<T> Samples(int randomCount) {
-    std::vector<T> values{0, -T(0), 1, -1, T(0.1), T(35), T(66.666672), T(1e10), T(123456789012.0), T(16777216),
-                          T(1e-5), T(1e-4), T(0.001), T(1e15), T(1e16), T(1e22), T(1e23), T(9.5), T(0.5)};
+    std::vector<T> values{
+        0,           -T(0),   1,       -1,       T(0.1),  T(35),   T(66.666672), T(1e10), T(123456789012.0),
+        T(16777216), T(1e-5), T(1e-4), T(0.001), T(1e15), T(1e16), T(1e22),      T(1e23), T(9.5),
+        T(0.5)};
     values.push_back(std::numeric_limits<T>::max());
     values.push_back(std::numeric_limits<T>::lowest());
     values.push_back(std::numeric_limits<T>::min());
@@ -106,12 +108,48 @@ TEST(FloatChars, FloatTextsMatchTheDesktopLibrary) { ExpectTextsMatch<float, std
 TEST(FloatChars, DoubleTextsMatchTheDesktopLibrary) { ExpectTextsMatch<double, std::uint64_t>(10000); }
 
 TEST(FloatChars, ReadingMatchesTheDesktopLibrary) {
-    const std::vector<std::string> texts{
-        "0",      "-0",     "1",     "35",     "66.66667", "1e10",   "1.5e-07", ".5",     "5.",   "-.5",
-        "1e",     "1e+",    "1e-",   "2e3x",   "",         "-",      "+1",      " 1",     "x",    ".",
-        "inf",    "-inf",   "INF",   "infinity", "infin",  "nan",    "-nan",    "nan(1)", "NaN",  "0x10",
-        "-0x1p3", "1e400",  "-1e400", "1e-400", "4e-320",  "1e-45",  "3e-39",   "1e39",   "1e-50", "123456789012345678901234567890",
-        "0.000000000000000000000000000000000000000000001", "1.0000000000000000000000000000000001"};
+    const std::vector<std::string> texts{"0",
+                                         "-0",
+                                         "1",
+                                         "35",
+                                         "66.66667",
+                                         "1e10",
+                                         "1.5e-07",
+                                         ".5",
+                                         "5.",
+                                         "-.5",
+                                         "1e",
+                                         "1e+",
+                                         "1e-",
+                                         "2e3x",
+                                         "",
+                                         "-",
+                                         "+1",
+                                         " 1",
+                                         "x",
+                                         ".",
+                                         "inf",
+                                         "-inf",
+                                         "INF",
+                                         "infinity",
+                                         "infin",
+                                         "nan",
+                                         "-nan",
+                                         "nan(1)",
+                                         "NaN",
+                                         "0x10",
+                                         "-0x1p3",
+                                         "1e400",
+                                         "-1e400",
+                                         "1e-400",
+                                         "4e-320",
+                                         "1e-45",
+                                         "3e-39",
+                                         "1e39",
+                                         "1e-50",
+                                         "123456789012345678901234567890",
+                                         "0.000000000000000000000000000000000000000000001",
+                                         "1.0000000000000000000000000000000001"};
     ExpectReadsMatch<double>(texts);
     ExpectReadsMatch<float>(texts);
 }

@@ -2,8 +2,8 @@
 
 #include <cerrno>
 #include <cmath>
-#include <cstdio>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
@@ -102,8 +102,10 @@ WriteResult WriteFloat(char* first, char* last, T value, FloatForm form) {
         int exponent = 0;
         ShortestDigits(std::fabs(value), &digits, &exponent);
         const std::string scientific = ScientificText(digits, exponent);
-        const std::string fixed = form == FloatForm::Scientific ? std::string() : FixedText(std::fabs(value), digits, exponent);
-        const bool useFixed = form == FloatForm::Fixed || (form == FloatForm::Plain && fixed.size() <= scientific.size());
+        const std::string fixed =
+            form == FloatForm::Scientific ? std::string() : FixedText(std::fabs(value), digits, exponent);
+        const bool useFixed =
+            form == FloatForm::Fixed || (form == FloatForm::Plain && fixed.size() <= scientific.size());
         text = (value < 0 ? "-" : "") + (useFixed ? fixed : scientific);
     }
     if (static_cast<std::size_t>(last - first) < text.size()) return {last, std::errc::value_too_large};
@@ -111,9 +113,7 @@ WriteResult WriteFloat(char* first, char* last, T value, FloatForm form) {
     return {first + text.size(), std::errc()};
 }
 
-bool StartsNumber(char c) {
-    return (c >= '0' && c <= '9') || c == '.' || c == 'i' || c == 'I' || c == 'n' || c == 'N';
-}
+bool StartsNumber(char c) { return (c >= '0' && c <= '9') || c == '.' || c == 'i' || c == 'I' || c == 'n' || c == 'N'; }
 
 template <typename T>
 ReadResult ReadFloat(const char* first, const char* last, T& value) {
@@ -148,11 +148,7 @@ WriteResult FloatToChars(char* first, char* last, float value, FloatForm form) {
 WriteResult FloatToChars(char* first, char* last, double value, FloatForm form) {
     return WriteFloat(first, last, value, form);
 }
-ReadResult FloatFromChars(const char* first, const char* last, float& value) {
-    return ReadFloat(first, last, value);
-}
-ReadResult FloatFromChars(const char* first, const char* last, double& value) {
-    return ReadFloat(first, last, value);
-}
+ReadResult FloatFromChars(const char* first, const char* last, float& value) { return ReadFloat(first, last, value); }
+ReadResult FloatFromChars(const char* first, const char* last, double& value) { return ReadFloat(first, last, value); }
 
 }  // namespace bellybash_compat
