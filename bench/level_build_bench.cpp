@@ -6,11 +6,11 @@
 #include <memory>
 
 #include "content/GameBuildList.h"
-#include "content/level/SceneIndices.h"
 #include "engine/core/Engine.h"
 #include "engine/log/Log.h"
 #include "engine/sdk/RecordingSdk.h"
 #include "engine/store/SettingsStore.h"
+#include "game/shell/SceneIndices.h"
 
 namespace {
 

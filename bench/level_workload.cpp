@@ -11,11 +11,11 @@
 
 #include "app/autoplay/Autoplay.h"
 #include "app/loop/GameSession.h"
-#include "content/level/SceneIndices.h"
 #include "engine/core/Engine.h"
 #include "engine/log/Log.h"
 #include "engine/sdk/LocalSdk.h"
 #include "engine/store/SettingsStore.h"
+#include "game/shell/SceneIndices.h"
 
 namespace {
 

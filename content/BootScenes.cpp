@@ -80,5 +80,3 @@ void BuildLoadingScene(Scene& scene) {
     Label(*canvas, "loadingText", At({0.5f, 0.0f}, {0, 230}, {300, 40}), "LOADING...", {26, Colors::white});
     menu->loadingBar = bar;
 }
-
-void BuildPlaceholderLevel(Scene& scene) { scene.Create("Level"); }

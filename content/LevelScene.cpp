@@ -24,13 +24,22 @@
 namespace {
 // Scene 3 is where level 2 is first played; only there does the start screen show the hint.
 constexpr int kUpgradeHintScene = 3;
+
+// What the level's components look up by name while it plays: the level manager its pickup
+// containers and the audience, a big jump the sun.
+constexpr const char* kNamesFoundInPlay[] = {"BurgerParent", "CucumberParent", "New Audience", "Directional Light"};
 }  // namespace
 
-void BuildLevelScene(engine::Scene& scene, const LevelDescription& level) {
+void ResolveNamesFoundInPlay(const engine::Scene& scene, LinkResolver& resolve) {
+    for (const char* name : kNamesFoundInPlay) resolve.Named(scene, name);
+}
+
+LinkReport BuildLevelScene(engine::Scene& scene, const LevelDescription& level) {
+    LinkResolver resolve;
     const LevelLayout layout = LevelLayout::For(level);
     BuildSunlight(scene);
     BuildMainCamera(scene);
-    const TrackRig track = BuildTrack(scene, level, layout);
+    const TrackRig track = BuildTrack(scene, level, layout, resolve);
     engine::GameObject* arena = BuildArena(scene, layout);
     BuildAudience(scene, layout);
 
@@ -50,29 +59,30 @@ void BuildLevelScene(engine::Scene& scene, const LevelDescription& level) {
     InterfaceLinks links;
     links.fighter = &fighter->gameObject();
     links.startCam = startCam;
+    links.finishLine = track.finish;
     links.onlyFighting = level.onlyFighting;
     links.hasRun = layout.hasRun;
     links.startButtonOpensFight = level.isBonus && !level.onlyFighting;
     links.showsUpgradeHint = scene.buildIndex() == kUpgradeHintScene;
-    BuildLevelInterface(scene, links);
+    BuildLevelInterface(scene, links, resolve);
 
     BuildAudioManager(*scene.Create("AudioManager"));
     BuildServices(scene);
+    ResolveNamesFoundInPlay(scene, resolve);
+    return resolve.report();
 }
 
-engine::SceneBuilder LevelSceneBuilder(int sceneIndex) {
-    return [sceneIndex](engine::Scene& scene) {
+engine::SceneBuilder LevelSceneBuilder(int sceneIndex, LevelBuildObserver observer) {
+    return [sceneIndex, observer](engine::Scene& scene) {
         const std::filesystem::path file = LevelFilePath(sceneIndex);
         LevelLoadResult loaded =
             file.empty() ? LevelLoadResult{std::nullopt, "there is no level file for it"} : LoadLevelFile(file);
-        if (!loaded.ok()) {
+        LevelDescription fallback;
+        fallback.onlyFighting = true;
+        if (!loaded.ok())
             engine::Log::Error("level scene " + std::to_string(sceneIndex) + ": " + loaded.error +
                                "; the level is played as a fight only");
-            LevelDescription fallback;
-            fallback.onlyFighting = true;
-            BuildLevelScene(scene, fallback);
-            return;
-        }
-        BuildLevelScene(scene, *loaded.level);
+        const LinkReport links = BuildLevelScene(scene, loaded.ok() ? *loaded.level : fallback);
+        if (observer) observer(sceneIndex, links);
     };
 }

@@ -1,23 +1,26 @@
 #include "app/balance/Balance.h"
 
-#include <unistd.h>
+#include <stdlib.h>
 
 #include <algorithm>
-#include <chrono>
-#include <cstdio>
+#include <cerrno>
+#include <cstring>
 #include <deque>
 #include <fstream>
 #include <iostream>
+#include <map>
 #include <thread>
 
 #include "app/autoplay/AutoplaySkill.h"
 #include "app/balance/BalanceCharts.h"
 #include "app/balance/BalanceProcesses.h"
+#include "app/balance/BalanceProgress.h"
 #include "app/balance/BalanceTable.h"
+#include "app/balance/StopSignals.h"
 #include "app/loop/FrameLoop.h"
 #include "app/loop/StoreRows.h"
-#include "content/level/SceneIndices.h"
 #include "engine/store/SettingsStore.h"
+#include "game/shell/SceneIndices.h"
 
 namespace fs = std::filesystem;
 
@@ -45,12 +48,50 @@ struct RunJob {
     int run = 0;
 };
 
+// A level whose arrival store is known, with the runs of it not started yet: queued as a count,
+// so a large --runs costs no memory.
+struct ReleasedLevel {
+    int profile = 0;
+    int level = 0;
+    int nextRun = 0;
+};
+
+// The games' folder, made fresh inside the report's folder and removed with everything in it,
+// whichever way the run ends (short of SIGKILL).
+class WorkFolder {
+public:
+    bool Make(const fs::path& parent, std::string* error) {
+        std::error_code ec;
+        fs::create_directories(parent, ec);
+        std::string pattern = (parent / "games-XXXXXX").string();
+        if (ec || !mkdtemp(pattern.data())) {
+            *error = "cannot make a folder for the games in " + parent.string() + ": " +
+                     (ec ? ec.message() : std::string(std::strerror(errno)));
+            return false;
+        }
+        path_ = pattern;
+        return true;
+    }
+    ~WorkFolder() {
+        std::error_code ec;
+        if (!path_.empty()) fs::remove_all(path_, ec);
+    }
+    const fs::path& path() const { return path_; }
+
+private:
+    fs::path path_;
+};
+
 class BalanceRun {
 public:
-    BalanceRun(const Options& o) : runs_(o.runs.value_or(20)), seed_(o.seed.value_or(1)) {
+    BalanceRun(const Options& o, StopSignals& signals)
+        : runs_(o.runs.value_or(20)),
+          levels_(std::min(o.levels.value_or(kLevels), kLevels)),
+          seed_(o.seed.value_or(1)),
+          signals_(signals),
+          children_(signals) {
         out_ = o.balanceOut.empty() ? fs::path("balance") : fs::path(o.balanceOut);
-        work_ = out_ / "games";
-        arrivals_.assign(kProfiles, std::vector<std::string>(kLevels));
+        arrivals_.assign(kProfiles, std::vector<std::string>(static_cast<std::size_t>(levels_)));
     }
     int Run();
 
@@ -59,24 +100,26 @@ private:
     bool StartRun(const RunJob& job, std::string* error);
     void CampaignStepDone(Campaign& c, const BalanceProcesses::Finished& done);
     void Arrived(Campaign& c);
-    void ShowProgress(bool last);
+    bool NextRun(RunJob* job);
     std::vector<std::string> ChildArgs(const std::string& profile, std::uint64_t seed, const fs::path& dir) const;
 
     int runs_;
+    int levels_;
     std::uint64_t seed_;
-    fs::path out_, work_;
+    StopSignals& signals_;
+    fs::path out_;
+    WorkFolder work_;  // before the children: removed once they are gone
     std::string program_ = OwnExecutable();
     BalanceProcesses children_;
     std::vector<Campaign> campaigns_;
     std::vector<std::vector<std::string>> arrivals_;  // [profile][level]: store rows on arrival
-    std::deque<RunJob> queue_;
-    std::vector<RunJob> jobOfTag_;
+    std::deque<ReleasedLevel> released_;
+    std::map<int, RunJob> running_;  // by tag
+    int nextTag_ = 0;
     BalanceTable table_;
-    int runsDone_ = 0;
-    int shownPercent_ = -1;
+    std::int64_t runsDone_ = 0;
     int failures_ = 0;
     std::string firstFailure_;
-    std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
 };
 
 std::vector<std::string> BalanceRun::ChildArgs(const std::string& profile, std::uint64_t seed,
@@ -94,8 +137,8 @@ bool BalanceRun::StartCampaignStep(Campaign& c, std::string* error) {
 }
 
 bool BalanceRun::StartRun(const RunJob& job, std::string* error) {
-    const fs::path dir = work_ / (std::string(kBalanceProfiles[job.profile]) + "-" + std::to_string(job.level + 1) +
-                                  "-" + std::to_string(job.run));
+    const fs::path dir = work_.path() / (std::string(kBalanceProfiles[job.profile]) + "-" +
+                                         std::to_string(job.level + 1) + "-" + std::to_string(job.run));
     fs::create_directories(dir);
     {
         std::unique_ptr<engine::SettingsStore> store = engine::SettingsStore::Open(dir, error);
@@ -104,16 +147,28 @@ bool BalanceRun::StartRun(const RunJob& job, std::string* error) {
     }
     const std::uint64_t seed =
         seed_ * 1000003u + static_cast<std::uint64_t>(job.run * 7919 + job.level * 131 + job.profile);
-    jobOfTag_.push_back(job);
-    return children_.Start(static_cast<int>(jobOfTag_.size() - 1), program_,
-                           ChildArgs(kBalanceProfiles[job.profile], seed, dir), dir, error);
+    const int tag = nextTag_++;
+    running_[tag] = job;
+    return children_.Start(tag, program_, ChildArgs(kBalanceProfiles[job.profile], seed, dir), dir, error);
+}
+
+bool BalanceRun::NextRun(RunJob* job) {
+    while (!released_.empty()) {
+        ReleasedLevel& level = released_.front();
+        if (level.nextRun < runs_) {
+            *job = {level.profile, level.level, level.nextRun++};
+            return true;
+        }
+        released_.pop_front();
+    }
+    return false;
 }
 
 void BalanceRun::Arrived(Campaign& c) {
     std::string error;
     std::unique_ptr<engine::SettingsStore> store = engine::SettingsStore::Open(c.dir, &error);
     arrivals_[c.profile][c.level] = store ? store->ToJson() : "{}";
-    for (int r = 0; r < runs_; ++r) queue_.push_back({c.profile, c.level, r});
+    released_.push_back({c.profile, c.level, 0});
 }
 
 void BalanceRun::CampaignStepDone(Campaign& c, const BalanceProcesses::Finished& done) {
@@ -134,64 +189,46 @@ void BalanceRun::CampaignStepDone(Campaign& c, const BalanceProcesses::Finished&
         return;
     }
     c.falls = 0;
-    if (++c.level < kLevels) Arrived(c);
-}
-
-void BalanceRun::ShowProgress(bool last) {
-    const int total = runs_ * kLevels * kProfiles;
-    constexpr int kWidth = 40;
-    const int filled = total > 0 ? runsDone_ * kWidth / total : kWidth;
-    // Redrawn at each whole per cent, so a log file gets a hundred lines at most.
-    const int percent = total > 0 ? runsDone_ * 100 / total : 100;
-    if (percent == shownPercent_ && !last) return;
-    shownPercent_ = percent;
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();
-    std::fprintf(stderr, "\rbalance [%s%s] %d/%d games %.0f s",
-                 std::string(static_cast<std::size_t>(filled), '#').c_str(),
-                 std::string(static_cast<std::size_t>(kWidth - filled), '.').c_str(), runsDone_, total, seconds);
-    if (last) std::fprintf(stderr, "\n");
-    std::fflush(stderr);
+    if (++c.level < levels_) Arrived(c);
 }
 
 int BalanceRun::Run() {
-    std::error_code ec;
-    fs::remove_all(work_, ec);
-    fs::create_directories(work_, ec);
-    if (ec) return Fail("cannot create " + work_.string() + ": " + ec.message());
+    std::string error;
+    if (!work_.Make(out_, &error)) return Fail(error);
     for (int p = 0; p < kProfiles; ++p) {
         Campaign c;
         c.profile = p;
-        c.dir = work_ / ("campaign-" + std::string(kBalanceProfiles[p]));
-        fs::create_directories(c.dir);
+        c.dir = work_.path() / ("campaign-" + std::string(kBalanceProfiles[p]));
+        std::error_code ec;
+        fs::create_directories(c.dir, ec);
         campaigns_.push_back(c);
         Arrived(campaigns_.back());  // the first level: a new player's empty store
     }
     const std::size_t slots = std::max(1u, std::thread::hardware_concurrency());
-    std::string error;
+    BalanceProgress progress(static_cast<std::int64_t>(runs_) * levels_ * kProfiles, stderr);
     while (true) {
         // Campaign steps first: each one releases a level's runs.
         for (Campaign& c : campaigns_)
-            if (!c.busy && !c.stopped && c.level < kLevels && children_.running() < slots &&
+            if (!c.busy && !c.stopped && c.level < levels_ && children_.running() < slots &&
                 !StartCampaignStep(c, &error))
                 return Fail(error);
-        while (children_.running() < slots && !queue_.empty()) {
-            if (!StartRun(queue_.front(), &error)) return Fail(error);
-            queue_.pop_front();
-        }
+        RunJob job;
+        while (children_.running() < slots && NextRun(&job))
+            if (!StartRun(job, &error)) return Fail(error);
         const std::optional<BalanceProcesses::Finished> done = children_.WaitAny();
+        if (signals_.caught()) return 128 + signals_.caught();
         if (!done) break;
         if (done->tag < 0) {
             CampaignStepDone(campaigns_[static_cast<std::size_t>(-1 - done->tag)], *done);
             continue;
         }
-        const RunJob& job = jobOfTag_[static_cast<std::size_t>(done->tag)];
-        table_.Add(job.level, kBalanceProfiles[job.profile], done->ok ? done->output : std::string());
+        const auto ran = running_.find(done->tag);
+        table_.Add(ran->second.level, kBalanceProfiles[ran->second.profile], done->ok ? done->output : std::string());
+        running_.erase(ran);
         if (!done->ok && failures_++ == 0) firstFailure_ = done->errorText.substr(0, 300);
-        ++runsDone_;
-        ShowProgress(false);
+        progress.Show(++runsDone_);
     }
-    ShowProgress(true);
-    fs::remove_all(work_, ec);
+    progress.Finish(runsDone_);
 
     const fs::path csv = out_ / "balance.csv";
     {
@@ -203,11 +240,24 @@ int BalanceRun::Run() {
     if (failures_ > 0)
         std::cerr << "bellybash: " << failures_ << " game(s) failed; the first: " << firstFailure_ << "\n";
     const std::vector<std::string> profiles(std::begin(kBalanceProfiles), std::end(kBalanceProfiles));
-    if (!DrawBalanceCharts(out_, table_.ChartColumns(profiles), runs_, &error)) return Fail(error);
+    if (!DrawBalanceCharts(out_, work_.path(), table_.ChartColumns(profiles), runs_, signals_, &error)) {
+        if (signals_.caught()) return 128 + signals_.caught();
+        return Fail(error);
+    }
     std::cout << "wrote " << (out_ / "win-rate.png").string() << " and " << (out_ / "coins.png").string() << "\n";
     return 0;
 }
 
 }  // namespace
 
-int RunBalance(const Options& o) { return BalanceRun(o).Run(); }
+int RunBalance(const Options& o) {
+    StopSignals signals;
+    const int code = BalanceRun(o, signals).Run();
+    if (signals.caught()) {
+        // Its games are stopped and their folder is gone: end as the signal would have.
+        std::cerr << "\nbellybash: the balance report was stopped by SIG" << sigabbrev_np(signals.caught())
+                  << "; its games are removed\n";
+        signals.EndByCaught();
+    }
+    return code;
+}

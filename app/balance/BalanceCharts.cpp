@@ -1,5 +1,8 @@
 #include "app/balance/BalanceCharts.h"
 
+#include <unistd.h>
+
+#include <cstdlib>
 #include <fstream>
 
 #include "app/autoplay/AutoplaySkill.h"
@@ -7,11 +10,12 @@
 
 namespace {
 
-std::string ChartScript(const std::filesystem::path& dir, int runs) {
+// The file names stand alone: gnuplot runs in the report's folder, whose name may hold any
+// character (quotes included) and so never enters the script.
+std::string ChartScript(int runs) {
     std::string profiles;
     for (const char* p : kBalanceProfiles) profiles += (profiles.empty() ? "" : " ") + std::string(p);
-    const std::string data = (dir / "charts.dat").string();
-    const int count = static_cast<int>(std::size(kBalanceProfiles));
+    const std::string count = std::to_string(std::size(kBalanceProfiles));
     const std::string perLevel = " per level (" + std::to_string(runs) + " runs per level and profile)";
     // Column 1 is the level, then a win-rate column and a coins column per profile.
     return "set datafile missing 'NaN'\n"
@@ -24,59 +28,71 @@ std::string ChartScript(const std::filesystem::path& dir, int runs) {
            "profiles = '" +
            profiles +
            "'\n"
-           "set output '" +
-           (dir / "win-rate.png").string() +
-           "'\n"
+           "set output 'win-rate.png'\n"
            "set title 'Belly Bash: win rate" +
            perLevel +
            "'\n"
            "set ylabel 'win rate'\n"
            "set yrange [0:1.05]\n"
            "plot for [i=1:" +
-           std::to_string(count) + "] '" + data +
-           "' using 1:(column(1 + i)) with linespoints lw 2 pt 7 title word(profiles, i)\n"
-           "set output '" +
-           (dir / "coins.png").string() +
-           "'\n"
+           count +
+           "] 'charts.dat' using 1:(column(1 + i)) with linespoints lw 2 pt 7 title word(profiles, i)\n"
+           "set output 'coins.png'\n"
            "set title 'Belly Bash: coins held at the end of the level" +
            perLevel +
            "'\n"
            "set ylabel 'mean coins'\n"
            "set yrange [0:*]\n"
            "plot for [i=1:" +
-           std::to_string(count) + "] '" + data + "' using 1:(column(1 + " + std::to_string(count) +
+           count + "] 'charts.dat' using 1:(column(1 + " + count +
            " + i)) with linespoints lw 2 pt 7 title word(profiles, i)\n";
+}
+
+// The first executable `name` in the folders of $PATH (an empty entry is the working folder);
+// empty when there is none.
+std::filesystem::path FindProgram(const std::string& name) {
+    const char* path = std::getenv("PATH");
+    std::string folders = path ? path : "/usr/local/bin:/usr/bin:/bin";
+    std::size_t from = 0;
+    while (from <= folders.size()) {
+        std::size_t to = folders.find(':', from);
+        if (to == std::string::npos) to = folders.size();
+        const std::filesystem::path candidate =
+            std::filesystem::path(to > from ? folders.substr(from, to - from) : ".") / name;
+        // Absolute: gnuplot starts in another working folder.
+        if (access(candidate.c_str(), X_OK) == 0 && !std::filesystem::is_directory(candidate))
+            return std::filesystem::absolute(candidate);
+        from = to + 1;
+    }
+    return {};
 }
 
 }  // namespace
 
-bool DrawBalanceCharts(const std::filesystem::path& outDir, const std::string& columns, int runs, std::string* error) {
+bool DrawBalanceCharts(const std::filesystem::path& outDir, const std::filesystem::path& logDir,
+                       const std::string& columns, int runs, StopSignals& signals, std::string* error) {
     const std::filesystem::path script = outDir / "charts.gp";
     {
         std::ofstream data(outDir / "charts.dat", std::ios::trunc);
         data << columns;
         std::ofstream out(script, std::ios::trunc);
-        out << ChartScript(outDir, runs);
-        if (!out) {
+        out << ChartScript(runs);
+        if (!data || !out) {
             *error = "cannot write " + script.string();
             return false;
         }
     }
-    std::error_code ec;
-    const std::filesystem::path logs = outDir / "gnuplot";
-    std::filesystem::create_directories(logs, ec);
-    BalanceProcesses plotter;
-    std::string gnuplot = "/usr/bin/gnuplot";
-    if (!std::filesystem::exists(gnuplot)) {
-        *error = "the charts need gnuplot (apt-get install gnuplot-nox); the CSV is written";
+    const std::filesystem::path gnuplot = FindProgram("gnuplot");
+    if (gnuplot.empty()) {
+        *error = "the charts need gnuplot on PATH (apt-get install gnuplot-nox); the CSV is written";
         return false;
     }
-    if (!plotter.Start(0, gnuplot, {script.string()}, logs, error)) return false;
+    BalanceProcesses plotter(signals);
+    if (!plotter.Start(0, gnuplot.string(), {"charts.gp"}, logDir, error, outDir)) return false;
     const auto done = plotter.WaitAny();
     if (!done || !done->ok) {
-        *error = "gnuplot failed on " + script.string() + (done ? ": " + done->errorText : std::string());
+        *error = "gnuplot failed on " + script.string() + (done ? ": " + done->errorText : std::string(": stopped"));
         return false;
     }
-    std::filesystem::remove_all(logs, ec);
     return true;
 }

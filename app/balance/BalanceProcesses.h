@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
-// Child games of the balance report: each spawned straight from an argument list (no shell),
+class StopSignals;
+
+// Child processes of the balance report: each spawned straight from an argument list (no shell),
 // its output into files in its own folder, reaped in any order.
 class BalanceProcesses {
 public:
@@ -18,11 +20,18 @@ public:
         std::string errorText;  // its stderr, for the report of a failed run
     };
 
-    // Starts `program args...` with stdout and stderr into files in `folder`; false with *error.
+    // Waits wake up for `signals` too, and give up once a stop signal came.
+    explicit BalanceProcesses(StopSignals& signals) : signals_(signals) {}
+    ~BalanceProcesses();  // kills what still runs
+
+    // Starts `program args...` (looked up on PATH when it has no slash) with stdout and stderr
+    // into files in `folder`, in the working folder `workingDir` when one is given; false with *error.
     bool Start(int tag, const std::string& program, const std::vector<std::string>& args,
-               const std::filesystem::path& folder, std::string* error);
-    // Waits for any running child; nullopt when none runs.
+               const std::filesystem::path& folder, std::string* error, const std::filesystem::path& workingDir = {});
+    // Waits for any running child; nullopt when none runs or a stop signal came.
     std::optional<Finished> WaitAny();
+    // Kills every running child and reaps it.
+    void KillAll();
     std::size_t running() const { return running_.size(); }
 
 private:
@@ -30,6 +39,7 @@ private:
         int tag;
         std::filesystem::path folder;
     };
+    StopSignals& signals_;
     std::map<pid_t, Running> running_;
 };
 

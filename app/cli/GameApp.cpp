@@ -29,7 +29,8 @@ int RunGame(const Options& o) {
         return CheckLevels(dir, std::cout, std::cerr);
     }
     if (o.headless && !o.screenshotFile.empty()) return Fail("--screenshot needs the window; run without --headless");
-    if (o.levels && !o.autoplay) return Fail("--levels counts the built-in player's levels; add --autoplay");
+    if (o.levels && !o.autoplay && !o.balance)
+        return Fail("--levels counts the built-in player's levels; add --autoplay");
     if (!o.replayFile.empty()) return RunReplay(o);
     if ((o.runs || !o.balanceOut.empty()) && !o.balance) return Fail("--runs and --out belong to --balance");
     if (o.balance) return RunBalance(o);

@@ -7,7 +7,7 @@
 
 #include "engine/sdk/LocalSdkSettings.h"
 
-// The command line, parsed. Unset numbers are nullopt.
+// The command line, parsed (app/cli/OptionTable.h lists the options). Unset numbers are nullopt.
 struct Options {
     bool headless = false;
     std::string dataDir;
@@ -37,6 +37,7 @@ struct Options {
     std::string sdkRewarded;
     bool help = false;
     bool version = false;
+    std::vector<std::string> given;  // the options named on the command line, in their order
 };
 
 struct ParseResult {
@@ -47,4 +48,5 @@ struct ParseResult {
 ParseResult ParseOptions(const std::vector<std::string>& args);
 // `settings` with what the command line asks of the local SDK.
 engine::LocalSdkSettings WithSdkOptions(const Options& options, engine::LocalSdkSettings settings);
-const char* UsageText();
+// The --help text, made from the table of options.
+std::string UsageText();

@@ -26,15 +26,10 @@ void PrintDumps(const Options& o, engine::Engine& game) {
 
 RecordingHeader HeaderFor(const Options& o, engine::Engine& game, bool windowed, std::string storeJson) {
     RecordingHeader h;
-    h.seed = o.seed.value_or(1);
+    h.options = o;  // the header writes those a recording keeps
     h.screenWidth = game.screen().width;
     h.screenHeight = game.screen().height;
     h.windowed = windowed;
-    h.sdkRewarded = o.sdkRewarded;
-    h.scene = o.scene;
-    h.autoplay = o.autoplay;
-    h.autoplayProfile = o.autoplayProfile;
-    h.levels = o.levels;
     h.storeJson = std::move(storeJson);
     return h;
 }
@@ -129,6 +124,8 @@ int FrameLoop::Finish() {
     if (recorder_ && !recorder_->Finish(stepped_, &error)) return Fail(error);
 
     PrintDumps(o_, *session_);
+    // A run whose progress never reached the disk must not look like a success.
+    if (std::string lost; !session_->store().Save(&lost)) return Fail(lost);
     return 0;
 }
 

@@ -3,7 +3,7 @@
 #include <iostream>
 
 #include "content/GameBuildList.h"
-#include "content/level/SceneIndices.h"
+#include "game/shell/SceneIndices.h"
 
 std::unique_ptr<engine::Engine> MakeGameEngine(const Options& o, std::unique_ptr<engine::SettingsStore> store) {
     engine::EngineConfig config;

@@ -4,7 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
-#include "app/autoplay/AutoplaySkill.h"
+#include "app/cli/OptionTable.h"
 
 namespace {
 
@@ -24,17 +24,23 @@ bool ParseWhole(const std::string& word, T* out) {
     return ec == std::errc() && ptr == end;
 }
 
+// The text without the spaces around it (a line of a file written on Windows ends in '\r').
+std::string Trimmed(const std::string& text) {
+    const std::size_t first = text.find_first_not_of(" \t\r");
+    if (first == std::string::npos) return {};
+    return text.substr(first, text.find_last_not_of(" \t\r") - first + 1);
+}
+
 }  // namespace
 
 std::string RecordingHeaderText(const RecordingHeader& h) {
     std::ostringstream out;
-    out << "# " << kMagic << "\n# seed " << h.seed << "\n# screen " << h.screenWidth << " " << h.screenHeight
-        << "\n# front-end " << (h.windowed ? "window" : "headless") << "\n";
-    if (!h.sdkRewarded.empty()) out << "# sdk rewarded=" << h.sdkRewarded << "\n";
-    if (h.scene) out << "# scene " << *h.scene << "\n";
-    if (h.autoplay)
-        out << "# autoplay " << (h.autoplayProfile.empty() ? "plain" : h.autoplayProfile) << " "
-            << (h.levels ? std::to_string(*h.levels) : "-") << "\n";
+    out << "# " << kMagic << "\n# screen " << h.screenWidth << " " << h.screenHeight << "\n# front-end "
+        << (h.windowed ? "window" : "headless") << "\n";
+    for (const OptionRow& row : OptionRows())
+        if (row.recorded.key)
+            if (const std::optional<std::string> value = row.recorded.write(h.options))
+                out << "# " << row.recorded.key << " " << *value << "\n";
     const nlohmann::json rows = nlohmann::json::parse(h.storeJson, nullptr, false);
     out << "# store " << (rows.is_object() ? rows.size() : 0) << "\n";
     if (rows.is_object())
@@ -96,9 +102,7 @@ bool ParseRecording(const std::string& text, const std::string& fileName, Record
         std::string key;
         words >> key;
         std::string a, b;
-        if (key == "seed") {
-            if (!(words >> a) || !ParseWhole(a, &h->seed)) return fail("'seed' needs a whole number");
-        } else if (key == "screen") {
+        if (key == "screen") {
             if (!(words >> a >> b) || !ParseWhole(a, &h->screenWidth) || !ParseWhole(b, &h->screenHeight) ||
                 h->screenWidth <= 0 || h->screenHeight <= 0 || h->screenWidth > kMaxScreenSide ||
                 h->screenHeight > kMaxScreenSide)
@@ -107,26 +111,10 @@ bool ParseRecording(const std::string& text, const std::string& fileName, Record
         } else if (key == "front-end") {
             if (!(words >> a) || (a != "window" && a != "headless")) return fail("'front-end' is window or headless");
             h->windowed = a == "window";
-        } else if (key == "sdk") {
-            if (!(words >> a) || a.rfind("rewarded=", 0) != 0) return fail("'sdk' needs rewarded=ready, none or fail");
-            h->sdkRewarded = a.substr(9);
-            if (h->sdkRewarded != "ready" && h->sdkRewarded != "none" && h->sdkRewarded != "fail")
-                return fail("'sdk' needs rewarded=ready, none or fail");
-        } else if (key == "scene") {
-            int scene = 0;
-            if (!(words >> a) || !ParseWhole(a, &scene) || scene < 0) return fail("'scene' needs a build index");
-            h->scene = scene;
-        } else if (key == "autoplay") {
-            if (!(words >> a >> b)) return fail("'autoplay' needs a profile and a number of levels");
-            h->autoplay = true;
-            h->autoplayProfile = a == "plain" ? "" : a;
-            if (!h->autoplayProfile.empty() && !FindSkillProfile(h->autoplayProfile))
-                return fail(std::string("'autoplay' needs plain or a skill profile (") + SkillProfileNames() + ")");
-            int levels = 0;
-            if (b != "-") {
-                if (!ParseWhole(b, &levels) || levels < 1) return fail("'autoplay' needs a number of levels or -");
-                h->levels = levels;
-            }
+        } else if (const OptionRow* option = FindRecordedOption(key)) {
+            std::string why;
+            if (!ReadRecordedOption(*option, Trimmed(line.substr(2 + key.size())), &h->options, &why))
+                return fail("'" + key + "' " + why);
         } else if (key == "store") {
             if (!(words >> a) || !ParseWhole(a, &storeRows)) return fail("'store' needs its number of rows");
             sawStore = true;

@@ -4,20 +4,22 @@
 #include <string>
 #include <vector>
 
+#include "app/cli/Options.h"
 #include "app/recording/InputScript.h"
 #include "engine/core/Input.h"
 
 // A recorded game is a pointer script (the --input format) whose header, in comment lines, holds
-// what a headless replay needs to play it again: the seed, the screen, which front end ran it
-// (the window draws the SDK's ads, which take presses), the SDK and built-in player options, the
-// store's rows at the start, and finally how many frames the game ran. Every frame ran 1/60 s.
+// what a headless replay needs to play it again: the screen, which front end ran it (the window
+// draws the SDK's ads, which take presses), the options a recording keeps (the table of options
+// says which, and under what key), the store's rows at the start, and finally how many frames
+// the game ran. Every frame ran 1/60 s.
 //   # bellybash recording 1
-//   # seed 7
 //   # screen 540 960
 //   # front-end window
-//   # sdk rewarded=ready        (only when given)
+//   # seed 7
 //   # scene 2                   (only when given)
 //   # autoplay casual 3         (only with --autoplay: profile or "plain", levels or "-")
+//   # sdk rewarded=ready        (only when given)
 //   # store 2                   (the rows at the start, one a line: lines stay short)
 //   # row {"coins":120}
 //   # row {"levelnumber":4}
@@ -27,15 +29,12 @@
 //   ...
 //   # frames 3120
 struct RecordingHeader {
-    std::uint64_t seed = 1;
+    // The game's options: the header writes those a recording keeps, and reads its lines onto
+    // them, leaving the others as they are.
+    Options options;
     int screenWidth = 540;
     int screenHeight = 960;
     bool windowed = false;
-    std::string sdkRewarded;
-    std::optional<int> scene;
-    bool autoplay = false;
-    std::string autoplayProfile;  // empty: plain --autoplay
-    std::optional<int> levels;
     std::string storeJson = "{}";  // all rows as one JSON object
     std::int64_t frames = -1;      // from the last line; -1 until the game ended
 };

@@ -1,6 +1,7 @@
 #include "app/recording/Replay.h"
 
 #include "app/cli/InstanceLock.h"
+#include "app/cli/OptionTable.h"
 #include "app/loop/AdPresenter.h"
 #include "app/loop/FrameLoop.h"
 #include "app/loop/StoreRows.h"
@@ -27,25 +28,24 @@ private:
     const RecordingHeader& header_;
 };
 
-// The first option given that the recording decides itself (or that needs the window), or null.
-const char* OverriddenOption(const Options& o) {
-    if (o.seed) return "--seed";
-    if (o.scene) return "--scene";
-    if (o.autoplay) return "--autoplay";
-    if (!o.sdkRewarded.empty()) return "--sdk";
-    if (o.windowSize) return "--window";
-    if (!o.screenshotFile.empty()) return "--screenshot";
+// The first option given that a replay cannot take beside its recording, or null.
+const OptionRow* RefusedOption(const Options& o) {
+    for (const std::string& name : o.given)
+        if (const OptionRow* row = FindOption(name); row && row->inReplay != InReplay::Kept) return row;
     return nullptr;
 }
 
 }  // namespace
 
 int RunReplay(const Options& o) {
-    if (!o.inputFile.empty() || !o.recordFile.empty())
-        return Fail("--replay plays its recording alone; drop --input and --record");
-    if (const char* option = OverriddenOption(o))
-        return Fail(std::string("--replay plays with the recording's own options, headless; drop ") + option);
+    if (const OptionRow* refused = RefusedOption(o)) {
+        if (refused->inReplay == InReplay::OwnInput)
+            return Fail(std::string("--replay plays its recording alone; drop ") + refused->name);
+        return Fail(std::string("--replay plays with the recording's own options, headless; drop ") + refused->name);
+    }
+    // The recording's lines set the options it kept, which the command line left unset.
     RecordingHeader header;
+    header.options = o;
     InputScript script;
     std::string error;
     // A game that crashed mid-recording can still be replayed up to a frame the developer picks.
@@ -66,15 +66,9 @@ int RunReplay(const Options& o) {
     }
     if (!RestoreStoreRows(header.storeJson, *store, &error)) return Fail(o.replayFile + ": " + error);
 
-    Options replay = o;
+    Options replay = header.options;
     replay.headless = true;
-    replay.seed = header.seed;
-    replay.scene = header.scene;
-    replay.sdkRewarded = header.sdkRewarded;
-    replay.autoplay = header.autoplay;
-    replay.autoplayProfile = header.autoplayProfile;
-    replay.levels = header.levels;
-    replay.autoplayWatches = header.autoplay;
+    replay.autoplayWatches = replay.autoplay;
     replay.frames = header.frames;
     if (o.frames && (header.frames < 0 || *o.frames < header.frames)) replay.frames = o.frames;
     ReplayFrontEnd frontEnd(header);

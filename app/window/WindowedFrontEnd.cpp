@@ -14,6 +14,7 @@
 #include "engine/platform/OpenAlAudioBackend.h"
 #include "engine/platform/Screenshot.h"
 #include "engine/platform/UiRenderer.h"
+#include "engine/store/SettingsStore.h"
 #include "game/shell/AudioManager.h"
 #include "game/ui/StudioPage.h"
 
@@ -43,6 +44,14 @@ void DrawToast(engine::UiRenderer& ui, glm::ivec2 size, const std::string& text,
     const engine::Rect band{{w * 0.15f, h * 0.86f}, {w * 0.7f, 56.0f}};
     ui.FillRect(band, {0.0f, 0.0f, 0.0f, 0.6f * alpha});
     ui.DrawText(text, band, 28.0f, {1.0f, 1.0f, 1.0f, alpha}, engine::TextAnchor::MiddleCenter);
+}
+
+// Stays while saving fails: the player should know that progress made now may be lost.
+void DrawUnsavedNotice(engine::UiRenderer& ui, glm::ivec2 size) {
+    const engine::Rect band{{0.0f, static_cast<float>(size.y) - 32.0f}, {static_cast<float>(size.x), 32.0f}};
+    ui.FillRect(band, {0.55f, 0.0f, 0.0f, 0.8f});
+    ui.DrawText("Progress is not being saved (disk full?)", band, 20.0f, {1.0f, 1.0f, 1.0f, 1.0f},
+                engine::TextAnchor::MiddleCenter);
 }
 
 // The window's place as last left, kept in a small file of the data folder: "x y width height".
@@ -162,6 +171,7 @@ bool WindowedFrontEnd::EndFrame(engine::Engine& game, const FrameCount& count, s
     renderer_.Draw(game, size, [&](engine::UiRenderer& ui) {
         if (paused_) DrawPausedNotice(ui, size);
         if (toastSeconds_ > 0.0f) DrawToast(ui, size, shownAudio_, toastSeconds_);
+        if (game.store().savingFails()) DrawUnsavedNotice(ui, size);
     });
     if (screenshotWanted_) SaveRequestedScreenshot(count.stepped);
     if (!options_.screenshotFile.empty() && count.last &&

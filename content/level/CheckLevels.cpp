@@ -7,8 +7,8 @@
 
 #include "content/level/LevelLoader.h"
 #include "content/level/LevelPaths.h"
-#include "content/level/SceneIndices.h"
 #include "engine/log/Log.h"
+#include "game/shell/SceneIndices.h"
 
 namespace {
 // The scene index of a file named NN.json, or -1 for any other name.

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "content/level/SceneIndices.h"
+#include "game/shell/SceneIndices.h"
 
 #ifndef BELLYBASH_CONTENT_DIR
 #define BELLYBASH_CONTENT_DIR ""

@@ -396,13 +396,6 @@ std::size_t TweenManager::activeCount() const {
         std::count_if(records_.begin(), records_.end(), [](const Record& r) { return r.state == State::Running; }));
 }
 
-void TweenManager::KillAll(bool complete) {
-    const std::size_t n = records_.size();
-    for (std::size_t i = 0; i < n; ++i)
-        if (records_[i].state == State::Running) complete ? Finish(i, true) : Drop(i);
-    if (!inPass_) RunCompletions();
-}
-
 int TweenManager::KillTweensOf(const Object& owner, bool complete) {
     int killed = 0;
     const std::size_t n = records_.size();

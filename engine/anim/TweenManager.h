@@ -42,7 +42,6 @@ public:
 
     // Tweens neither finished nor killed, including those waiting for their delay.
     std::size_t activeCount() const;
-    void KillAll(bool complete = false);
     // Kills the tweens whose target is `owner`; returns how many.
     int KillTweensOf(const Object& owner, bool complete = false);
 

@@ -37,11 +37,6 @@ void CameraSystem::Unregister(const CameraBrain& brain) {
     std::erase_if(brains_, [&](const Ref<CameraBrain>& b) { return b.handle() == brain.handle(); });
 }
 
-std::size_t CameraSystem::cameraCount() const {
-    return static_cast<std::size_t>(
-        std::count_if(cameras_.begin(), cameras_.end(), [](const CameraEntry& e) { return bool(e.camera); }));
-}
-
 VirtualCamera* CameraSystem::PickLive() const {
     const CameraEntry* best = nullptr;
     VirtualCamera* bestCamera = nullptr;

@@ -36,7 +36,6 @@ public:
 
     // The active camera with the highest priority; on a tie the one activated last.
     VirtualCamera* PickLive() const;
-    std::size_t cameraCount() const;
 
     void AddImpulse(const CameraImpulse& impulse);
     // Sum of every running shake.

@@ -32,6 +32,4 @@ void HandleTable::Release(Handle handle) {
     FreeList().push_back(handle.index);
 }
 
-std::size_t HandleTable::LiveCount() { return Slots().size() - 1 - FreeList().size(); }
-
 }  // namespace engine

@@ -24,7 +24,6 @@ public:
         const Slot& s = slots[handle.index];
         return s.generation == handle.generation ? s.object : nullptr;
     }
-    static std::size_t LiveCount();
 
 private:
     struct Slot {

@@ -49,15 +49,6 @@ void Rigidbody::SetDrag(float drag) {
     if (body_) ApplyDamping(Time::fixedDeltaTime());
 }
 
-void Rigidbody::SetAngularDrag(float drag) {
-    if (!std::isfinite(drag) || drag < 0.0f) {
-        Log::Error("Rigidbody on '" + gameObject().name + "': angular drag must be finite and not negative");
-        return;
-    }
-    angularDrag_ = drag;
-    if (body_) ApplyDamping(Time::fixedDeltaTime());
-}
-
 void Rigidbody::SetUseGravity(bool use) {
     useGravity_ = use;
     if (body_ && world_) ApplyGravity(ToBullet(world_->gravity()));

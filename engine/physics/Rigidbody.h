@@ -34,7 +34,6 @@ public:
     float drag() const { return drag_; }
     void SetDrag(float drag);
     float angularDrag() const { return angularDrag_; }
-    void SetAngularDrag(float drag);
     bool useGravity() const { return useGravity_; }
     void SetUseGravity(bool use);
     bool isKinematic() const { return isKinematic_; }

@@ -1,5 +1,10 @@
 #include "engine/sdk/AnalyticsFile.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <string>
 #include <utility>
 
@@ -7,30 +12,95 @@
 #include "engine/sdk/SdkJson.h"
 
 namespace engine {
+namespace {
 
-AnalyticsFile::AnalyticsFile(std::filesystem::path file) : path_(std::move(file)) {
-    if (path_.empty()) return;
-    out_.open(path_, std::ios::out | std::ios::app | std::ios::binary);
-    usable_ = out_.is_open();
-    if (!usable_) GiveUp("cannot be opened for appending");
+// How many of the bytes were written: all of them, or fewer when writing failed.
+std::size_t WriteAll(int fd, std::string_view bytes) {
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        done += static_cast<std::size_t>(n);
+    }
+    return done;
 }
 
-bool AnalyticsFile::Append(std::string_view line) {
-    if (!usable_) return false;
-    out_.write(line.data(), static_cast<std::streamsize>(line.size()));
-    out_.put('\n');
-    out_.flush();
-    if (!out_) {
-        GiveUp("could not be written");
+}  // namespace
+
+AnalyticsFile::AnalyticsFile(std::filesystem::path file) : path_(std::move(file)) {
+    if (!path_.empty() && !Open()) Failed("cannot be opened for appending");
+}
+
+AnalyticsFile::~AnalyticsFile() {
+    if (fd_ >= 0) close(fd_);
+}
+
+bool AnalyticsFile::Open() {
+    // Non-blocking: a FIFO in the file's place must never stall the game.
+    fd_ = open(path_.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0644);
+    if (fd_ < 0) return false;
+    // A line left unfinished (a crash, a write that failed) is ended, so ours start on their own.
+    struct stat info {};
+    char last = '\n';
+    if (fstat(fd_, &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0 &&
+        pread(fd_, &last, 1, info.st_size - 1) == 1 && last != '\n' && WriteAll(fd_, "\n") != 1) {
+        close(fd_);
+        fd_ = -1;
         return false;
     }
     return true;
 }
 
-void AnalyticsFile::GiveUp(const char* what) {
-    usable_ = false;
+bool AnalyticsFile::Append(std::string_view line) {
+    if (path_.empty()) return false;
+    std::string whole(line);
+    whole += '\n';
+    waiting_.push_back(std::move(whole));
+    if (waiting_.size() > kMaxWaitingLines) {
+        waiting_.pop_front();
+        ++dropped_;
+    }
+    if (fd_ < 0 && !Open()) {
+        Failed("cannot be opened for appending");
+        return false;
+    }
+    return WriteWaiting();
+}
+
+bool AnalyticsFile::WriteWaiting() {
+    while (!waiting_.empty()) {
+        struct stat before {};
+        const bool regular = fstat(fd_, &before) == 0 && S_ISREG(before.st_mode);
+        const std::string& next = waiting_.front();
+        if (WriteAll(fd_, next) < next.size()) {
+            // A line cut short is cut off again where the file allows it, else ended at the next open.
+            if (regular && ftruncate(fd_, before.st_size) != 0) {
+                Log::Info("Analytics file " + SdkJsonString(path_.string()) + ": a line cut short stays in it.");
+            }
+            close(fd_);
+            fd_ = -1;
+            Failed("could not be written");
+            return false;
+        }
+        waiting_.pop_front();
+    }
+    if (failing_) {
+        Log::Info("Analytics file " + SdkJsonString(path_.string()) + " is written again" +
+                  (dropped_ > 0 ? "; " + std::to_string(dropped_) + " older line(s) could not wait and were dropped"
+                                : std::string()) +
+                  ".");
+        failing_ = false;
+        dropped_ = 0;
+    }
+    return true;
+}
+
+void AnalyticsFile::Failed(const char* what) {
+    if (failing_) return;
+    failing_ = true;
     Log::Warning("Analytics file " + SdkJsonString(path_.string()) + " " + what +
-                 "; analytics are kept in memory only.");
+                 "; analytics are kept in memory and the file is tried again at the next event.");
 }
 
 }  // namespace engine

@@ -19,6 +19,11 @@ namespace {
 constexpr int kOpenBusyTimeoutMs = 2000;
 constexpr int kCommitBusyTimeoutMs = 100;
 
+// The database is a few pages; its log is folded back in every 64 pages (SQLite's default is 1000,
+// about 4 MB), and a log that grew further while folding was held up is cut back to this size.
+constexpr std::string_view kWalAutoCheckpoint = "PRAGMA wal_autocheckpoint=64";
+constexpr std::string_view kJournalSizeLimit = "PRAGMA journal_size_limit=262144";
+
 // Every SQLite database file starts with these 16 bytes, the terminating NUL included.
 constexpr char kHeader[] = "SQLite format 3";
 
@@ -139,6 +144,11 @@ bool PrefsDatabase::Prepare(const std::filesystem::path& file, PrefsContents* co
         return false;
     }
     journalMode.Reset();
+    for (std::string_view pragma : {kWalAutoCheckpoint, kJournalSizeLimit}) {
+        SqliteStatement setting;
+        if ((rc = setting.Prepare(db_.get(), pragma)) != SQLITE_OK || (rc = setting.Run()) != SQLITE_DONE)
+            return Fail(rc, failure);
+    }
 
     if (!PrepareStatements(failure) || !LoadRows(contents, failure)) return false;
     if ((rc = syncNormal_.Run()) != SQLITE_DONE) return Fail(rc, failure);
@@ -206,6 +216,7 @@ bool PrefsDatabase::PrepareStatements(PrefsOpenFailure* failure) {
         {&syncFull_, "PRAGMA synchronous=FULL"},
         {&syncNormal_, "PRAGMA synchronous=NORMAL"},
         {&checkpoint_, "PRAGMA wal_checkpoint(PASSIVE)"},
+        {&truncateLog_, "PRAGMA wal_checkpoint(TRUNCATE)"},
     };
     for (const auto& [statement, sql] : statements) {
         if ((rc = statement->Prepare(db_.get(), sql)) != SQLITE_OK) return Fail(rc, failure);
@@ -253,7 +264,11 @@ bool PrefsDatabase::WriteRows(const KeySet& keys, const PrefsMap& values, std::s
     if (ok) return true;
     // Read the message before the rollback replaces it.
     *error = LastError();
+    const int rc = sqlite3_errcode(db_.get());
     if (sqlite3_get_autocommit(db_.get()) == 0) rollback_.Run();
+    // On a full disk the log itself may hold the space the next attempt needs: fold it into the
+    // database and empty it. Another process's lock would only make this wait too.
+    if (!IsLocked(rc)) truncateLog_.Run();
     return false;
 }
 

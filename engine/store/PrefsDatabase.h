@@ -65,6 +65,7 @@ private:
     SqliteStatement syncFull_;
     SqliteStatement syncNormal_;
     SqliteStatement checkpoint_;
+    SqliteStatement truncateLog_;
     bool unsynced_ = false;
 };
 

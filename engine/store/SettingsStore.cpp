@@ -141,39 +141,50 @@ void SettingsStore::Write(std::string_view key, StoredValue value) {
 }
 
 void SettingsStore::CommitFrame() {
-    if (pending_.empty()) return;
-    CommitPending(false);
+    if (!pending_.empty())
+        CommitPending(durableOwed_);
+    else if (failedCommits_ > 0)
+        SyncEarlierCommits();
 }
 
-void SettingsStore::Save() {
-    if (!pending_.empty()) {
-        CommitPending(true);
-    } else if (database_) {
-        std::string error;
-        bool synced = database_->Sync(&error);
-        ReportCommit(synced, error);
-    }
+bool SettingsStore::Save(std::string* why) {
+    durableOwed_ = true;
+    const bool saved = pending_.empty() ? SyncEarlierCommits() : CommitPending(true);
+    if (!saved && why)
+        *why = "progress could not be saved to " + Quoted(path_) + " (" + lastError_ + "); " +
+               (pending_.empty() ? std::string("the latest changes may not be on disk")
+                                 : std::to_string(pending_.size()) + " changed setting(s) were not saved") +
+               ".";
+    return saved;
 }
 
-void SettingsStore::CommitPending(bool durable) {
+bool SettingsStore::CommitPending(bool durable) {
     std::string error;
     bool ok = database_ == nullptr || database_->Commit(pending_, values_, durable, &error);
-    ReportCommit(ok, error);
     if (ok) pending_.clear();
+    return ReportCommit(ok, error);
 }
 
-void SettingsStore::ReportCommit(bool ok, const std::string& error) {
+bool SettingsStore::SyncEarlierCommits() {
+    std::string error;
+    return ReportCommit(database_ == nullptr || database_->Sync(&error), error);
+}
+
+bool SettingsStore::ReportCommit(bool ok, const std::string& error) {
     if (ok) {
         if (failedCommits_ > 0)
             Log::Info("Settings store: saved to " + Quoted(path_) + " again after " + std::to_string(failedCommits_) +
                       " failed attempt(s).");
         failedCommits_ = 0;
-        return;
+        durableOwed_ = false;
+        return true;
     }
+    lastError_ = error;
     // A full disk fails every frame; one line per run of failures keeps the log readable.
     if (failedCommits_++ == 0)
         Log::Error("Settings store: could not save " + std::to_string(pending_.size()) + " changed setting(s) to " +
                    Quoted(path_) + " (" + error + "); they stay in memory and saving is retried every frame.");
+    return false;
 }
 
 std::string SettingsStore::ToJson() const { return PrefsToJson(values_); }

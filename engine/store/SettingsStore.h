@@ -36,11 +36,15 @@ public:
     void SetFloat(std::string_view key, float value);
     void SetString(std::string_view key, std::string_view value);
 
-    // End of frame: pending writes in one transaction; nothing at all when nothing changed.
+    // End of frame: pending writes in one transaction; nothing at all when nothing changed. After a
+    // failed save every frame tries again, with everything still pending.
     void CommitFrame();
-    // Pending writes now, fsync'd, plus any earlier commits not yet on disk.
-    void Save();
+    // Pending writes now, fsync'd, plus any earlier commits not yet on disk. False when progress is
+    // only in memory, with *why (one sentence) saying what was not saved and why.
+    bool Save(std::string* why = nullptr);
     bool HasPendingWrites() const { return !pending_.empty(); }
+    // The last attempt to save failed: changes since then live only in memory (the player is told).
+    bool savingFails() const { return failedCommits_ > 0; }
     std::string ToJson() const;
     const std::filesystem::path& path() const { return path_; }
 
@@ -48,14 +52,17 @@ private:
     SettingsStore(std::filesystem::path path, std::unique_ptr<PrefsDatabase> database, PrefsMap values);
     const StoredValue* Find(std::string_view key) const;
     void Write(std::string_view key, StoredValue value);
-    void CommitPending(bool durable);
-    void ReportCommit(bool ok, const std::string& error);
+    bool CommitPending(bool durable);
+    bool SyncEarlierCommits();
+    bool ReportCommit(bool ok, const std::string& error);
 
     std::filesystem::path path_;
     std::unique_ptr<PrefsDatabase> database_;  // null for an in-memory store
     PrefsMap values_;
     KeySet pending_;
     int failedCommits_ = 0;  // consecutive; only the first of a run is logged
+    std::string lastError_;
+    bool durableOwed_ = false;  // a failed Save is retried durably
 };
 
 }  // namespace engine

@@ -41,11 +41,6 @@ void SplineFollower::SetDistance(float metres) {
     ApplyPose(*t);
 }
 
-void SplineFollower::SnapToPosition() {
-    distanceGiven_ = false;
-    if (SplineTrack* t = ReadyTrack()) Place(*t);
-}
-
 SplineTrack* SplineFollower::ReadyTrack() {
     SplineTrack* t = track.get();
     if (!t || t->empty()) {

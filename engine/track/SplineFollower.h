@@ -44,8 +44,6 @@ public:
     float distance() const { return distance_; }
     // Moves the object to `metres` along the track now (clamped), keeping its offsets.
     void SetDistance(float metres);
-    // Takes the distance from the object's current position (what Start does).
-    void SnapToPosition();
     // The follower sits at the end it travels towards.
     bool endReached() const { return endReached_; }
 

@@ -33,17 +33,6 @@ void ShapePainter::Fill(const Distance& shape, glm::vec4 color) {
         }
 }
 
-void ShapePainter::Outline(const Distance& shape, float width, glm::vec4 color) {
-    Fill([&](glm::vec2 p) { return std::abs(shape(p)) - width * 0.5f; }, color);
-}
-
-Sprite ShapePainter::ToSprite(std::string name, glm::vec4 border, float pixelsPerUnit) const {
-    Sprite sprite{std::move(name), std::make_shared<const Sprite::Pixels>(pixels_)};
-    sprite.border = border;
-    sprite.pixelsPerUnit = pixelsPerUnit;
-    return sprite;
-}
-
 Sprite PaintedSprite(std::string name, int width, int height, std::function<void(ShapePainter&)> paint,
                      glm::vec4 border, float pixelsPerUnit) {
     auto pixels = std::make_shared<Sprite::Pixels>();

@@ -19,10 +19,6 @@ public:
 
     // Lays `shape` over the picture in `color` (straight alpha).
     void Fill(const Distance& shape, glm::vec4 color);
-    // Lays a ring of `width` (in shape units) along the edge of `shape`.
-    void Outline(const Distance& shape, float width, glm::vec4 color);
-    // The picture so far; `border` and `pixelsPerUnit` as a sliced image needs them.
-    Sprite ToSprite(std::string name, glm::vec4 border = glm::vec4(0.0f), float pixelsPerUnit = 1.0f) const;
 
     // Hands the painted pixels over (the painter is left empty).
     std::vector<std::uint8_t> TakePixels() { return std::move(pixels_.rgba); }

@@ -108,8 +108,4 @@ public:
     // Puts a random entry of `dress` other than entry 0 into slot 1 of `body`; a list with no
     // second entry leaves the body as it is.
     static void PutRandomDress(engine::SkinnedMesh& body, const MaterialList& dress);
-
-private:
-    // The first source voices the blow, each further one adds the "jump" thud.
-    void PlayHitSounds();
 };

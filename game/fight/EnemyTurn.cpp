@@ -1,11 +1,11 @@
 // The enemy's turn: the guard that starts it, the blow drawn from the level band's table, the
 // attack and the blow landing on the player's fighter.
-#include <cstddef>
 #include <cstdint>
 
 #include "engine/core/Random.h"
 #include "engine/log/Log.h"
 #include "game/fight/Enemy.h"
+#include "game/fight/HitSounds.h"
 #include "game/fight/Player.h"
 #include "game/run/Gamemanager.h"
 #include "game/shell/AudioManager.h"
@@ -123,7 +123,7 @@ engine::Routine Enemy::HitReaction() {
     if (UI->ReducedPHealth > 0.0f) {
         if (pInstance && pInstance->anim)
             pInstance->anim->SetTrigger(engine::Random::Range(0, 2) == 0 ? "HitReaction1" : "HitReaction2");
-        PlayHitSounds();
+        PlayHitSounds(aM.get(), cM.get(), audioSources, false);
         CheckValue();
         co_return;
     }
@@ -131,23 +131,6 @@ engine::Routine Enemy::HitReaction() {
     StartRoutine(EndMethod());
     if (gM) gM->isGameOver = true;
     UI->PlayerHealthDecreament(kFinalBlowExtraDrop);
-}
-
-void Enemy::PlayHitSounds() {
-    if (!aM) return;
-    bool first = true;
-    for (auto& source : audioSources) {
-        if (!source) continue;
-        if (first) {
-            first = false;
-            const AudioManager::ClipList& clips = cM && cM->isMale ? aM->boySounds : aM->girlSounds;
-            if (clips.empty()) continue;
-            source->SetClip(clips[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(clips.size())))]);
-            source->Play();
-        } else {
-            aM->Play("jump");
-        }
-    }
 }
 
 void Enemy::CheckValue() {

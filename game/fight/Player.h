@@ -122,7 +122,4 @@ public:
 
     // Whether a tap in this frame starts a blow.
     bool CanTap() const;
-
-private:
-    void PlayHitSounds();
 };

@@ -2,6 +2,7 @@
 #include "engine/core/Random.h"
 #include "engine/log/Log.h"
 #include "game/fight/Enemy.h"
+#include "game/fight/HitSounds.h"
 #include "game/fight/Player.h"
 #include "game/run/Gamemanager.h"
 #include "game/shell/AudioManager.h"
@@ -35,7 +36,7 @@ engine::Routine Player::Attack() {
 
     if (hitparticleSystem) hitparticleSystem->Play();
     if (anim) anim->SetBool("Attack", false);
-    if (UI && UI->ReducedEHealth > 0.0f) PlayHitSounds();
+    if (UI && UI->ReducedEHealth > 0.0f) PlayHitSounds(aM.get(), cM.get(), audioSources, isBonus);
     co_await engine::Wait(kAfterHit);
 
     MovePlayer();
@@ -71,27 +72,6 @@ engine::Routine Player::HitReaction() {
         StartRoutine(EndMethod());
         engine::Log::Info("Boom");
         if (gM) gM->isGameOver = true;
-    }
-}
-
-void Player::PlayHitSounds() {
-    AudioManager* manager = aM.get();
-    if (!manager) return;
-    bool first = true;
-    for (auto& sourceRef : audioSources) {
-        engine::AudioSource* source = sourceRef.get();
-        if (!source) continue;
-        if (first) {
-            first = false;
-            const bool male = cM && cM->isMale;
-            const AudioManager::ClipList& pool =
-                isBonus ? manager->bonusHit : (male ? manager->boySounds : manager->girlSounds);
-            if (pool.empty()) continue;
-            source->SetClip(pool[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(pool.size())))]);
-            source->Play();
-        } else {
-            manager->Play("jump");
-        }
     }
 }
 

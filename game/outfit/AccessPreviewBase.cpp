@@ -20,16 +20,21 @@ void AccessPreviewBase::Start() {
     LinkCharacters();
     hair_ShowPlayersUI = gameObject().GetComponent<HairPreviewBase>();
     Restore(kShoes);
-    Restore(kHats);
+    const bool hatWorn = Restore(kHats);
+    // The hair is left off only for a hat; with none worn (a locked hat fell back to none) the
+    // hair falls back to the default style rather than leaving the head bare.
+    if (!hatWorn && engine::Prefs::GetString(Key(OutfitKeys::hair_selectionType), "") == OutfitType::hatsAreUsing)
+        if (HairPreviewBase* hair = hair_ShowPlayersUI.get()) hair->WearDefault();
     Restore(kGlasses);
 }
 
-void AccessPreviewBase::Restore(const AccessCategory& category) {
+bool AccessPreviewBase::Restore(const AccessCategory& category) {
     std::string type = engine::Prefs::GetString(Key(category.typeKey), OutfitType::nothing);
     const int index = engine::Prefs::GetInt(Key(category.indexKey), 0);
     if (type == category.worn && !StoredItemUnlocked(category.unlockPrefix, -1, index, category.what))
         type = OutfitType::nothing;
     Select(category, type, index);
+    return type == category.worn;
 }
 
 void AccessPreviewBase::SelectedCharacter_Shoes(const std::string& selectionType, int selected) {

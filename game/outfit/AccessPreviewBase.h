@@ -40,6 +40,8 @@ protected:
 
 private:
     void Select(const AccessCategory& category, const std::string& selectionType, int selected);
-    void Restore(const AccessCategory& category);
+    // Puts the stored item back on; returns false when none is (an item not unlocked falls back
+    // to none).
+    bool Restore(const AccessCategory& category);
     bool HasPreviewItem(const std::string& selectionType, int number) const;
 };

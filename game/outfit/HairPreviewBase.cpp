@@ -21,17 +21,19 @@ void HairPreviewBase::Start() {
     // The figure wears the hair in every level that has one, so the gift after a fight-only
     // level shows the character as the player dressed it.
     bonusUnlockingData = FindFigure();
-    std::string type = engine::Prefs::GetString(Key(OutfitKeys::hair_selectionType), OutfitType::common);
-    int index = engine::Prefs::GetInt(Key(OutfitKeys::hair_savedCharacter), 0);
+    const std::string type = engine::Prefs::GetString(Key(OutfitKeys::hair_selectionType), OutfitType::common);
+    const int index = engine::Prefs::GetInt(Key(OutfitKeys::hair_savedCharacter), 0);
     const bool usable = type == OutfitType::common ? StoredItemUnlocked("hair_CommonUnLocked", 0, index, "hair style")
                         : type == OutfitType::epic ? StoredItemUnlocked("Hair_EpicUnLocked", -1, index, "hair style")
                                                    : true;
     if (!usable) {
-        type = OutfitType::common;
-        index = 0;
+        WearDefault();
+        return;
     }
     SelectedCharacter(type, index);
 }
+
+void HairPreviewBase::WearDefault() { SelectedCharacter(OutfitType::common, 0); }
 
 void HairPreviewBase::SelectedCharacter(const std::string& selectionType, int selected) {
     engine::Prefs::SetString(Key(OutfitKeys::hair_selectionType), selectionType);

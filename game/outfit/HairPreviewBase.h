@@ -28,6 +28,8 @@ public:
     void LoadCharacter(const std::string& selectionType, int number);
     void DeactiveAll();
     void DeactivatingHats();
+    // Puts the first common style on: what a stored style that cannot be worn falls back to.
+    void WearDefault();
 
 protected:
     virtual BonusUnlockingDataBase* FindFigure() const = 0;

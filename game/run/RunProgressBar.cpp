@@ -16,8 +16,8 @@ void RunProgressBar::Awake() {
 
 void RunProgressBar::Start() {
     runner_ = engine::FindObjectOfType<Walking_Player>(true);
-    if (engine::GameObject* finish = engine::FindObject("Finish", true)) {
-        finishZ_ = finish->transform.position().z;
+    if (engine::GameObject* line = finish.get()) {
+        finishZ_ = line->transform.position().z;
         hasFinish_ = true;
     }
     if (runner_) startZ_ = runner_->transform().position().z;
@@ -44,7 +44,7 @@ void RunProgressBar::Show(bool shown) {
         canvas->SetEnabled(shown);
 }
 
-void BuildRunProgress(engine::GameObject& panel) {
+void BuildRunProgress(engine::GameObject& panel, engine::GameObject* finish) {
     using namespace WidgetBuilder;
     engine::GameObject* holder = Node(panel, "runProgress", At({0.5f, 1.0f}, {0, -130}, {300, 16}));
     holder->AddComponent<engine::Canvas>();
@@ -57,4 +57,5 @@ void BuildRunProgress(engine::GameObject& panel) {
     auto* bar = holder->AddComponent<RunProgressBar>();
     bar->fill = fill;
     bar->marker = marker;
+    bar->finish = finish;
 }

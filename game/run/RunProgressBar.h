@@ -11,6 +11,7 @@ class RunProgressBar : public engine::Component {
 public:
     engine::Ref<engine::Image> fill;
     engine::Ref<engine::GameObject> marker;  // slides along the bar with the runner
+    engine::Ref<engine::GameObject> finish;  // the finish line; none on levels without one
 
     void Awake() override;
     void Start() override;
@@ -28,5 +29,5 @@ private:
     bool hasFinish_ = false;
 };
 
-// The bar's widgets under `panel`, wired to a RunProgressBar.
-void BuildRunProgress(engine::GameObject& panel);
+// The bar's widgets under `panel`, wired to a RunProgressBar that ends at `finish` (none: never shown).
+void BuildRunProgress(engine::GameObject& panel, engine::GameObject* finish);

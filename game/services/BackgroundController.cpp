@@ -1,18 +1,12 @@
 #include "game/services/BackgroundController.h"
 
-#include "engine/core/SceneAccess.h"
 #include "engine/sdk/PublisherSdk.h"
+#include "game/shell/PersistentInstance.h"
 
 using engine::PublisherSdk;
 
 void BackgroundController::Awake() {
-    if (Instance && Instance.get() != this) {
-        // The copy goes at the end of this frame and must subscribe nothing before then.
-        engine::Destroy(&gameObject());
-        return;
-    }
-    Instance = this;
-    engine::DontDestroyOnLoad(&gameObject());
+    if (!ClaimPersistentInstance(Instance, *this)) return;
     if (backgroundImage) backgroundRect = backgroundImage->GetComponent<engine::RectTransform>();
 
     PublisherSdk* sdk = PublisherSdk::Current();

@@ -3,26 +3,18 @@
 #include <utility>
 
 #include "engine/core/Prefs.h"
-#include "engine/core/SceneAccess.h"
 #include "engine/log/Log.h"
 #include "engine/sdk/AnalyticsParams.h"
 #include "engine/sdk/PublisherSdk.h"
 #include "game/services/AnalyticsLogger.h"
 #include "game/shell/LevelInterface.h"
 #include "game/shell/LevelLinks.h"
+#include "game/shell/PersistentInstance.h"
 #include "game/shell/PrefKeys.h"
 
 using engine::PublisherSdk;
 
-void admanager::Awake() {
-    if (Instance && Instance.get() != this) {
-        // The copy goes at the end of this frame and must claim nothing before then.
-        engine::Destroy(&gameObject());
-        return;
-    }
-    Instance = this;
-    engine::DontDestroyOnLoad(&gameObject());
-}
+void admanager::Awake() { ClaimPersistentInstance(Instance, *this); }
 
 void admanager::Start() {
     if (Instance.get() != this) return;

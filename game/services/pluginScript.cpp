@@ -1,17 +1,9 @@
 #include "game/services/pluginScript.h"
 
-#include "engine/core/SceneAccess.h"
 #include "game/services/AnalyticsLogger.h"
+#include "game/shell/PersistentInstance.h"
 
-void pluginScript::Awake() {
-    if (Instance && Instance.get() != this) {
-        // The copy goes at the end of this frame and must claim nothing before then.
-        engine::Destroy(&gameObject());
-        return;
-    }
-    Instance = this;
-    engine::DontDestroyOnLoad(&gameObject());
-}
+void pluginScript::Awake() { ClaimPersistentInstance(Instance, *this); }
 
 engine::AnalyticsParams pluginScript::MissionParams(const std::string& missionType, int missionId,
                                                     const std::string& missionStartedType) {

@@ -12,6 +12,7 @@
 #include "engine/core/SceneAccess.h"
 #include "engine/log/Log.h"
 #include "engine/sdk/PublisherSdk.h"
+#include "game/shell/PersistentInstance.h"
 
 using namespace engine;
 
@@ -26,14 +27,7 @@ float Spread(float base, float variance) {
 }  // namespace
 
 void AudioManager::Awake() {
-    if (instance) {
-        // Destroy is deferred to the end of the frame, so the copy must leave everything else
-        // untouched: no sources, no subscription, no claim on `instance`.
-        Destroy(&gameObject());
-        return;
-    }
-    instance = this;
-    DontDestroyOnLoad(&gameObject());
+    if (!ClaimPersistentInstance(instance, *this)) return;
     SubscribePauseMusic();
     CreateSources();
     CreateMusicSource();

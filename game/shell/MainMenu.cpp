@@ -7,6 +7,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/log/Log.h"
 #include "game/shell/PrefKeys.h"
+#include "game/shell/SceneIndices.h"
 
 using namespace engine;
 
@@ -18,9 +19,8 @@ void MainMenu::Start() {
 void MainMenu::LoadLevel(int levelName) { StartRoutine(LoadSceneAsync(levelName)); }
 
 namespace {
-// Level scenes are build indices 2 to 30; the boot scenes below them would load this one again.
-constexpr int kLastLevelScene = 30;
-bool IsLevelScene(int index) { return index >= PrefDefaults::looplevels && index <= kLastLevelScene; }
+// The boot scenes below the levels would load this one again.
+bool IsLevelScene(int index) { return index >= SceneIndices::firstLevel && index <= SceneIndices::lastLevel; }
 }  // namespace
 
 Routine MainMenu::LoadSceneAsync(int levelName) {

@@ -1,4 +1,5 @@
 #pragma once
+#include "game/shell/SceneIndices.h"
 
 // Stored keys outside the cosmetics shop, spelled exactly as saved games hold them. Every
 // component reads and writes through these names so a typo cannot split one value into two.
@@ -50,7 +51,7 @@ inline constexpr const char* Boy_randomUnlockedHair = "Boy_randomUnlockedHair";
 
 // Defaults that more than one component reads.
 namespace PrefDefaults {
-inline constexpr int looplevels = 2;
+inline constexpr int looplevels = SceneIndices::firstLevel;
 inline constexpr int levelnumber = 1;
 inline constexpr int playerhealth = 100;
 inline constexpr int barvalue = 35;

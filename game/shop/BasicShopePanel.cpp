@@ -27,6 +27,7 @@ void BasicShopePanel::Start() {
 }
 
 void BasicShopePanel::ShowUnlocked(int index) const {
+    if (config_.lockCover) ShopSlots::SetChildActive(Slot(index), ShopSlots::kLockCover, false);
     ShopSlots::SetChildActive(Slot(index), kMarker, !config_.lockOverlay);
     ShopSlots::SetInteractable(Slot(index), true);
 }

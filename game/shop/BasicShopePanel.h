@@ -7,7 +7,8 @@
 // The basic panels: the rare hair tier (a random style for a fixed 500 coins from the shared
 // balance) and the basic accessory tiers, which keep a coin count of their own in `totalCoins`
 // ("totalCoins" in the store), log nothing and dress no character. Child 1 of a slot is its
-// unlocked marker, or on the epic panel its lock overlay; child 2 the flash border.
+// unlocked marker, or on the epic panel its lock overlay; child 2 the flash border. The rare
+// hair tier's slots are coin-tier slots: child 0 the lock cover, lifted once owned.
 class BasicShopePanel : public RandomUnlockPanel {
 public:
     engine::Ref<engine::GameObject> randomButton;

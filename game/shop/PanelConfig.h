@@ -54,6 +54,7 @@ struct BasicPanelConfig {
     int videoCoins = 0;            // paid by the tier's video button; 0: no such payment
     bool spendsLiveCoins = false;  // the shared balance instead of a balance of its own
     bool lockOverlay = false;      // child 1 is a lock overlay (hidden on unlock), not a marker
+    bool lockCover = false;        // child 0 is a coin tier's lock cover, hidden on unlock
     bool closesShopOnDoublePress = false;
     bool countsVideosAtOnce = false;  // the epic basic panel counts a press as a watched video
 };

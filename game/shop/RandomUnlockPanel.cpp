@@ -6,7 +6,10 @@
 void RandomUnlockPanel::StartSelectionFlash(bool paidByVideo, bool resetBorders, bool withSound) {
     const int flash = nextFlash_++;
     pending_[flash] = paidByVideo;
-    StartRoutine(selectingRandom(flash, resetBorders, withSound));
+    // A hidden panel runs no flash (a video may end after the shop was closed): what was paid
+    // for is unlocked at once and shows when the panel opens again.
+    if (!gameObject().activeInHierarchy() || StartRoutine(selectingRandom(flash, resetBorders, withSound)) == 0)
+        FinishFlash(flash);
 }
 
 engine::Routine RandomUnlockPanel::selectingRandom(int flash, bool resetBorders, bool withSound) {

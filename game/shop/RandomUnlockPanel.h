@@ -7,8 +7,9 @@
 
 // A panel that unlocks a random locked item after a short selection flash: up to seven draws,
 // each locked slot drawn showing its border for 0.1 s. The unlock is decided only when the
-// flash ends; a flash cut short by the panel being hidden unlocks at once, so nothing paid for
-// is lost. Purchases are refused while every locked item is already claimed by a flash.
+// flash ends; a flash cut short by the panel being hidden, or asked for while it is hidden,
+// unlocks at once, so nothing paid for is lost. Purchases are refused while every locked item
+// is already claimed by a flash.
 class RandomUnlockPanel : public ShopPanel {
 public:
     std::vector<engine::Ref<engine::GameObject>> commonList;

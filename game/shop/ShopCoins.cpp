@@ -1,51 +1,35 @@
 #include "game/shop/ShopCoins.h"
 
 #include <algorithm>
-#include <cstdint>
-#include <limits>
 
-#include "engine/core/Prefs.h"
+#include "engine/core/SaturatingInt.h"
 #include "game/shell/LevelInterface.h"
 #include "game/shell/LevelLinks.h"
-#include "game/shell/PrefKeys.h"
+#include "game/shell/Purse.h"
 
 namespace {
 
-constexpr std::int64_t kMax = std::numeric_limits<int>::max();
-
-void Store(int balance) {
-    if (LevelInterface* ui = level::Interface()) {
-        ui->coins = balance;
-        ui->UpgradeCoin();  // the header shows what was spent at once
-    }
-    engine::Prefs::SetInt(PrefKeys::coins, balance);
+void ShowBalance() {
+    if (LevelInterface* ui = level::Interface()) ui->UpgradeCoin();
 }
 
 }  // namespace
 
 namespace ShopCoins {
 
-int Balance() {
-    if (LevelInterface* ui = level::Interface()) return ui->coins;
-    return engine::Prefs::GetInt(PrefKeys::coins, 0);
-}
+int Balance() { return Purse::OfLevel().Balance(); }
 
 bool Charge(int price) {
-    const int cost = std::max(price, 0);
-    const int balance = Balance();
-    if (balance < cost) return false;
-    Store(balance - cost);
+    if (!Purse::OfLevel().Spend(price)) return false;
+    ShowBalance();
     return true;
 }
 
 void Pay(int amount) {
-    const std::int64_t sum = static_cast<std::int64_t>(Balance()) + std::max(amount, 0);
-    Store(static_cast<int>(std::min(sum, kMax)));
+    Purse::OfLevel().Add(std::max(amount, 0));
+    ShowBalance();
 }
 
-int Doubled(int value) {
-    const std::int64_t twice = static_cast<std::int64_t>(value) * 2;
-    return static_cast<int>(std::clamp(twice, static_cast<std::int64_t>(std::numeric_limits<int>::min()), kMax));
-}
+int Doubled(int value) { return engine::SaturatingMul(value, 2); }
 
 }  // namespace ShopCoins

@@ -1,8 +1,7 @@
 #pragma once
 
-// The one coin balance the shop spends and pays into: InGameUI.coins in memory and "coins" in
-// the store, always changed together, so no panel can write back a stale copy. Without a level
-// interface the stored balance is the live one.
+// The shop's side of the purse (game/shell/Purse.h): what it spends and pays goes to the level's
+// one balance, and the header shows the new balance at once.
 namespace ShopCoins {
 
 int Balance();

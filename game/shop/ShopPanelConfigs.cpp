@@ -132,6 +132,7 @@ BasicPanelConfig MakeHairRare(const ShopSide& s) {
     c.price = 500;
     c.videoCoins = 200;
     c.spendsLiveCoins = true;
+    c.lockCover = true;  // its slots are built like the coin tiers', so owned ones look the same
     return c;
 }
 

@@ -16,6 +16,7 @@ namespace ShopSlots {
 
 inline constexpr glm::vec4 kWhite{1.0f, 1.0f, 1.0f, 1.0f};
 inline constexpr glm::vec4 kGreen{0.0f, 1.0f, 0.0f, 1.0f};
+inline constexpr std::size_t kLockCover = 0;  // coin tiers
 inline constexpr std::size_t kBorder = 2;
 
 engine::GameObject* Child(const engine::GameObject* object, std::size_t index);

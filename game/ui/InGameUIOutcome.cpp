@@ -18,6 +18,8 @@
 #include "game/run/Gamemanager.h"
 #include "game/services/admanager.h"
 #include "game/shell/PrefKeys.h"
+#include "game/shell/Purse.h"
+#include "game/shell/SceneIndices.h"
 #include "game/ui/InGameUI.h"
 #include "game/ui/StudioPage.h"
 
@@ -27,9 +29,7 @@ namespace {
 
 constexpr int kCoinsPerLevel = 100;
 
-// Level scenes run 2 to 30 once, then loop over 10 to 30.
-constexpr int kFirstLevelScene = 2;
-constexpr int kLastLevelScene = 30;
+// Level scenes run from the first to the last once, then loop from this one to the last.
 constexpr int kLoopStartScene = 10;
 
 constexpr int kStripPlaces = 6;
@@ -60,8 +60,8 @@ bool IsFlyLevel(const InGameUI& ui) {
 // The build index Next opens after `current`. A stored index below the first level (a damaged
 // store) starts the levels again rather than reopening the boot scenes, which would load it back.
 int NextLevelScene(int current) {
-    if (current >= kLastLevelScene) return kLoopStartScene;
-    if (current < kFirstLevelScene) return kFirstLevelScene;
+    if (current >= SceneIndices::lastLevel) return kLoopStartScene;
+    if (current < SceneIndices::firstLevel) return SceneIndices::firstLevel;
     return current + 1;
 }
 
@@ -78,10 +78,9 @@ void ShowSprite(engine::Image* image, const std::vector<engine::Sprite>& sprites
 
 void InGameUI::win() {
     const int reward = engine::SaturatingMul(levelPrefNo, kCoinsPerLevel);
-    // The in-memory balance takes the reward too: anything that spends coins before the next
+    // The purse credits the in-memory balance too: anything that spends coins before the next
     // level would otherwise write the old balance back over it.
-    coins = engine::SaturatingAdd(coins, reward);
-    Prefs::SetInt(PrefKeys::coins, coins);
+    Purse(&coins).Add(reward);
     if (WincoinText) WincoinText->text = engine::IntText(reward);
 
     if (header) header->SetActive(false);
@@ -105,8 +104,7 @@ void InGameUI::win() {
 void InGameUI::lose() {
     const int reward = engine::SaturatingMul(levelPrefNo, kCoinsPerLevel) / 2;
     if (FailcoinText) FailcoinText->text = engine::IntText(reward);
-    coins = engine::SaturatingAdd(coins, reward);  // see win()
-    Prefs::SetInt(PrefKeys::coins, coins);
+    Purse(&coins).Add(reward);  // see win()
 
     if (header) header->SetActive(false);
     if (levelFailPanel) levelFailPanel->SetActive(true);

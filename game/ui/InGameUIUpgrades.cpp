@@ -14,6 +14,7 @@
 #include "game/services/pluginScript.h"
 #include "game/shell/AudioManager.h"
 #include "game/shell/PrefKeys.h"
+#include "game/shell/Purse.h"
 #include "game/ui/InGameUI.h"
 #include "game/ui/ObjectShake.h"
 
@@ -92,11 +93,10 @@ struct CoinUpgrade {
 
 // Pays and grants the upgrade, or asks for the video that grants it when the purse is short.
 void Buy(InGameUI& ui, const CoinUpgrade& upgrade) {
-    if (ui.coins < upgrade.price) {
+    if (!Purse(&ui.coins).Spend(upgrade.price)) {
         RequestUpgradeVideo(ui, ui.GetLocation(upgrade.location), upgrade.grant);
         return;
     }
-    ui.coins = engine::SaturatingSub(ui.coins, upgrade.price);
     upgrade.price = engine::SaturatingAdd(upgrade.price, kPriceStep);
     Prefs::SetInt(upgrade.priceKey, upgrade.price);
     SetText(upgrade.priceText, upgrade.price);
@@ -110,10 +110,8 @@ bool Granted(bool isSuccess) {
     return isSuccess;
 }
 
-void StorePurse(InGameUI& ui) {
-    Prefs::SetInt(PrefKeys::coins, ui.coins);
-    SetText(ui.coinText, ui.coins);
-}
+// The purse keeps the store; the header only needs the balance shown.
+void ShowPurse(InGameUI& ui) { SetText(ui.coinText, ui.coins); }
 
 // What every grant ends with once the buttons are updated: the runner's effect, the button's
 // pulse, the runner's shake, the report and the click.
@@ -150,7 +148,7 @@ void InGameUI::RewardHealth(bool isSuccess) {
     if (walkingPlayer && walkingPlayer->slider) walkingPlayer->slider->SetMaxValue(maximum);
     if (healthShowSlider) healthShowSlider->SetMaxValue(maximum);
 
-    StorePurse(*this);
+    ShowPurse(*this);
     CheckUpgrade();
     CelebrateGrant(*this, walkingPlayer ? walkingPlayer->healthEffect : nullptr, healthShake, "health", healthLvl);
 }
@@ -160,7 +158,7 @@ void InGameUI::RewardStrength(bool isSuccess) {
     barValue = engine::SaturatingAdd(barValue, kStrengthStep);
     Prefs::SetInt(PrefKeys::barvalue, barValue);
     SetText(totalStrengthText, barValue);
-    StorePurse(*this);
+    ShowPurse(*this);
     if (barinstance) barinstance->barvalue = static_cast<float>(barValue);
 
     CheckUpgrade();

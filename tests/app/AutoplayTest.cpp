@@ -12,8 +12,8 @@
 #include "game/run/Gamemanager.h"
 #include "game/ui/InGameUI.h"
 #include "tests/support/RunProgram.h"
-#include "tests/support/TestLevel.h"
 #include "tests/support/TestWorld.h"
+#include "tests/support/level/TestLevel.h"
 
 TEST(Autoplay, LevelLineKeepsItsFieldOrder) {
     const LevelResult r{1, 2, "normal", "win", 100, 4211};

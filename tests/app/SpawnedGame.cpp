@@ -83,10 +83,10 @@ void SpawnedGame::Kill() {
     pid_ = -1;
 }
 
-SpawnedGame::Ended SpawnedGame::Stop(std::chrono::milliseconds grace) {
+SpawnedGame::Ended SpawnedGame::Stop(std::chrono::milliseconds grace, int signal) {
     Ended ended;
     if (pid_ <= 0) return ended;
-    kill(pid_, SIGTERM);
+    kill(pid_, signal);
     const auto deadline = std::chrono::steady_clock::now() + grace;
     // Drained as it ends: a game printing more than the pipe holds would never finish otherwise.
     while (out_ >= 0 && std::chrono::steady_clock::now() < deadline) ReadMore(std::chrono::milliseconds(100));

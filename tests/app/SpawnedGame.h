@@ -1,4 +1,5 @@
 #pragma once
+#include <signal.h>
 #include <sys/types.h>
 
 #include <chrono>
@@ -24,14 +25,14 @@ public:
     std::optional<std::string> NextLine(std::chrono::milliseconds timeout);
     // SIGKILL and reap; returns nothing. Safe to call twice.
     void Kill();
-    // Asks the game to end (SIGTERM, as closing its window does), reads the rest of its captured
+    // Asks the game to end (SIGTERM, as closing its window does, or `signal`), reads the rest of its captured
     // output and reaps it; a game still running after `grace` is killed. Returns the exit code
     // (128 + signal when a signal ended it) and everything it printed that NextLine did not return.
     struct Ended {
         int exitCode = -1;
         std::string rest;
     };
-    Ended Stop(std::chrono::milliseconds grace);
+    Ended Stop(std::chrono::milliseconds grace, int signal = SIGTERM);
 
 private:
     // Reads what the pipe holds within `timeout`; false at the end of the output or on time-out.

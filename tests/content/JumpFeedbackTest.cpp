@@ -1,8 +1,8 @@
 // The jump faces of the run pop in and go away by themselves, a bounce during one replays it.
 #include <gtest/gtest.h>
 
-#include "content/level/SceneIndices.h"
 #include "game/run/UIEffects.h"
+#include "game/shell/SceneIndices.h"
 #include "game/ui/InGameUI.h"
 #include "tests/support/TestWorld.h"
 

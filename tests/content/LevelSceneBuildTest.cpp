@@ -8,7 +8,6 @@
 #include "content/LevelScene.h"
 #include "content/level/LevelLoader.h"
 #include "content/level/LevelPaths.h"
-#include "content/level/SceneIndices.h"
 #include "content/level/TrackItemTypes.h"
 #include "engine/camera/CameraBrain.h"
 #include "engine/camera/VirtualCamera.h"
@@ -18,6 +17,7 @@
 #include "game/fight/BarMeter.h"
 #include "game/fight/Player.h"
 #include "game/run/Gamemanager.h"
+#include "game/shell/SceneIndices.h"
 #include "game/ui/InGameUI.h"
 #include "tests/support/TestWorld.h"
 

@@ -7,9 +7,9 @@
 #include <string>
 
 #include "app/loop/SceneDump.h"
-#include "content/level/SceneIndices.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
+#include "game/shell/SceneIndices.h"
 #include "tests/support/TestWorld.h"
 
 namespace {

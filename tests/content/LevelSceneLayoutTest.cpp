@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "content/level/SceneIndices.h"
 #include "engine/core/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
+#include "game/shell/SceneIndices.h"
 #include "tests/support/TestWorld.h"
 
 namespace {

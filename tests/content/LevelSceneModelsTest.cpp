@@ -7,13 +7,13 @@
 #include <memory>
 #include <vector>
 
-#include "content/level/SceneIndices.h"
 #include "content/models/CharacterMeshes.h"
 #include "content/models/ModelMaterials.h"
 #include "content/models/PropMeshes.h"
 #include "engine/graphics/SkinnedMesh.h"
 #include "game/fight/BarMeter.h"
 #include "game/fight/Enemy.h"
+#include "game/shell/SceneIndices.h"
 #include "tests/support/TestWorld.h"
 
 namespace {

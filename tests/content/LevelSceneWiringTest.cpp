@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "content/level/SceneIndices.h"
 #include "content/prefabs/characters/CharacterModelPrefab.h"
 #include "engine/anim/Animator.h"
 #include "engine/ui/EventSystem.h"
@@ -14,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "game/run/Walking_Player.h"
 #include "game/shell/Charactermanager.h"
+#include "game/shell/SceneIndices.h"
 #include "game/ui/InGameUI.h"
 #include "tests/support/TestWorld.h"
 

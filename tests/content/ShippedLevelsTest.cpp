@@ -12,8 +12,8 @@
 #include "content/level/LevelPaths.h"
 #include "content/level/LevelRules.h"
 #include "content/level/RunnerPhysics.h"
-#include "content/level/SceneIndices.h"
 #include "content/level/TrackItemTypes.h"
+#include "game/shell/SceneIndices.h"
 
 namespace {
 LevelKind PlannedKind(int scene) {

@@ -12,7 +12,7 @@
 #include "game/shell/Charactermanager.h"
 #include "game/shell/PrefKeys.h"
 #include "game/ui/InGameUI.h"
-#include "tests/support/TestLevel.h"
+#include "tests/support/level/TestLevel.h"
 
 TEST(TestLevelKit, EveryPieceIsThereByDefault) {
     TestLevel level({.kind = LevelKind::fightOnly});

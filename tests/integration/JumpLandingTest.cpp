@@ -8,7 +8,7 @@
 #include "game/run/Walking_Player.h"
 #include "game/shell/PrefKeys.h"
 #include "game/ui/InGameUI.h"
-#include "tests/support/TestLevel.h"
+#include "tests/support/level/TestLevel.h"
 
 namespace {
 

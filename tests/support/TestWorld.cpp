@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "content/GameBuildList.h"
 #include "engine/ui/EventSystem.h"
 
 TestWorld::TestWorld(engine::BuildList buildList, std::unique_ptr<engine::SettingsStore> store, std::uint64_t seed) {
@@ -14,8 +13,6 @@ TestWorld::TestWorld(engine::BuildList buildList, std::unique_ptr<engine::Settin
     engine_ = std::make_unique<engine::Engine>(std::move(config));
     engine_->onSceneLoaded = [this](int index, std::int64_t frame) { sceneLoads_.push_back({index, frame}); };
 }
-
-TestWorld::TestWorld() : TestWorld(MakeGameBuildList()) {}
 
 std::unique_ptr<TestWorld> TestWorld::WithScene(engine::SceneBuilder builder) {
     engine::BuildList list;

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <glm/vec2.hpp>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -22,10 +23,17 @@ public:
         int index;
         std::int64_t frame;
     };
+    // A level scene built from the game's build list, with the links it could not resolve.
+    struct LevelBuild {
+        int index;
+        std::vector<std::string> missingLinks;
+    };
 
     explicit TestWorld(engine::BuildList buildList, std::unique_ptr<engine::SettingsStore> store = nullptr,
                        std::uint64_t seed = 1);
-    // The game's own build list.
+    // The game's own build list, its level builds kept in levelBuilds(). Defined with the level
+    // kit (tests/support/level), so only a test that links the game and its content can call it:
+    // an engine test fails to link.
     TestWorld();
     // A world whose only scene (index 0) is built by `builder`, booted at once.
     static std::unique_ptr<TestWorld> WithScene(engine::SceneBuilder builder);
@@ -51,6 +59,7 @@ public:
         return engine::FindObjectOfType<T>(true);
     }
     const std::vector<SceneLoad>& sceneLoads() const { return sceneLoads_; }
+    const std::vector<LevelBuild>& levelBuilds() const { return levelBuilds_; }
     const engine::LogCapture& log() const { return log_; }
 
     static constexpr float frameSeconds = 1.0f / 60.0f;
@@ -60,4 +69,5 @@ private:
     engine::RecordingSdk sdk_;  // declared first: the engine's teardown may still call it
     std::unique_ptr<engine::Engine> engine_;
     std::vector<SceneLoad> sceneLoads_;
+    std::vector<LevelBuild> levelBuilds_;
 };

@@ -15,14 +15,14 @@ CharacterModel BuildCharacterModel(GameObject& parent, std::string name, Charact
     model.body->SetMaterials(ModelMaterials::BodySlots(kind));
     model.animator = model.object->AddComponent<engine::Animator>();
 
-    GameObject* head = model.object->AddChild("Head");
+    GameObject* head = model.head = model.object->AddChild("Head");
     head->transform.SetLocalPosition({0.0f, CharacterMeshes::headHeight, 0.0f});
     auto* headRenderer = head->AddComponent<engine::MeshRenderer>();
     headRenderer->mesh = CharacterMeshes::Head(kind);
     headRenderer->SetSharedMaterial(ModelMaterials::Plain(kind == CharacterKind::Girl ? "GirlSkin" : "BoySkin"));
 
     if (!ownHair) return model;
-    GameObject* hair = head->AddChild("Hair");
+    GameObject* hair = model.hair = head->AddChild("Hair");
     auto* hairRenderer = hair->AddComponent<engine::MeshRenderer>();
     hairRenderer->mesh = CharacterMeshes::Hair(kind);
     hairRenderer->SetSharedMaterial(ModelMaterials::Plain(kind == CharacterKind::Girl ? "GirlHair" : "BoyHair"));

@@ -14,6 +14,8 @@ struct CharacterModel {
     engine::GameObject* object = nullptr;
     engine::SkinnedMesh* body = nullptr;
     engine::Animator* animator = nullptr;
+    engine::GameObject* head = nullptr;
+    engine::GameObject* hair = nullptr;  // null when the model has no hair of its own
 };
 
 CharacterModel BuildCharacterModel(engine::GameObject& parent, std::string name, CharacterKind kind,

@@ -79,11 +79,9 @@ const StyleList& ExtraStyles(bool girl) {
 }
 
 // The model's own hair becomes style 0 of a container the face component chooses from.
-GameObject* AddHairStyles(GameObject& model, bool girl) {
-    GameObject* head = model.Find("Head");
-    if (!head) return nullptr;
-    GameObject* styles = head->AddChild(EnemyLooks::hairStylesName);
-    if (GameObject* ownHair = head->Find("Hair")) ownHair->SetParent(styles, false);
+GameObject* AddHairStyles(const CharacterModel& model, bool girl) {
+    GameObject* styles = model.head->AddChild(EnemyLooks::hairStylesName);
+    if (model.hair) model.hair->SetParent(styles, false);
     for (const auto& mesh : ExtraStyles(girl)) {
         GameObject* style = styles->AddChild(mesh->name);
         auto* renderer = style->AddComponent<engine::MeshRenderer>();
@@ -94,13 +92,11 @@ GameObject* AddHairStyles(GameObject& model, bool girl) {
     return styles;
 }
 
-void DressModel(engine::Animator* animator, bool girl) {
-    if (!animator) return;
-    GameObject& model = animator->gameObject();
-    auto* face = model.AddComponent<enemyface>();
+void DressModel(const CharacterModel& model, bool girl) {
+    auto* face = model.object->AddComponent<enemyface>();
     face->hairParent = AddHairStyles(model, girl);
     face->dress = EnemyLooks::DressChoices(girl);
-    face->blendshape = model.GetComponent<engine::SkinnedMesh>();
+    face->blendshape = model.body;
 }
 
 // The bonus fight's breakable crate: its own look, and the pieces that fall apart when it breaks.
@@ -147,9 +143,10 @@ int HairStyleCount(bool girl) { return 1 + static_cast<int>(ExtraStyles(girl).si
 
 }  // namespace EnemyLooks
 
-void BuildEnemyLooks(Enemy& enemy, const LevelDescription& level) {
-    DressModel(enemy.femaleplayer.get(), true);
-    DressModel(enemy.malePlayer.get(), false);
+void BuildEnemyLooks(Enemy& enemy, const CharacterModel& girl, const CharacterModel& boy,
+                     const LevelDescription& level) {
+    DressModel(girl, true);
+    DressModel(boy, false);
     if (!level.isBonus) return;
     // The crate stands in for the opponent.
     for (engine::Animator* model : {enemy.femaleplayer.get(), enemy.malePlayer.get()})

@@ -129,7 +129,7 @@ Enemy* BuildEnemy(engine::Scene& scene, const LevelLayout& layout, const LevelDe
     enemy->anim = models.girl.animator;
     enemy->blendshape = models.girl.body;
     // Hair styles, dresses and, in a bonus fight, the crate that stands in for the opponent.
-    BuildEnemyLooks(*enemy, level);
+    BuildEnemyLooks(*enemy, models.girl, models.boy, level);
     enemy->hitParticle = AddHitParticle(*object, {1.0f, 0.5f, 0.5f, 1.0f});
     AddHitSounds(*object, "enemyHit");
     return enemy;

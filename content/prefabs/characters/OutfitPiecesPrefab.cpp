@@ -87,17 +87,12 @@ GameObject* HairTier(GameObject& head, const char* name,
     return Container(head, name, looks, [](const auto& look) { return OutfitMeshes::Hair(look); });
 }
 
-GameObject* HeadOf(const CharacterModel& model) {
-    GameObject* head = model.object->Find("Head");
-    return head ? head : model.object;
-}
-
 }  // namespace
 
 OutfitPieces AddHairStyles(const CharacterModel& model, CharacterKind kind) {
     const OutfitCatalog::GenderCatalog& catalog = OutfitCatalog::Of(kind);
     OutfitPieces pieces;
-    GameObject* head = HeadOf(model);
+    GameObject* head = model.head;
     pieces.hairCommon = HairTier(*head, "hair_common", catalog.hairCommon);
     pieces.hairCommon->child(0)->SetActive(true);
     pieces.hairEpic = HairTier(*head, "hair_epic", catalog.hairEpic);
@@ -107,7 +102,7 @@ OutfitPieces AddHairStyles(const CharacterModel& model, CharacterKind kind) {
 OutfitPieces AddOutfitPieces(const CharacterModel& model, CharacterKind kind, FootLayout feet) {
     const OutfitCatalog::GenderCatalog& catalog = OutfitCatalog::Of(kind);
     OutfitPieces pieces = AddHairStyles(model, kind);
-    GameObject* head = HeadOf(model);
+    GameObject* head = model.head;
     pieces.hats = Container(*head, "hats", catalog.hats, [](const auto& look) { return OutfitMeshes::Hat(look); });
     pieces.glasses = Glasses(*head, catalog.glasses);
     pieces.rightShoes = AddFoot(*model.object, kind, feet, catalog, true, pieces);

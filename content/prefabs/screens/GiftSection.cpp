@@ -66,22 +66,21 @@ void AddFigure(engine::Scene& scene, const char* name, CharacterKind kind) {
     figure->SetActive(false);
 }
 
-void FillGiftPanel(GameObject& panel, BonusUnlockingBase& gift, const std::string& category) {
+void FillGiftPanel(GameObject& panel, BonusUnlockingBase& gift, const std::string& category, LinkResolver& resolve) {
     gift.dresscategory = category;
     // The figure's backdrop hides the level: no dimming over the dress's own colours. The card
     // would cover the figure, which stands in the world behind the panel: it shrinks to a plate
     // under the title instead.
     if (auto* image = panel.GetComponent<engine::Image>()) image->color.a = 0.0f;
     // The title rises and the buttons sink to give the figure the middle of the screen.
-    const auto place = [&panel](const char* name, glm::vec2 at, glm::vec2 size) {
-        GameObject* o = panel.Find(name);
-        if (auto* rect = o ? o->GetComponent<engine::RectTransform>() : nullptr) {
+    const auto place = [&](const LinkPath& link, glm::vec2 at, glm::vec2 size) {
+        if (auto* rect = resolve.Component<engine::RectTransform>(panel, link)) {
             rect->anchoredPosition = at;
             rect->sizeDelta = size;
         }
     };
-    place("card", {0.0f, kTitleY}, {400.0f, 96.0f});
-    place("title", {0.0f, kTitleY}, {380.0f, 80.0f});
+    place(SectionLinks::giftCard, {0.0f, kTitleY}, {400.0f, 96.0f});
+    place(SectionLinks::giftTitle, {0.0f, kTitleY}, {380.0f, 80.0f});
     const Layout upper = At({0.5f, 0.5f}, {0, -200}, {300, 86});
     const Layout lower = At({0.5f, 0.5f}, {0, -300}, {300, 86});
     gift.videoButton = &ButtonWidget(panel, "OnVideoButtonPress", upper, Colors::gold, "CLAIM (VIDEO)",
@@ -106,12 +105,13 @@ void BuildGiftSection(InterfaceContext& context) {
     const bool epic = GiftOffersEpicDress(scene.buildIndex());
     if (GameObject* girl = ui.bonusItemUnlockPanel.get()) {
         AddFigure<BonusUnlockingData>(scene, "BonusUnlockingData", CharacterKind::Girl);
-        FillGiftPanel(*girl, *girl->AddComponent<BonusUnlocking>(), epic ? "Dress_EpicUnLocked" : "Dress_RareUnLocked");
+        FillGiftPanel(*girl, *girl->AddComponent<BonusUnlocking>(), epic ? "Dress_EpicUnLocked" : "Dress_RareUnLocked",
+                      context.resolve);
     }
     if (GameObject* boy = ui.boy_bonusItemUnlockPanel.get()) {
         AddFigure<Boy_BonusUnlockingData>(scene, "Boy_BonusUnlockingData", CharacterKind::Boy);
         FillGiftPanel(*boy, *boy->AddComponent<Boy_BonusUnlocking>(),
-                      epic ? "Boy_Dress_EpicUnLocked" : "Boy_Dress_RareUnLocked");
+                      epic ? "Boy_Dress_EpicUnLocked" : "Boy_Dress_RareUnLocked", context.resolve);
     }
     BuildHairGiftSection(context);
 }

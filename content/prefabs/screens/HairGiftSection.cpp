@@ -41,13 +41,13 @@ HairUnlockingBase* UnlockPanel(GameObject& canvas, const char* name, glm::vec4 t
     return unlocking;
 }
 
-void Link(GameObject* meterObject, HairUnlockingBase& unlocking) {
+void Link(GameObject* meterObject, HairUnlockingBase& unlocking, LinkResolver& resolve) {
     auto* meter = meterObject ? meterObject->GetComponent<HairGiftFillBase>() : nullptr;
     if (!meter) return;
     meter->hairItemUnlockPanel = &unlocking.gameObject();
     meter->hairUnlocking = &unlocking;
     unlocking.hairGiftFill = meter;
-    if (GameObject* win = meterObject->parent()) meter->nextButton = win->Find("OnNextButtonpress");
+    if (GameObject* win = meterObject->parent()) meter->nextButton = resolve.Object(*win, SectionLinks::winNextButton);
 }
 
 }  // namespace
@@ -75,7 +75,7 @@ void BuildHairGiftMeter(GameObject& meter, bool boy) {
 void BuildHairGiftSection(InterfaceContext& context) {
     InGameUI& ui = context.ui;
     Link(ui.girl_hairFillingPanel.get(),
-         *UnlockPanel<HairUnlocking>(context.canvas, "hairItemUnlockPanel", Colors::pink));
+         *UnlockPanel<HairUnlocking>(context.canvas, "hairItemUnlockPanel", Colors::pink), context.resolve);
     Link(ui.boy_hairFillingPanel.get(),
-         *UnlockPanel<Boy_HairUnlocking>(context.canvas, "boy_hairItemUnlockPanel", Colors::blue));
+         *UnlockPanel<Boy_HairUnlocking>(context.canvas, "boy_hairItemUnlockPanel", Colors::blue), context.resolve);
 }

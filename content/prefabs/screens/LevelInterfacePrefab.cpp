@@ -12,7 +12,7 @@
 #include "engine/ui/WidgetBuilder.h"
 #include "game/ui/InGameUI.h"
 
-InGameUI* BuildLevelInterface(engine::Scene& scene, const InterfaceLinks& links) {
+InGameUI* BuildLevelInterface(engine::Scene& scene, const InterfaceLinks& links, LinkResolver& resolve) {
     engine::GameObject* canvas = scene.Create("Canvas");
     WidgetBuilder::RootCanvas(*canvas);
     auto* ui = canvas->AddComponent<InGameUI>();
@@ -22,7 +22,7 @@ InGameUI* BuildLevelInterface(engine::Scene& scene, const InterfaceLinks& links)
     ui->player = links.fighter;
     ui->startCam = links.startCam;
 
-    InterfaceContext context{*canvas, *ui, links};
+    InterfaceContext context{*canvas, *ui, links, resolve};
     BuildRunSection(context);
     BuildHeaderSection(context);
     BuildStartSection(context);
@@ -34,14 +34,16 @@ InGameUI* BuildLevelInterface(engine::Scene& scene, const InterfaceLinks& links)
     // The run's health display and the progress strip stay out of the open shop, whose preview
     // fills the top; the strip also gives way to the run's distance bar, keeping the band where
     // far gates come into view clear.
-    engine::GameObject* shop = canvas->Find("ShopManager/shop");
+    engine::GameObject* shop = context.Find(SectionLinks::shop);
     if (shop && ui->healthShowSlider)
         if (engine::GameObject* display = ui->healthShowSlider->gameObject().parent())
             WidgetBuilder::HideWhile(*display, {shop});
-    if (engine::GameObject* strip = canvas->Find("header/strip")) {
+    if (engine::GameObject* strip = context.Find(SectionLinks::strip)) {
         std::vector<engine::Ref<engine::GameObject>> covers;
         if (shop) covers.emplace_back(shop);
-        if (engine::GameObject* run = canvas->Find("gamePlayPanel/runProgress")) covers.emplace_back(run);
+        // Only a level with a run has the distance bar.
+        if (links.hasRun)
+            if (engine::GameObject* run = context.Find(SectionLinks::runProgress)) covers.emplace_back(run);
         WidgetBuilder::HideWhile(*strip, covers);
     }
     FillInterfaceContent(*ui);

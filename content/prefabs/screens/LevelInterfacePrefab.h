@@ -3,11 +3,13 @@
 #include "engine/core/Scene.h"
 
 class InGameUI;
+class LinkResolver;
 
 // What the interface is wired to outside its canvas.
 struct InterfaceLinks {
-    engine::GameObject* fighter = nullptr;   // InGameUI.player
-    engine::GameObject* startCam = nullptr;  // the fight intro camera
+    engine::GameObject* fighter = nullptr;     // InGameUI.player
+    engine::GameObject* startCam = nullptr;    // the fight intro camera
+    engine::GameObject* finishLine = nullptr;  // where the run's distance bar ends; none without a finish
     bool onlyFighting = false;
     // Normal and fly levels; the others show no run screen and fight with the full stored health.
     bool hasRun = true;
@@ -21,5 +23,6 @@ struct InterfaceLinks {
 // bar's stop plays on), with every widget wired into its fields. Children, back to front:
 // "gamePlayPanel" (the run screen), "header", "startScreen", "videoUI", "fightHud",
 // "ShakeText", the outcome panels, the popups and the shop. Laid out for a 540x960 portrait
-// screen; names follow the fields and, for buttons, the operations they call.
-InGameUI* BuildLevelInterface(engine::Scene& scene, const InterfaceLinks& links);
+// screen; names follow the fields and, for buttons, the operations they call. What the sections
+// reach in one another (and in the fighter, when there is one) goes through `resolve`.
+InGameUI* BuildLevelInterface(engine::Scene& scene, const InterfaceLinks& links, LinkResolver& resolve);

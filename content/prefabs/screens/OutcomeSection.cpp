@@ -123,7 +123,7 @@ void BuildOutcomeSection(InterfaceContext& context) {
     if (ui.gamePlayPanel) HideWhile(*ui.gamePlayPanel, covers);
     // The timing bar's number shows only in a fight, never over its outcome.
     if (GameObject* number =
-            context.links.fighter ? context.links.fighter->Find("barParent/barMeter/barCanvas") : nullptr) {
+            context.links.fighter ? context.resolve.Object(*context.links.fighter, SectionLinks::barNumber) : nullptr) {
         HideWhile(*number, covers);
         if (ui.videoUI) number->GetComponent<engine::HideWhileShown>()->needs.push_back(ui.videoUI);
     }

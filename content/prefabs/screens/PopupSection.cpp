@@ -17,8 +17,13 @@ using namespace WidgetBuilder;
 
 namespace {
 
+struct PopupParts {
+    GameObject* popup;
+    GameObject* box;  // what the popup's buttons go in
+};
+
 // A hidden popup box over a dimmed screen, with a close button in its corner.
-GameObject* Popup(GameObject& parent, const char* name, const char* title, float height) {
+PopupParts Popup(GameObject& parent, const char* name, const char* title, float height) {
     GameObject* popup = Panel(parent, name, Fill(), Colors::dim, true);
     GameObject* box =
         Box(*popup, "box", At({0.5f, 0.5f}, {0, 0}, {440, height}), {0.16f, 0.11f, 0.3f, 0.97f}, true, 30);
@@ -27,7 +32,7 @@ GameObject* Popup(GameObject& parent, const char* name, const char* title, float
                                          UiBindings::SetActive(popup, false));
     Picture(close->gameObject(), "cross", At({0.5f, 0.5f}, {0, 3}, {28, 28}), Colors::white, UiIcons::Cross());
     popup->SetActive(false);
-    return popup;
+    return {popup, box};
 }
 
 // Position of the n-th button in a popup's box, from the top.
@@ -56,10 +61,12 @@ constexpr std::pair<const char*, AudioSwitch::Channel> kAudioRows[] = {
 };
 
 void AddAudioSwitch(GameObject& box, const char* name, AudioSwitch::Channel channel, int row) {
-    engine::Button* button = ButtonWidget(box, name, Row(row), Colors::pink, " ", nullptr, 22);
+    engine::Button* button = ButtonWidget(box, name, Row(row), Colors::pink, "", nullptr);
+    // The caption the switch writes its state into, as the button's own caption would be.
+    engine::Text* caption = Label(button->gameObject(), "Text", Fill(), " ", {22, Colors::white});
     auto* audioSwitch = button->gameObject().AddComponent<AudioSwitch>();
     audioSwitch->channel = channel;
-    audioSwitch->caption = button->gameObject().Find("Text")->GetComponent<engine::Text>();
+    audioSwitch->caption = caption;
     engine::Ref<AudioSwitch> target(audioSwitch);
     button->onClick.AddListener([target] {
         if (AudioSwitch* s = target.get()) s->Flip();
@@ -72,26 +79,25 @@ float SettingsHeight(int rows) { return 110.0f + 78.0f * static_cast<float>(rows
 void BuildSettings(GameObject& canvas, InGameUI& ui) {
     // Two variants: B adds the privacy settings for players the SDK says may change them.
     constexpr int commonRows = static_cast<int>(std::size(kAudioRows) + std::size(kSettingsRows));
-    GameObject* a = Popup(canvas, "groupA", "SETTINGS", SettingsHeight(commonRows));
-    GameObject* b = Popup(canvas, "groupB", "SETTINGS", SettingsHeight(commonRows + 1));
-    for (GameObject* group : {a, b}) {
-        GameObject& box = *group->Find("box");
+    const PopupParts a = Popup(canvas, "groupA", "SETTINGS", SettingsHeight(commonRows));
+    const PopupParts b = Popup(canvas, "groupB", "SETTINGS", SettingsHeight(commonRows + 1));
+    for (const PopupParts& group : {a, b}) {
+        GameObject& box = *group.box;
         int row = 0;
         auto add = [&](const SettingsRow& r) {
             ButtonWidget(box, r.name, Row(row++), Colors::blue, r.caption, UiBindings::Call(&ui, r.handler), 22);
         };
         for (const auto& [name, channel] : kAudioRows) AddAudioSwitch(box, name, channel, row++);
-        if (group == b) add(kPrivacySettingsRow);
+        if (group.popup == b.popup) add(kPrivacySettingsRow);
         for (const SettingsRow& r : kSettingsRows) add(r);
     }
-    ui.groupA = a;
-    ui.groupB = b;
+    ui.groupA = a.popup;
+    ui.groupB = b.popup;
 }
 
 void BuildRateUs(GameObject& canvas, InGameUI& ui) {
-    GameObject* panel = Popup(canvas, "RateUsPanel", "ENJOYING THE GAME?", 320);
-    GameObject& box = *panel->Find("box");
-    engine::Button* rate = ButtonWidget(box, "RateUsButtonClick", Row(0), Colors::green, "RATE US",
+    const auto [panel, box] = Popup(canvas, "RateUsPanel", "ENJOYING THE GAME?", 320);
+    engine::Button* rate = ButtonWidget(*box, "RateUsButtonClick", Row(0), Colors::green, "RATE US",
                                         UiBindings::Call(&ui, &InGameUI::RateUsButtonClick));
     rate->onClick.AddListener(UiBindings::SetActive(panel, false));
     ui.RateUsPanel = panel;
@@ -100,7 +106,7 @@ void BuildRateUs(GameObject& canvas, InGameUI& ui) {
 // The no-video popup: the interface shows the parent of the popup's controller, so the
 // controller sits directly on a child of the popup, over its box.
 void BuildNoVideo(GameObject& canvas, InGameUI& ui) {
-    GameObject* popup = Popup(canvas, "noAdsPopup", "", 260);
+    GameObject* popup = Popup(canvas, "noAdsPopup", "", 260).popup;
     GameObject* message = Node(*popup, "menuNoAds", At({0.5f, 0.5f}, {0, -20}, {400, 160}));
     Label(*message, "Text", Fill(), "NO VIDEO AVAILABLE\nTRY AGAIN LATER", {28, Colors::white});
     ui.menuNoAds = message->AddComponent<engine::Animator>();

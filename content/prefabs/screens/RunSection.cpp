@@ -102,5 +102,5 @@ void BuildRunSection(InterfaceContext& context) {
     swipe->SetActive(context.links.hasRun);
     ui.swipeHelp = swipe;
     BuildJumpFeedback(*panel, ui);
-    if (context.links.hasRun) BuildRunProgress(*panel);
+    if (context.links.hasRun) BuildRunProgress(*panel, context.links.finishLine);
 }

@@ -75,13 +75,6 @@ void ShopPixelCanvas::RoundedRect(int x0, int y0, int x1, int y1, int r, glm::u8
         Ellipse(corner.x + 0.5f, corner.y + 0.5f, rf + 0.5f, rf + 0.5f, c);
 }
 
-void ShopPixelCanvas::Shade(float factor) {
-    for (std::size_t i = 0; i + 3 < pixels_.rgba.size(); i += 4)
-        for (std::size_t k = 0; k < 3; ++k)
-            pixels_.rgba[i + k] =
-                static_cast<std::uint8_t>(std::clamp(static_cast<float>(pixels_.rgba[i + k]) * factor, 0.0f, 255.0f));
-}
-
 glm::u8vec4 Tint(glm::u8vec4 c, float t) {
     auto mix = [t](std::uint8_t v) {
         const float f = static_cast<float>(v);

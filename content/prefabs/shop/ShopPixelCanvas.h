@@ -20,8 +20,6 @@ public:
     void Triangle(glm::vec2 a, glm::vec2 b, glm::vec2 c, glm::u8vec4 color);
     // A rectangle with rounded corners of radius `r`.
     void RoundedRect(int x0, int y0, int x1, int y1, int r, glm::u8vec4 color);
-    // Every drawn pixel's colour times `factor`, keeping transparency.
-    void Shade(float factor);
 
     engine::Sprite::Pixels Take() { return std::move(pixels_); }
 

@@ -36,20 +36,21 @@ std::shared_ptr<const engine::Mesh> PlatformMesh() {
     return mesh;
 }
 
-void AddProp(GameObject& parent, const char* name, std::shared_ptr<const engine::Mesh> mesh,
-             std::shared_ptr<engine::Material> material, glm::vec3 position) {
+GameObject* AddProp(GameObject& parent, const char* name, std::shared_ptr<const engine::Mesh> mesh,
+                    std::shared_ptr<engine::Material> material, glm::vec3 position) {
     GameObject* prop = parent.AddChild(name);
     prop->transform.SetLocalPosition(position);
     auto* renderer = prop->AddComponent<engine::MeshRenderer>();
     renderer->mesh = std::move(mesh);
     renderer->SetSharedMaterial(std::move(material));
+    return prop;
 }
 
 }  // namespace
 
 void AddStageProps(GameObject& stage, CharacterKind kind, float backdropCentre, float backdropHeight) {
-    AddProp(stage, "platform", PlatformMesh(), ModelMaterials::Plain("PreviewPlatform"), {0.0f, -0.04f, 0.0f});
-    stage.Find("platform")->transform.SetLocalScale(glm::vec3(kPlatformScale));
+    AddProp(stage, "platform", PlatformMesh(), ModelMaterials::Plain("PreviewPlatform"), {0.0f, -0.04f, 0.0f})
+        ->transform.SetLocalScale(glm::vec3(kPlatformScale));
     static const auto backdrop = std::make_shared<const engine::Mesh>(engine::Primitives::Box({1.0f, 1.0f, 0.02f}));
     const bool girl = kind == CharacterKind::Girl;
     auto wall = std::make_shared<engine::Material>(
@@ -60,8 +61,8 @@ void AddStageProps(GameObject& stage, CharacterKind kind, float backdropCentre, 
     // The wall lights itself a little, so the stage keeps its colour whichever way the level's
     // sun shines; deep enough that white texts read over it.
     wall->emissionColor = {0.12f, 0.1f, 0.12f, 1.0f};
-    AddProp(stage, "backdrop", backdrop, wall, {0.0f, backdropCentre, 0.9f});
-    stage.Find("backdrop")->transform.SetLocalScale({ShopPreview::backdropWidth, backdropHeight, 1.0f});
+    AddProp(stage, "backdrop", backdrop, wall, {0.0f, backdropCentre, 0.9f})
+        ->transform.SetLocalScale({ShopPreview::backdropWidth, backdropHeight, 1.0f});
 }
 
 namespace {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <type_traits>
 #include <utility>
 
 #include "content/prefabs/screens/UiBindings.h"
@@ -35,39 +36,65 @@ constexpr ShopPanelContent::VideoNeeds kEpicNeeds{3, 3, 4, 4, 5, 5};
 constexpr ShopPanelContent::VideoNeeds kShoesNeeds{2, 2, 3, 3, 4, 4};
 constexpr ShopPanelContent::VideoNeeds kHatsNeeds{2, 3, 3, 4, 4, 5};
 
+// The classes of one category of one character's shop: its tab controller and its three tier panels.
+template <typename TabsClass, typename CommonClass, typename RareClass, typename EpicClass>
+struct CategoryClasses {
+    using Tabs = TabsClass;
+    using Common = CommonClass;
+    using Rare = RareClass;
+    using Epic = EpicClass;
+};
+
 // The classes of one character's shop.
 template <bool Boy>
 struct Side;
 template <>
 struct Side<false> {
-    using DressTabs = Dress_ShopManager;
-    using HairTabs = Hair_ShopManager;
-    using AccessTabs = Access_ShopManager;
-    using DressCommon = Dress_CommonShopePanel;
-    using DressRare = Dress_RareShopePanel;
-    using DressEpic = Dress_EpicShopePanel;
-    using HairCommon = Hair_CommonShopePanel;
-    using HairRare = Hair_RareShopePanel;
-    using HairEpic = Hair_EpicShopePanel;
-    using Shoes = Access_Shoes;
-    using Hats = Access_Hats;
-    using Glasses = Access_Glasses;
+    using Dress =
+        CategoryClasses<Dress_ShopManager, Dress_CommonShopePanel, Dress_RareShopePanel, Dress_EpicShopePanel>;
+    using Hair = CategoryClasses<Hair_ShopManager, Hair_CommonShopePanel, Hair_RareShopePanel, Hair_EpicShopePanel>;
+    using Access = CategoryClasses<Access_ShopManager, Access_Shoes, Access_Hats, Access_Glasses>;
 };
 template <>
 struct Side<true> {
-    using DressTabs = Boy_Dress_ShopManager;
-    using HairTabs = Boy_Hair_ShopManager;
-    using AccessTabs = Boy_Access_ShopManager;
-    using DressCommon = Boy_Dress_CommonShopePanel;
-    using DressRare = Boy_Dress_RareShopePanel;
-    using DressEpic = Boy_Dress_EpicShopePanel;
-    using HairCommon = Boy_Hair_CommonShopePanel;
-    using HairRare = Boy_Hair_RareShopePanel;
-    using HairEpic = Boy_Hair_EpicShopePanel;
-    using Shoes = Boy_Access_Shoes;
-    using Hats = Boy_Access_Hats;
-    using Glasses = Boy_Access_Glasses;
+    using Dress = CategoryClasses<Boy_Dress_ShopManager, Boy_Dress_CommonShopePanel, Boy_Dress_RareShopePanel,
+                                  Boy_Dress_EpicShopePanel>;
+    using Hair = CategoryClasses<Boy_Hair_ShopManager, Boy_Hair_CommonShopePanel, Boy_Hair_RareShopePanel,
+                                 Boy_Hair_EpicShopePanel>;
+    using Access = CategoryClasses<Boy_Access_ShopManager, Boy_Access_Shoes, Boy_Access_Hats, Boy_Access_Glasses>;
 };
+
+// One tier panel of a category: the node (named after its class), what it shows and, for a
+// video tier, the videos each item needs.
+struct TierPlan {
+    const char* name;
+    Item item;
+    Tier tier;
+    const ShopPanelContent::VideoNeeds* needs = nullptr;
+};
+
+// One category: its node (carrying the tab controller), the tabs' captions and the three tiers.
+struct CategoryPlan {
+    const char* name;
+    std::array<const char*, 3> captions;
+    std::array<TierPlan, 3> tiers;
+};
+
+constexpr CategoryPlan kDress{"Dress_ShopManager",
+                              {"HOT", "TRENDY", "STAR"},
+                              {{{"Dress_CommonShopePanel", Item::Dress, Tier::Common},
+                                {"Dress_RareShopePanel", Item::Dress, Tier::Rare},
+                                {"Dress_EpicShopePanel", Item::Dress, Tier::Epic, &kEpicNeeds}}}};
+constexpr CategoryPlan kHair{"Hair_ShopManager",
+                             {"HOT", "TRENDY", "STAR"},
+                             {{{"Hair_CommonShopePanel", Item::Hair, Tier::Common},
+                               {"Hair_RareShopePanel", Item::Hair, Tier::Rare},
+                               {"Hair_EpicShopePanel", Item::Hair, Tier::Epic, &kEpicNeeds}}}};
+constexpr CategoryPlan kAccess{"Access_ShopManager",
+                               {"SHOES", "HATS", "GLASSES"},
+                               {{{"Access_Shoes", Item::Shoes, Tier::Common, &kShoesNeeds},
+                                 {"Access_Hats", Item::Hat, Tier::Rare, &kHatsNeeds},
+                                 {"Access_Glasses", Item::Glasses, Tier::Epic, &kEpicNeeds}}}};
 
 std::string Named(bool boy, const std::string& name) { return (boy ? "Boy_" : "") + name; }
 
@@ -122,56 +149,59 @@ struct Categories {
     GameObject* access = nullptr;
 };
 
+// A tier panel of class `Panel`, filled as its kind of tier is.
+template <typename Panel>
+Panel* AddTier(GameObject& category, bool boy, const TierPlan& plan) {
+    using namespace ShopPanelContent;
+    const std::string name = Named(boy, plan.name);
+    const Items items{plan.item, plan.tier, boy};
+    if constexpr (std::is_base_of_v<VideoTierPanel, Panel>)
+        return AddPanel<Panel>(category, name, FillVideoTier, items, *plan.needs);
+    else if constexpr (std::is_base_of_v<CoinTierPanel, Panel>)
+        return AddPanel<Panel>(category, name, FillCoinTier, items);
+    else
+        return AddPanel<Panel>(category, name, FillBasicTier, items);
+}
+
+template <typename Classes>
+struct MadeCategory {
+    GameObject* node;
+    typename Classes::Common* common;
+    typename Classes::Rare* rare;
+    typename Classes::Epic* epic;
+};
+
+// A category with its tabs and its three tier panels, the common tier shown.
+template <typename Classes>
+MadeCategory<Classes> BuildCategory(GameObject& body, GameObject& shop, bool boy, const CategoryPlan& plan) {
+    auto* tabs = Category<typename Classes::Tabs>(body, shop, boy, plan.name, plan.captions);
+    GameObject& node = tabs->gameObject();
+    auto* common = AddTier<typename Classes::Common>(node, boy, plan.tiers[0]);
+    auto* rare = AddTier<typename Classes::Rare>(node, boy, plan.tiers[1]);
+    auto* epic = AddTier<typename Classes::Epic>(node, boy, plan.tiers[2]);
+    Tiers(*tabs, *common, *rare, *epic);
+    return {&node, common, rare, epic};
+}
+
 template <bool Boy>
 Categories BuildCategories(GameObject& body, GameObject& shop, ShopManagerBase& m) {
     using S = Side<Boy>;
-    using namespace ShopPanelContent;
-    Categories made;
+    const auto dress = BuildCategory<typename S::Dress>(body, shop, Boy, kDress);
+    Siblings({dress.common, dress.rare, dress.epic});
+    m.dress_CommonShopePanel = dress.common;
+    m.dress_RareShopePanel = dress.rare;
+    m.dress_EpicShopePanel = dress.epic;
 
-    auto* dress = Category<typename S::DressTabs>(body, shop, Boy, "Dress_ShopManager", {"HOT", "TRENDY", "STAR"});
-    GameObject& d = dress->gameObject();
-    auto* dc = AddPanel<typename S::DressCommon>(d, Named(Boy, "Dress_CommonShopePanel"), FillCoinTier,
-                                                 Items{Item::Dress, Tier::Common, Boy});
-    auto* dr = AddPanel<typename S::DressRare>(d, Named(Boy, "Dress_RareShopePanel"), FillCoinTier,
-                                               Items{Item::Dress, Tier::Rare, Boy});
-    auto* de = AddPanel<typename S::DressEpic>(d, Named(Boy, "Dress_EpicShopePanel"), FillVideoTier,
-                                               Items{Item::Dress, Tier::Epic, Boy}, kEpicNeeds);
-    Tiers(*dress, *dc, *dr, *de);
-    Siblings({dc, dr, de});
-    m.dress_CommonShopePanel = dc;
-    m.dress_RareShopePanel = dr;
-    m.dress_EpicShopePanel = de;
-    made.dress = &d;
+    const auto hair = BuildCategory<typename S::Hair>(body, shop, Boy, kHair);
+    Siblings({hair.common, hair.epic});
+    m.hair_CommonShopePanel = hair.common;
+    m.hair_EpicShopePanel = hair.epic;
 
-    auto* hair = Category<typename S::HairTabs>(body, shop, Boy, "Hair_ShopManager", {"HOT", "TRENDY", "STAR"});
-    GameObject& h = hair->gameObject();
-    auto* hc = AddPanel<typename S::HairCommon>(h, Named(Boy, "Hair_CommonShopePanel"), FillCoinTier,
-                                                Items{Item::Hair, Tier::Common, Boy});
-    auto* hr = AddPanel<typename S::HairRare>(h, Named(Boy, "Hair_RareShopePanel"), FillBasicTier,
-                                              Items{Item::Hair, Tier::Rare, Boy});
-    auto* he = AddPanel<typename S::HairEpic>(h, Named(Boy, "Hair_EpicShopePanel"), FillVideoTier,
-                                              Items{Item::Hair, Tier::Epic, Boy}, kEpicNeeds);
-    Tiers(*hair, *hc, *hr, *he);
-    Siblings({hc, he});
-    m.hair_CommonShopePanel = hc;
-    m.hair_EpicShopePanel = he;
-    made.hair = &h;
-
-    auto* access =
-        Category<typename S::AccessTabs>(body, shop, Boy, "Access_ShopManager", {"SHOES", "HATS", "GLASSES"});
-    GameObject& a = access->gameObject();
-    auto* shoes = AddPanel<typename S::Shoes>(a, Named(Boy, "Access_Shoes"), FillVideoTier,
-                                              Items{Item::Shoes, Tier::Common, Boy}, kShoesNeeds);
-    auto* hats = AddPanel<typename S::Hats>(a, Named(Boy, "Access_Hats"), FillVideoTier,
-                                            Items{Item::Hat, Tier::Rare, Boy}, kHatsNeeds);
-    auto* glasses = AddPanel<typename S::Glasses>(a, Named(Boy, "Access_Glasses"), FillVideoTier,
-                                                  Items{Item::Glasses, Tier::Epic, Boy}, kEpicNeeds);
-    Tiers(*access, *shoes, *hats, *glasses);
-    m.access_Shoes = shoes;
-    m.access_Hats = hats;
-    m.access_Glasses = glasses;
-    made.access = &a;
-    return made;
+    const auto access = BuildCategory<typename S::Access>(body, shop, Boy, kAccess);
+    m.access_Shoes = access.common;
+    m.access_Hats = access.rare;
+    m.access_Glasses = access.epic;
+    return {dress.node, hair.node, access.node};
 }
 
 // One category tab of the banner: child 0 the indicator shown while its category is on show.
@@ -233,7 +263,7 @@ struct Half {
 };
 
 template <bool Boy>
-Half BuildHalf(GameObject& shop, InGameUI& ui, ShopManager& opener, ShopManagerBase& manager) {
+Half BuildHalf(GameObject& shop, InGameUI& ui, GameObject* start, ShopManager& opener, ShopManagerBase& manager) {
     GameObject* half = Node(shop, Boy ? "boy_ShopPanel" : "girl_ShopPanel", Fill());
     // The top stays see-through for the preview stage but takes the presses.
     Panel(*half, "stage", Band(ShopLayout::kBodyTop, 1.0f), Colors::clear, true);
@@ -252,8 +282,7 @@ Half BuildHalf(GameObject& shop, InGameUI& ui, ShopManager& opener, ShopManagerB
     engine::Button* close = ButtonWidget(*body, "OnShopCloseButtonPress", ShopLayout::RightColumnAt(-430), Colors::red,
                                          "CLOSE", UiBindings::Call(&opener, &ShopManager::OnShopCloseButtonPress), 24);
     close->onClick.AddListener(UiBindings::SetActive(&shop, false));
-    if (GameObject* start = ui.gameObject().Find("startScreen"))
-        close->onClick.AddListener(UiBindings::SetActive(start, true));
+    if (start) close->onClick.AddListener(UiBindings::SetActive(start, true));
 
     Layout bannerLayout = At({0.5f, ShopLayout::kBodyTop}, {ShopLayout::kBannerRight, 0.0f}, {100.0f, 300.0f});
     bannerLayout.pivot = {1.0f, 1.0f};
@@ -277,11 +306,8 @@ void WireGift(engine::GameObject* giftPanel, const ShopManagerBase& manager) {
 }
 
 // The start screen's SHOP button opens the shop in place of the start screen.
-void WireOpening(InGameUI& ui, GameObject& shop, ShopManager& girl, Boy_ShopManager& boy) {
-    GameObject* start = ui.gameObject().Find("startScreen");
-    GameObject* button = start ? start->Find("OnShopButtonPress") : nullptr;
-    engine::Button* open = button ? button->GetComponent<engine::Button>() : nullptr;
-    if (!open) return;
+void WireOpening(engine::Button* open, GameObject* start, GameObject& shop, ShopManager& girl, Boy_ShopManager& boy) {
+    if (!open || !start) return;
     open->onClick.AddListener(UiBindings::SetActive(&shop, true));
     open->onClick.AddListener(UiBindings::SetActive(start, false));
     open->onClick.AddListener(UiBindings::Call(&girl, &ShopManager::OnShopButtonPress));
@@ -292,14 +318,15 @@ void WireOpening(InGameUI& ui, GameObject& shop, ShopManager& girl, Boy_ShopMana
 
 void BuildShopSection(InterfaceContext& context) {
     InGameUI& ui = context.ui;
+    GameObject* start = context.Find(SectionLinks::startScreen);
     // The managers stay active so the character buttons and the gifts reach them.
     GameObject* holder = Node(context.canvas, "ShopManager", Fill());
     auto* girl = holder->AddComponent<ShopManager>();
     auto* boy = holder->AddComponent<Boy_ShopManager>();
     GameObject* shop = Node(*holder, "shop", Fill());
 
-    const Half girlHalf = BuildHalf<false>(*shop, ui, *girl, *girl);
-    const Half boyHalf = BuildHalf<true>(*shop, ui, *girl, *boy);
+    const Half girlHalf = BuildHalf<false>(*shop, ui, start, *girl, *girl);
+    const Half boyHalf = BuildHalf<true>(*shop, ui, start, *girl, *boy);
     girl->girl_ShopPanel = girlHalf.panel;
     girl->girl_bannerPanle = girlHalf.banner;
     girl->boy_ShopPanel = boyHalf.panel;
@@ -307,7 +334,8 @@ void BuildShopSection(InterfaceContext& context) {
     boyHalf.panel->SetActive(false);
     boyHalf.banner->SetActive(false);
     shop->SetActive(false);
-    WireOpening(ui, *shop, *girl, *boy);
+    WireOpening(context.resolve.Component<engine::Button>(context.canvas, SectionLinks::shopButton), start, *shop,
+                *girl, *boy);
     WireGift(ui.bonusItemUnlockPanel.get(), *girl);
     WireGift(ui.boy_bonusItemUnlockPanel.get(), *boy);
 }

@@ -5,6 +5,7 @@
 
 #include "content/models/ModelMaterials.h"
 #include "content/prefabs/scene/CameraPrefab.h"
+#include "content/prefabs/scene/LinkResolver.h"
 #include "content/prefabs/track/TrackItemPlaceholder.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
@@ -192,33 +193,14 @@ void BuildFloorTiles(GameObject& object, const TrackItem& item) {
     end->AddChild("endPoint");
 }
 
-// Links whichever of the three fly items stand under `container` so far.
-void LinkFlyItems(GameObject& container) {
-    TrajectoryScript* attack = nullptr;
-    flyenemy* enemy = nullptr;
-    GameObject* endPart = nullptr;
-    GameObject* endPoint = nullptr;
-    for (std::size_t i = 0; i < container.childCount(); ++i) {
-        GameObject* item = container.child(i);
-        if (auto* flight = item->GetComponent<TrajectoryScript>(); flight && !flight->isFly) attack = flight;
-        if (auto* found = item->GetComponent<flyenemy>()) enemy = found;
-        if (GameObject* tiles = item->Find("endPart")) endPart = tiles;
-        if (GameObject* point = item->Find("FlyEnd/endPoint")) endPoint = point;
-    }
-    TrajectoryScript* knockBack = enemy ? enemy->tS.get() : nullptr;
-    if (knockBack && endPoint) knockBack->targetPosition = endPoint;
-    if (!attack) return;
-    if (enemy) {
-        attack->fE = enemy;
-        attack->flyEnemyTrajectory = knockBack;
-        attack->targetPosition = enemy->gameObject().Find("hitPoint");
-    }
-    if (endPart) attack->endPart = endPart;
-    flyBarMeter* meter = attack->barCanvas ? attack->barCanvas->GetComponentInChildren<flyBarMeter>(true) : nullptr;
-    if (!meter) return;
-    if (endPoint) meter->endPoint = endPoint;
-    if (knockBack) meter->flyTS = knockBack;
-}
+// The fly items and their parts, as the placed items are named under the level's items.
+namespace FlyLinks {
+constexpr LinkPath launchZone{"launchZone", "launchZone"};
+constexpr LinkPath flyEnemy{"flyEnemy", "flyEnemy"};
+constexpr LinkPath hitPoint{"hitPoint", "flyEnemy/hitPoint"};
+constexpr LinkPath endPart{"endPart", "floorTiles/endPart"};
+constexpr LinkPath endPoint{"endPoint", "floorTiles/FlyEnd/endPoint"};
+}  // namespace FlyLinks
 
 }  // namespace
 
@@ -236,5 +218,25 @@ void DressFlyItem(GameObject& object, const TrackItem& item) {
         default:
             return;
     }
-    if (GameObject* container = object.parent()) LinkFlyItems(*container);
+}
+
+void LinkFlyItems(GameObject& items, LinkResolver& resolve) {
+    auto* attack = resolve.Component<TrajectoryScript>(items, FlyLinks::launchZone);
+    auto* enemy = resolve.Component<flyenemy>(items, FlyLinks::flyEnemy);
+    GameObject* hitPoint = resolve.Object(items, FlyLinks::hitPoint);
+    GameObject* endPart = resolve.Object(items, FlyLinks::endPart);
+    GameObject* endPoint = resolve.Object(items, FlyLinks::endPoint);
+    TrajectoryScript* knockBack = enemy ? enemy->tS.get() : nullptr;
+    if (knockBack) knockBack->targetPosition = endPoint;
+    if (!attack) return;
+    if (enemy) {
+        attack->fE = enemy;
+        attack->flyEnemyTrajectory = knockBack;
+        attack->targetPosition = hitPoint;
+    }
+    attack->endPart = endPart;
+    flyBarMeter* meter = attack->barCanvas ? attack->barCanvas->GetComponentInChildren<flyBarMeter>(true) : nullptr;
+    if (!meter) return;
+    meter->endPoint = endPoint;
+    meter->flyTS = knockBack;
 }

@@ -6,6 +6,7 @@
 #include "content/level/LevelGeometry.h"
 #include "content/level/TrackItemTypes.h"
 #include "content/models/ModelMaterials.h"
+#include "content/prefabs/track/FlyPrefabs.h"
 #include "content/prefabs/track/TrackItemPlaceholder.h"
 #include "content/prefabs/track/TrackItemPrefabs.h"
 #include "engine/graphics/MeshRenderer.h"
@@ -44,7 +45,7 @@ void BuildGround(engine::Scene& scene, const LevelDescription& level, float endZ
     if (endZ > from) AddGroundPiece(*ground, index, level.groundWidth, from, endZ);
 }
 
-void BuildFinish(engine::Scene& scene, const LevelDescription& level) {
+GameObject* BuildFinish(engine::Scene& scene, const LevelDescription& level) {
     GameObject* finish = scene.Create("Finish");
     finish->tag = "Finish";
     finish->transform.SetPosition({0.0f, 0.0f, level.finishZ});
@@ -55,6 +56,7 @@ void BuildFinish(engine::Scene& scene, const LevelDescription& level) {
     auto* band = finish->AddComponent<engine::MeshRenderer>();
     band->mesh = std::make_shared<const engine::Mesh>(engine::Primitives::Box({level.groundWidth, 0.02f, 1.0f}));
     band->SetSharedMaterial(ModelMaterials::FinishBand());
+    return finish;
 }
 
 engine::SplineTrack* BuildCentreLine(engine::Scene& scene, float startZ, float endZ) {
@@ -66,7 +68,8 @@ engine::SplineTrack* BuildCentreLine(engine::Scene& scene, float startZ, float e
 
 }  // namespace
 
-TrackRig BuildTrack(engine::Scene& scene, const LevelDescription& level, const LevelLayout& layout) {
+TrackRig BuildTrack(engine::Scene& scene, const LevelDescription& level, const LevelLayout& layout,
+                    LinkResolver& resolve) {
     TrackRig rig;
     // Without a run the line only holds the idle runner where it stands.
     const float lineStart = layout.hasRun ? 0.0f : layout.runnerStart.z;
@@ -80,7 +83,7 @@ TrackRig BuildTrack(engine::Scene& scene, const LevelDescription& level, const L
         return rig;
     }
     BuildGround(scene, level, layout.trackEnd);
-    if (level.kind() == LevelKind::normal && level.finishZ > 0.0f) BuildFinish(scene, level);
+    if (level.kind() == LevelKind::normal && level.finishZ > 0.0f) rig.finish = BuildFinish(scene, level);
 
     GameObject* others = scene.Create("TrackItems");
     TrackItemCounter counter;
@@ -90,5 +93,7 @@ TrackRig BuildTrack(engine::Scene& scene, const LevelDescription& level, const L
                                                                    : *others;
         if (GameObject* placed = BuildTrackItemPlaceholder(container, item, counter)) DressTrackItem(*placed, item);
     }
+    if (std::any_of(level.items.begin(), level.items.end(), [](const TrackItem& i) { return IsFlyLevelItem(i.type); }))
+        LinkFlyItems(*others, resolve);
     return rig;
 }

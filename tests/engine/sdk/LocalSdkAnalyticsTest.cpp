@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -78,10 +79,65 @@ TEST(LocalSdkAnalyticsTest, AnUnwritableFileWarnsOnceAndAnalyticsGoOnInMemory) {
     LogCapture log;
     LocalSdk sdk(Headless(), folder.path());
     for (int i = 1; i <= 3; ++i) sdk.LogEvent("missionStarted", AnalyticsParams().Add("missionID", i));
-    EXPECT_EQ(log.Count("analytics are kept in memory only"), 1);
+    EXPECT_EQ(log.Count("analytics are kept in memory"), 1);
     EXPECT_FALSE(sdk.analyticsFile().usable());
     ASSERT_EQ(sdk.analyticsEvents().size(), 3u);
     EXPECT_EQ(sdk.analyticsEvents()[2].params.IntValue("missionID"), 3);
+}
+
+// Writing fails for a while (a full disk, here /dev/full in the file's place), then works again:
+// the file is reopened and gets every line, in order, from the first one that failed.
+TEST(LocalSdkAnalyticsTest, AFileThatFailsIsReopenedAndGetsTheLinesThatWaited) {
+    if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full here";
+    struct Case {
+        const char* name;
+        std::function<void(const std::filesystem::path&)> breakFile;
+    };
+    const Case cases[] = {
+        {"writes fail", [](const auto& file) { std::filesystem::create_symlink("/dev/full", file); }},
+        {"opening fails", [](const auto& file) { std::filesystem::create_directory(file); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        sdktest::TempFolder folder;
+        const auto file = folder.path() / "analytics.jsonl";
+        c.breakFile(file);
+        LogCapture log;
+        LocalSdk sdk(Headless(), folder.path());
+        for (int id = 1; id <= 3; ++id) sdk.LogEvent("missionStarted", AnalyticsParams().Add("missionID", id));
+        EXPECT_FALSE(sdk.analyticsFile().usable());
+        EXPECT_EQ(sdk.analyticsFile().waitingLines(), 3u);
+        EXPECT_EQ(log.Count("analytics are kept in memory"), 1) << "one warning for the whole run of failures";
+
+        std::filesystem::remove(file);
+        // The torn end of a line from before: ours start on a line of their own.
+        std::ofstream(file, std::ios::binary) << R"({"type":"analytics","name":"cut sh)";
+        sdk.LogEvent("missionStarted", AnalyticsParams().Add("missionID", 4));
+        EXPECT_TRUE(sdk.analyticsFile().usable());
+        EXPECT_EQ(log.Count("is written again"), 1);
+        const std::vector<std::string> lines = ReadLines(file);
+        ASSERT_EQ(lines.size(), 5u);
+        for (std::size_t i = 1; i < lines.size(); ++i)
+            EXPECT_NE(lines[i].find("\"missionID\":" + std::to_string(i) + "}"), std::string::npos) << lines[i];
+    }
+}
+
+TEST(LocalSdkAnalyticsTest, LinesWaitingForTheFileAreBoundedOldestDroppedFirst) {
+    sdktest::TempFolder folder;
+    const auto file = folder.path() / "analytics.jsonl";
+    std::filesystem::create_directory(file);
+    LogCapture log;
+    LocalSdk sdk(Headless(), folder.path());
+    const int sent = static_cast<int>(AnalyticsFile::kMaxWaitingLines) + 10;
+    for (int id = 1; id <= sent; ++id) sdk.LogEvent("missionStarted", AnalyticsParams().Add("missionID", id));
+    EXPECT_EQ(sdk.analyticsFile().waitingLines(), AnalyticsFile::kMaxWaitingLines);
+
+    std::filesystem::remove(file);
+    sdk.LogEvent("missionStarted", AnalyticsParams().Add("missionID", sent + 1));
+    const std::vector<std::string> lines = ReadLines(file);
+    ASSERT_EQ(lines.size(), AnalyticsFile::kMaxWaitingLines);
+    EXPECT_NE(lines.front().find("\"missionID\":12}"), std::string::npos) << lines.front();
+    EXPECT_TRUE(log.Contains("11 older line(s) could not wait and were dropped"));
 }
 
 TEST(LocalSdkAnalyticsTest, NoDataFolderMeansMemoryOnlyWithoutWarnings) {

@@ -3,7 +3,7 @@
 #include "engine/core/SceneAccess.h"
 #include "game/shell/LevelLinks.h"
 #include "game/shell/PrefKeys.h"
-#include "tests/support/TestLevel.h"
+#include "tests/support/level/TestLevel.h"
 
 BarTestScene BarTestScene::Build(const BarTestSetup& setup) {
     TestLevelSetup kit;

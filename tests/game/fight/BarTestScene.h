@@ -8,7 +8,7 @@
 #include "game/fight/Player.h"
 #include "game/run/Gamemanager.h"
 #include "game/ui/InGameUI.h"
-#include "tests/support/TestLevel.h"
+#include "tests/support/level/TestLevel.h"
 
 struct BarTestSetup {
     float strength = 35.0f;  // stored as the player's strength before the interface reads it

@@ -2,7 +2,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/SceneAccess.h"
-#include "tests/support/TestLevel.h"
+#include "tests/support/level/TestLevel.h"
 
 EnemyTestLevel EnemyTestLevel::Build(const EnemyLevelSetup& setup) {
     TestLevelSetup kit;

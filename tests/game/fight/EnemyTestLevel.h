@@ -14,7 +14,7 @@
 #include "game/shell/Charactermanager.h"
 #include "game/shell/LevelLinks.h"
 #include "game/ui/InGameUI.h"
-#include "tests/support/TestLevel.h"
+#include "tests/support/level/TestLevel.h"
 
 // Settings of the small fight level the enemy tests play in.
 struct EnemyLevelSetup {

@@ -5,7 +5,7 @@
 #include "engine/core/SceneAccess.h"
 #include "game/fight/BarMeter.h"
 #include "game/shell/LevelLinks.h"
-#include "tests/support/TestLevel.h"
+#include "tests/support/level/TestLevel.h"
 
 using namespace engine;
 

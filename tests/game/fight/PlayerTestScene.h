@@ -13,7 +13,7 @@
 #include "game/shell/AudioManager.h"
 #include "game/shell/Charactermanager.h"
 #include "game/ui/InGameUI.h"
-#include "tests/support/TestLevel.h"
+#include "tests/support/level/TestLevel.h"
 
 // Settings of the fight the fighter tests play.
 struct PlayerFightSetup {

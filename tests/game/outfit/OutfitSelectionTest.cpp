@@ -207,6 +207,39 @@ TEST_F(OutfitSelection, ALockedStoredSelectionFallsBackToTheDefault) {
     }
 }
 
+TEST_F(OutfitSelection, AHairMarkerWithoutAWornHatFallsBackToTheDefaultStyle) {
+    struct Case {
+        const char* name;
+        const char* hatType;
+        bool hatUnlocked;
+        Worn worn;
+        const char* hairType;
+        const char* hatTypeAfter;
+    };
+    const Worn defaultHair{"common0", 0, -1, -1, -1, -1};
+    const Worn hatOnly{"common0", -1, -1, 2, -1, -1};
+    for (const Case& c : {Case{"lockedHat", "rare", false, defaultHair, "common", "hairsAreUsing"},
+                          Case{"noHatAtAll", "nothing", false, defaultHair, "common", "hairsAreUsing"},
+                          Case{"ownedHat", "rare", true, hatOnly, "hatsAreUsing", "rare"}}) {
+        SCOPED_TRACE(c.name);
+        for (const char* prefix : {"", "Boy_"}) {
+            const std::string p = prefix;
+            world->store().SetString(p + "hair_selectionType", "hatsAreUsing");
+            world->store().SetInt(p + "hair_savedCharacter", 3);
+            world->store().SetString(p + "Access_selectionType_Hats", c.hatType);
+            world->store().SetInt(p + "Access_savedCharacter_Hats", 2);
+            world->store().SetInt(p + "Access_Hats2", c.hatUnlocked ? 2 : -1);
+        }
+        Reload();
+        for (const Side* side : {&kGirl, &kBoy}) {
+            SCOPED_TRACE(side->prefix);
+            ExpectWorn(*side, c.worn);
+            EXPECT_EQ(world->store().GetString(side->prefix + "hair_selectionType", ""), c.hairType);
+            EXPECT_EQ(world->store().GetString(side->prefix + "Access_selectionType_Hats", ""), c.hatTypeAfter);
+        }
+    }
+}
+
 TEST_F(OutfitSelection, GirlShoesSwitchOffTheBareFeetOfHerThreeModels) {
     UnlockEverything(world->store());
     world->Step(2);

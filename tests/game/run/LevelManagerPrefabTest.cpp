@@ -5,7 +5,6 @@
 #include <cmath>
 #include <string>
 
-#include "content/level/SceneIndices.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/camera/ImpulseSource.h"
 #include "engine/camera/VirtualCamera.h"
@@ -18,6 +17,7 @@
 #include "game/run/Gamemanager.h"
 #include "game/run/Walking_Player.h"
 #include "game/shell/PrefKeys.h"
+#include "game/shell/SceneIndices.h"
 #include "tests/support/TestWorld.h"
 
 using namespace engine;

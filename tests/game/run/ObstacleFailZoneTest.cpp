@@ -92,10 +92,11 @@ TEST(ObstacleFailZone, ARunnerFallingThroughAnOpeningReachesTheZoneBelowIt) {
     ASSERT_TRUE(loaded.ok()) << loaded.error;
     const auto openings = GroundOpenings(*loaded.level);
     ASSERT_FALSE(openings.empty());
-    std::vector<TrackItem> zones;
+    // The pads open the ground after them; the zones lie below.
+    std::vector<TrackItem> padsAndZones;
     for (const TrackItem& item : loaded.level->items)
-        if (item.type == TrackItemType::failZone) zones.push_back(item);
-    auto s = ObstacleScene::Build(zones, 50.0f, /*gravity=*/true);
+        if (item.type == TrackItemType::failZone || item.type == TrackItemType::jumpPad) padsAndZones.push_back(item);
+    auto s = ObstacleScene::Build(padsAndZones, 50.0f, /*gravity=*/true);
     const float z = (openings[0].startZ + openings[0].endZ) * 0.5f;
     s.body->gameObject().transform.SetPosition({1.9f, 0.0f, z});
     s.world->StepSeconds(2.0f);

@@ -28,7 +28,7 @@ TEST(ObstacleFan, TakesItsDirectionAndPowerFromTheLevel) {
 struct FanCase {
     const char* name;
     FanDirection move;
-    float expectedVelocityX;  // power 5 on the 1 kg body
+    float expectedImpulseX;  // power 5
 };
 
 class ObstacleFanPush : public testing::TestWithParam<FanCase> {};
@@ -37,7 +37,7 @@ TEST_P(ObstacleFanPush, PushesTheRunnerSidewaysAlongTheWorldAxis) {
     auto s = FanScene(GetParam().move, 5.0f);
     s.body->gameObject().transform.SetPosition(kFanAt);
     s.world->Step(2);
-    EXPECT_NEAR(s.body->velocity().x, GetParam().expectedVelocityX, 0.05f);
+    EXPECT_NEAR(s.body->velocity().x, GetParam().expectedImpulseX / s.body->mass(), 0.05f);
     EXPECT_NEAR(s.body->velocity().y, 0.0f, 1e-4f);
     EXPECT_NEAR(s.body->velocity().z, 0.0f, 1e-4f);
 }

@@ -30,7 +30,8 @@ TEST(ObstacleJumpPad, ABigJumpPadLaunchesWithItsSoundsAndCamera) {
 
 TEST(ObstacleJumpPad, ABigJumpDimsTheSunAndBringsItBack) {
     auto s = ObstacleScene::Build({Pad(TrackItemType::jumpPad, 10.0f)});
-    auto* sun = s.world->scene().Create("Directional Light")->AddComponent<engine::Light>();
+    auto* sun = s.world->Find("Directional Light")->GetComponent<engine::Light>();
+    ASSERT_FLOAT_EQ(sun->intensity, 1.0f);
     s.MoveRunner({0.0f, 0.0f, 10.0f});
     float dimmest = sun->intensity;
     for (int frame = 0; frame < 240; ++frame) {
@@ -77,7 +78,7 @@ TEST(ObstacleBouncePad, ABounceHopsTheRunnerWithoutFingerControl) {
     auto s = ObstacleScene::Build({pad});
     s.MoveRunner({0.0f, 0.0f, 10.0f});
     EXPECT_TRUE(s.runner->stopmovementcontrol);
-    EXPECT_NEAR(s.body->velocity().y, 6.0f, 0.05f) << "an impulse of jumpForce on a 1 kg body, from rest";
+    EXPECT_NEAR(s.body->velocity().y, 6.0f / s.body->mass(), 0.05f) << "an impulse of jumpForce, from rest";
     EXPECT_EQ(s.runnerAnim->log().Count(engine::AnimatorLogKind::Trigger, "rotate"), 1);
     EXPECT_TRUE(s.Sound("smalljump").isPlaying());
     EXPECT_EQ(s.world->log().Count("Bounce!"), 1);

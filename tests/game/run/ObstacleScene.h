@@ -16,11 +16,10 @@
 #include "game/ui/InGameUI.h"
 #include "tests/support/TestWorld.h"
 
-// A hand-built stretch of track for the obstacle tests: the main camera, the sound player with
-// every obstacle sound, a switched-off interface holding the health display and the two run
-// panels, a runner tagged "WalkingPlayer" (a Walking_Player kept out of the frame loop, on a
-// weightless dynamic body that the tests move through the triggers) and the given track items,
-// each built by the level scene's own placeholder and item prefabs.
+// A normal test level holding the given track items (tests/support/level), on its start screen,
+// with the real runner left to the tests: its own component is off after the level's start (its
+// methods still run when called), so nothing but a test moves it. It floats unless asked to fall,
+// and the tests teleport it through the items' volumes.
 struct ObstacleScene {
     std::unique_ptr<TestWorld> world;
     Walking_Player* runner = nullptr;
@@ -38,7 +37,8 @@ struct ObstacleScene {
 
     static constexpr glm::vec3 away{0.0f, 0.0f, -20.0f};  // far from every item
 
-    // The runner starts at `away`; the health display shows `startHealth`.
+    // The runner starts at `away`; its health value, body value and the health display show
+    // `startHealth`.
     static ObstacleScene Build(std::vector<TrackItem> trackItems, float startHealth = 50.0f, bool gravity = false);
 
     // Teleports the runner's feet to `position` and runs three frames: two physics steps, so an entered

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "game/shell/Charactermanager.h"
 #include "tests/game/run/RunnerTestScene.h"
 
 namespace {
@@ -121,9 +120,6 @@ TEST_P(RunnerBlendTest, TheFatShapeFollowsTheBodyValue) {
     options.storedExtraHealth = c.storedExtra;
     options.startValue = c.body;
     auto scene = RunnerTestScene::Build(options);
-    // The runner's own scene has no character switch: give it one that says which body shows.
-    Charactermanager::Instance = scene.world->scene().Create("switch")->AddComponent<Charactermanager>();
-    Charactermanager::Instance->isMale = c.gender == 1;
     scene.world->Step(1);
     EXPECT_NEAR(scene.mesh->GetBlendShapeWeight(0), c.weight, 1e-3f);
 }

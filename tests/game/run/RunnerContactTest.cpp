@@ -51,7 +51,7 @@ TEST(RunnerFinishTest, TheHandOverRunsOnceAndGivesTheFightTheBodyValue) {
     RunnerTestScene::Options options;
     options.startValue = 60.0f;
     auto scene = RunnerTestScene::Build(options);
-    engine::BoxCollider* finish = MakeTrigger(scene.world->scene(), "Finish", "Finish", 10.0f);
+    auto* finish = scene.world->Find("Finish")->GetComponent<engine::BoxCollider>();
     scene.runner->playersliderValue = 40.0f;  // the body value, not the health value, goes on
     scene.world->Step(1);
 
@@ -71,8 +71,7 @@ TEST(RunnerFinishTest, TheHandOverRunsOnceAndGivesTheFightTheBodyValue) {
 }
 
 TEST(RunnerFinishTest, WalkingIntoTheFinishLineHandsOver) {
-    auto scene = RunnerTestScene::Build();
-    MakeTrigger(scene.world->scene(), "Finish", "Finish", 8.0f);
+    auto scene = RunnerTestScene::Build({.trackLength = 10.0f});
     scene.StartRun();
     scene.world->Press(270.0f, 480.0f);
     scene.world->StepSeconds(1.5f);

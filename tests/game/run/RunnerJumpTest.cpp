@@ -34,11 +34,11 @@ TEST_P(RunnerBigJumpTest, ForceCostAndTimeScaleFollowTheHealthDisplay) {
     EXPECT_TRUE(scene.runner->isJump);
     EXPECT_TRUE(scene.runner->stopmovementcontrol);
 
-    // The impulse comes 0.15 s later; the body has mass 1, so it leaves at `force` m/s.
+    // The impulse comes 0.15 s later, so the body leaves at `force` over its mass.
     scene.world->StepSeconds(0.1f);  // 0.15 s of game time at 1.5
     scene.world->Step(1);
     EXPECT_TRUE(scene.runner->isJump) << "the pad under the feet is not a landing";
-    EXPECT_NEAR(scene.body->velocity().y, c.force, 1.0f);
+    EXPECT_NEAR(scene.body->velocity().y, c.force / scene.body->mass(), 1.0f);
     ASSERT_TRUE(scene.runner->FlameThrow);
     EXPECT_TRUE(scene.runner->FlameThrow->activeSelf());
 
@@ -48,7 +48,8 @@ TEST_P(RunnerBigJumpTest, ForceCostAndTimeScaleFollowTheHealthDisplay) {
     EXPECT_TRUE(scene.runner->isJump);
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.5f);
     if (c.descends) {
-        scene.world->StepSeconds(0.4f);
+        // 0.2 s to the descent at the quick time, then a few frames: the weakest jump lands soon after.
+        scene.world->StepSeconds(0.25f);
         EXPECT_TRUE(scene.runner->inDescent());
         EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
         EXPECT_FALSE(scene.runner->FlameThrow->activeSelf());
@@ -61,7 +62,7 @@ TEST_P(RunnerBigJumpTest, ForceCostAndTimeScaleFollowTheHealthDisplay) {
     EXPECT_FALSE(scene.runner->stopmovementcontrol);
     EXPECT_FALSE(scene.runner->inDescent());
     EXPECT_FALSE(scene.runner->FlameThrow->activeSelf());
-    EXPECT_TRUE(scene.world->log().Contains("touchedGround Is : Ground"));
+    EXPECT_TRUE(scene.world->log().Contains("touchedGround Is : ground"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Displays, RunnerBigJumpTest,
@@ -122,7 +123,7 @@ TEST(RunnerSmallJumpTest, HopsAndHandsControlBackAfterTheDelay) {
     EXPECT_TRUE(scene.runner->stopmovementcontrol);
     EXPECT_TRUE(scene.animator->GetTrigger("smalljump"));
     scene.world->StepSeconds(0.32f);
-    EXPECT_GT(scene.body->velocity().y, 3.0f);
+    EXPECT_GT(scene.body->velocity().y, 3.0f / scene.body->mass()) << "5 up, less what gravity took since";
     scene.world->StepSeconds(1.0f);
     EXPECT_FALSE(scene.runner->stopPlayer);
     EXPECT_FALSE(scene.runner->stopmovementcontrol);
@@ -134,7 +135,8 @@ TEST(RunnerFanTest, PushesAlongTheWorldsSideAxis) {
         auto scene = RunnerTestScene::Build();
         scene.runner->FanMove(right, 3.0f);
         scene.world->Step(1);
-        EXPECT_NEAR(scene.body->velocity().x, right ? 3.0f : -3.0f, 0.3f) << (right ? "right" : "left");
+        const float speed = 3.0f / scene.body->mass();
+        EXPECT_NEAR(scene.body->velocity().x, right ? speed : -speed, 0.3f) << (right ? "right" : "left");
     }
 }
 

@@ -18,7 +18,7 @@ TEST(RunnerSteeringTest, WaitsUntilTheRunIsStarted) {
     scene.world->Step(20);
     EXPECT_FALSE(scene.runner->startRun);
     EXPECT_NEAR(scene.x(), 0.0f, 1e-5f);
-    EXPECT_FLOAT_EQ(scene.z(), 2.0f);
+    EXPECT_NEAR(scene.z(), RunnerTestScene::startZ, 1e-3f) << "only settling on the ground";
     EXPECT_FALSE(scene.follower->enabled());
 }
 
@@ -32,7 +32,7 @@ TEST(RunnerSteeringTest, TheSixthHeldFrameAppliesTheWholeDragSinceThePress) {
     scene.world->MoveTo(kStartX + 100.0f, kY);
     scene.world->Step(3);  // frames 2 to 5 of the hold delay
     EXPECT_NEAR(scene.x(), 0.0f, 1e-5f);
-    EXPECT_GT(scene.z(), 2.0f) << "walking starts at once";
+    EXPECT_GT(scene.z(), RunnerTestScene::startZ) << "walking starts at once";
     scene.world->Step(1);
     EXPECT_NEAR(scene.x(), SteerStep(100.0f), 1e-5f);
     // From then on each frame steers by its own drag only.
@@ -51,12 +51,12 @@ TEST(RunnerSteeringTest, AShortTapWalksButNeverSteers) {
     scene.world->Release();
     scene.world->Step(1);
     EXPECT_NEAR(scene.x(), 0.0f, 1e-5f);
-    EXPECT_GT(scene.z(), 2.0f);
+    EXPECT_GT(scene.z(), RunnerTestScene::startZ);
     EXPECT_FALSE(scene.runner->startedMove);
     EXPECT_FALSE(scene.follower->enabled()) << "lifting the finger stands the runner";
     const float stoodAt = scene.z();
     scene.world->Step(5);
-    EXPECT_FLOAT_EQ(scene.z(), stoodAt);
+    EXPECT_NEAR(scene.z(), stoodAt, 1e-4f) << "only settling on the ground";
     EXPECT_FLOAT_EQ(scene.runner->holdDelayLeft(), Walking_Player::holdDelay) << "the delay starts over";
 }
 

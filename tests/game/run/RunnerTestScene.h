@@ -4,7 +4,6 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/graphics/SkinnedMesh.h"
-#include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/track/SplineFollower.h"
 #include "engine/ui/Slider.h"
@@ -14,8 +13,8 @@
 #include "game/ui/InGameUI.h"
 #include "tests/support/TestWorld.h"
 
-// A flat 200 m track with the runner at z 2 on it, the interface's health display, the level
-// manager and the fighter: what the runner talks to, without the rest of a level.
+// A normal test level with a long empty track (tests/support/level): the real runner with what
+// it talks to, standing at its start on the start screen.
 struct RunnerTestScene {
     struct Options {
         int storedHealth = 100;
@@ -23,16 +22,18 @@ struct RunnerTestScene {
         int gender = 0;
         float startValue = 20.0f;  // body value, health value and health display
         const char* groundTag = "Untagged";
+        float trackLength = 200.0f;  // the finish line stands 2 m before its end
     };
+
+    static constexpr float startZ = 1.0f;  // where every level's runner starts
 
     std::unique_ptr<TestWorld> world;
     Walking_Player* runner = nullptr;
     engine::Rigidbody* body = nullptr;
     engine::SplineFollower* follower = nullptr;
-    engine::Animator* animator = nullptr;
-    engine::SkinnedMesh* mesh = nullptr;
-    engine::GameObject* model = nullptr;  // the runner's first child, which a pole tilts
-    engine::GameObject* ground = nullptr;
+    engine::Animator* animator = nullptr;  // the shown character's
+    engine::SkinnedMesh* mesh = nullptr;   // the shown character's body
+    engine::GameObject* model = nullptr;   // the runner's first child, which a pole tilts
     InGameUI* ui = nullptr;
     Gamemanager* manager = nullptr;
     Player* fighter = nullptr;
@@ -40,7 +41,7 @@ struct RunnerTestScene {
     static RunnerTestScene Build(const Options& options);
     static RunnerTestScene Build() { return Build(Options{}); }
 
-    // Starts the run from the interface and waits until it is live.
+    // Starts the run from the start screen's button and waits until it is live.
     void StartRun();
     float x() const { return runner->transform().position().x; }
     float z() const { return runner->transform().position().z; }

@@ -3,7 +3,7 @@
 #include <variant>
 
 #include "engine/core/Scene.h"
-#include "tests/support/TestLevel.h"
+#include "tests/support/level/TestLevel.h"
 
 using namespace engine;
 

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "content/level/SceneIndices.h"
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Slider.h"
 #include "game/shell/LoadScene.h"
 #include "game/shell/MainMenu.h"
 #include "game/shell/PrefKeys.h"
+#include "game/shell/SceneIndices.h"
 #include "tests/support/TestWorld.h"
 
 using namespace engine;

@@ -14,9 +14,9 @@
 // keep a count of their own that never reaches it.
 namespace {
 
-int RareHairUnlocks(engine::SettingsStore& store) {
+int RareHairUnlocks(engine::SettingsStore& store, const std::string& prefix = "") {
     int n = 0;
-    for (int i = 0; i < 6; ++i) n += store.GetInt("Hair_RareUnLocked" + std::to_string(i), -1) == i;
+    for (int i = 0; i < 6; ++i) n += store.GetInt(prefix + "Hair_RareUnLocked" + std::to_string(i), -1) == i;
     return n;
 }
 
@@ -69,6 +69,42 @@ TEST(ShopBasicPanel, TheRareHairTierChargesTheSharedBalanceOnly) {
         InGameUI::instance->coins += 1000;
         rare->OnRandomUnlock_Video_ButtonPress();  // this tier pays nothing without a video
         EXPECT_EQ(shop.Coins(), c.coinsAfter + 1000);
+    }
+}
+
+TEST(ShopBasicPanel, AnOwnedRareHairStyleLooksOwnedLikeTheCoinTiers) {
+    struct Case {
+        const char* name;
+        int gender;
+        bool boughtNow;  // else owned from the store
+    };
+    for (const Case& c : {Case{"girlStored", 0, false}, Case{"girlBought", 0, true}, Case{"boyStored", 1, false},
+                          Case{"boyBought", 1, true}}) {
+        SCOPED_TRACE(c.name);
+        const std::string prefix = c.gender ? "Boy_" : "";
+        ShopTestLevel shop([&](engine::SettingsStore& s) {
+            s.SetInt("genders", c.gender);
+            s.SetInt("coins", 500);
+            if (!c.boughtNow) s.SetInt(prefix + "Hair_RareUnLocked2", 2);
+        });
+        ASSERT_TRUE(shop.Press("hairButton"));
+        ASSERT_TRUE(shop.Press("OnRareButtonPress"));
+        if (c.boughtNow) {
+            ASSERT_TRUE(shop.Press("OnRandomUnlock_Coins_ButtonPress"));
+            shop.FinishFlash();
+        }
+        const ShopPanel* panel = c.gender ? static_cast<const ShopPanel*>(shop.Find<Boy_Hair_RareShopePanel>())
+                                          : shop.Find<Hair_RareShopePanel>();
+        ASSERT_NE(panel, nullptr);
+        ASSERT_EQ(RareHairUnlocks(shop.store(), prefix), 1);
+        for (int i = 0; i < panel->SlotCount(); ++i) {
+            SCOPED_TRACE(i);
+            const engine::GameObject* slot = panel->Slot(i);
+            const bool owned = panel->IsUnlocked(i);
+            EXPECT_EQ(slot->child(0)->activeSelf(), !owned) << "the lock cover";
+            EXPECT_EQ(slot->child(1)->activeSelf(), owned) << "the icon";
+            EXPECT_EQ(slot->GetComponent<engine::Button>()->interactable, owned);
+        }
     }
 }
 

@@ -202,3 +202,57 @@ TEST(ShopCoinTier, HairCommonPurchaseUsesItsOwnKeys) {
     EXPECT_EQ(shop.store().GetInt("hairSelected_", 0), index);
     EXPECT_EQ(shop.store().GetInt("hairEpicSelected_", 0), -1);
 }
+
+TEST(ShopCoinTier, AVideoThatEndsAfterThePanelWasLeftStillUnlocksAndShowsWhenItOpens) {
+    using Panel = CoinTierPanel* (*)(ShopTestLevel&);
+    struct Case {
+        const char* name;
+        int gender;
+        const char* category;  // the shop's category button; empty: dresses, shown first
+        Panel panel;
+        const char* leave;  // how the panel is left while the video plays
+    };
+    const Panel girlDress = [](ShopTestLevel& s) -> CoinTierPanel* { return s.Find<Dress_CommonShopePanel>(); };
+    const Panel girlHair = [](ShopTestLevel& s) -> CoinTierPanel* { return s.Find<Hair_CommonShopePanel>(); };
+    const Panel boyDress = [](ShopTestLevel& s) -> CoinTierPanel* { return s.Find<Boy_Dress_CommonShopePanel>(); };
+    const Panel boyHair = [](ShopTestLevel& s) -> CoinTierPanel* { return s.Find<Boy_Hair_CommonShopePanel>(); };
+    const char* close = "OnShopCloseButtonPress";
+    for (const Case& c :
+         {Case{"girlDressClosed", 0, "", girlDress, close}, Case{"girlHairClosed", 0, "hairButton", girlHair, close},
+          Case{"boyDressClosed", 1, "", boyDress, close}, Case{"boyHairClosed", 1, "hairButton", boyHair, close},
+          Case{"girlDressOtherTier", 0, "", girlDress, "OnRareButtonPress"},
+          Case{"boyHairOtherTier", 1, "hairButton", boyHair, "OnEpicButtonPress"}}) {
+        SCOPED_TRACE(c.name);
+        ShopTestLevel shop([&](engine::SettingsStore& s) { s.SetInt("genders", c.gender); });
+        const auto openCategory = [&] { return !*c.category || shop.Press(c.category); };
+        ASSERT_TRUE(openCategory());
+        shop.sdk().HoldRewardedResults(true);
+        ASSERT_TRUE(shop.Press("OnRandomUnlock_Video_ButtonPress"));
+        ASSERT_TRUE(shop.Press(c.leave));
+        shop.sdk().DeliverPending();
+        shop.world().Step(2);
+
+        const auto unlocks = shop.Events("skinUnlocked");
+        ASSERT_EQ(unlocks.size(), 1u) << "a video watched to the end pays";
+        EXPECT_EQ(unlocks[0]->params.StringValue("purchaseType"), "Rv");
+        const std::vector<std::string> names = shop.sdk().EventNames();
+        ASSERT_GE(names.size(), 2u);
+        EXPECT_EQ(names[names.size() - 2], "rvWatched");
+        EXPECT_EQ(names.back(), "skinUnlocked");
+        const int index = unlocks[0]->params.IntValue("indexNumber").value_or(0) - 1;
+        CoinTierPanel* panel = c.panel(shop);
+        ASSERT_NE(panel, nullptr);
+        ASSERT_GT(index, 0);
+        EXPECT_TRUE(panel->IsUnlocked(index));
+
+        if (c.leave == close) {
+            ASSERT_TRUE(shop.Press("OnShopButtonPress"));
+        }
+        ASSERT_TRUE(openCategory());
+        ASSERT_TRUE(shop.Press("OnCommonButtonPress"));
+        ASSERT_TRUE(panel->gameObject().activeInHierarchy());
+        EXPECT_FALSE(ShopSlots::Child(panel->Slot(index), 0)->activeSelf()) << "the lock cover is gone";
+        EXPECT_TRUE(ShopSlots::Child(panel->Slot(index), 1)->activeSelf()) << "the icon shows";
+        EXPECT_TRUE(BorderGreen(*panel, index)) << "the new item is the selected one";
+    }
+}

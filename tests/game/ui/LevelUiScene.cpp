@@ -2,7 +2,7 @@
 
 #include "engine/core/SceneAccess.h"
 #include "game/shell/LevelLinks.h"
-#include "tests/support/TestLevel.h"
+#include "tests/support/level/TestLevel.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "game/run/Walking_Player.h"
 #include "game/shell/Charactermanager.h"
 #include "game/ui/InGameUI.h"
-#include "tests/support/TestLevel.h"
+#include "tests/support/level/TestLevel.h"
 
 // Settings of the level the interface tests play.
 struct LevelUiSetup {

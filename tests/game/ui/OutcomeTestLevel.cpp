@@ -1,7 +1,7 @@
 #include "tests/game/ui/OutcomeTestLevel.h"
 
 #include "game/fight/FightLinks.h"
-#include "tests/support/TestLevel.h"
+#include "tests/support/level/TestLevel.h"
 
 namespace {
 

@@ -2,6 +2,7 @@
 // into the interface, and swapping cleanly between the coin and the video look.
 #include <gtest/gtest.h>
 
+#include "content/prefabs/scene/LinkResolver.h"
 #include "content/prefabs/screens/LevelInterfacePrefab.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/Scene.h"
@@ -36,7 +37,8 @@ InterfaceWorld Build(int coins) {
     w.world = TestWorld::WithScene([&](engine::Scene& s) {
         engine::Prefs::SetInt(PrefKeys::coins, coins);
         engine::Prefs::SetInt(PrefKeys::healthcoin, 100);
-        w.ui = BuildLevelInterface(s, InterfaceLinks{});
+        LinkResolver resolve;
+        w.ui = BuildLevelInterface(s, InterfaceLinks{}, resolve);
     });
     w.world->Step();
     return w;

@@ -6,7 +6,7 @@
 #include "engine/core/SceneAccess.h"
 #include "engine/ui/Text.h"
 #include "game/fight/Player.h"
-#include "tests/support/TestLevel.h"
+#include "tests/support/level/TestLevel.h"
 
 using namespace engine;
 

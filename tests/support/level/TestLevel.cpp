@@ -1,8 +1,9 @@
-#include "tests/support/TestLevel.h"
+#include "tests/support/level/TestLevel.h"
 
 #include <stdexcept>
 
 #include "content/LevelScene.h"
+#include "content/prefabs/track/TrackItemPlaceholder.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneAccess.h"
 #include "game/fight/Enemy.h"
@@ -76,6 +77,22 @@ void BuildTestLevel(engine::Scene& scene, const TestLevelSetup& setup) {
     if (!setup.withServices)
         for (const char* name : {"admanager", "pluginScript", "BackgroundController"}) TakeOut(scene.FindByName(name));
     if (setup.afterBuild) setup.afterBuild(scene);
+}
+
+std::vector<engine::GameObject*> PlacedTrackItems(const engine::Scene& scene, const std::vector<TrackItem>& items) {
+    // The build names each item by its type and count; the track keeps it under one of these.
+    const engine::GameObject* containers[] = {scene.FindByName("BurgerParent"), scene.FindByName("CucumberParent"),
+                                              scene.FindByName("TrackItems")};
+    TrackItemCounter counter;
+    std::vector<engine::GameObject*> placed;
+    for (const TrackItem& item : items) {
+        const std::string name = counter.NextName(item.type);
+        engine::GameObject* found = nullptr;
+        for (const engine::GameObject* container : containers)
+            if (container && !found) found = container->Find(name);
+        placed.push_back(found);
+    }
+    return placed;
 }
 
 engine::BuildList TestLevelBuildList(const TestLevelSetup& setup) {

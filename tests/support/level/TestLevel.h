@@ -9,6 +9,7 @@
 #include "content/level/LevelDescription.h"
 #include "engine/core/BuildList.h"
 #include "engine/core/Scene.h"
+#include "game/shell/SceneIndices.h"
 #include "tests/support/TestWorld.h"
 
 class AudioManager;
@@ -46,6 +47,10 @@ void BuildTestLevel(engine::Scene& scene, const TestLevelSetup& setup);
 // Every level index (2 to 30) holding this level, so Next and Retry load real indices.
 engine::BuildList TestLevelBuildList(const TestLevelSetup& setup);
 
+// The objects a build of the level placed for `items` (its setup's), in their order; null for an
+// item that placed nothing.
+std::vector<engine::GameObject*> PlacedTrackItems(const engine::Scene& scene, const std::vector<TrackItem>& items);
+
 // The level's main pieces, taken through its links (after a boot, or again after a reload).
 struct LevelPieces {
     InGameUI* ui = nullptr;
@@ -66,8 +71,8 @@ std::unique_ptr<TestWorld> BootTestLevel(const TestLevelSetup& setup, int scene 
 // step). The pieces are the level's links, so after a reload they are the new scene's.
 class TestLevel {
 public:
-    static constexpr int firstScene = 2;
-    static constexpr int lastScene = 30;
+    static constexpr int firstScene = SceneIndices::firstLevel;
+    static constexpr int lastScene = SceneIndices::lastLevel;
 
     explicit TestLevel(const TestLevelSetup& setup = {}, int scene = firstScene);
 
