@@ -3,6 +3,7 @@
 // the browser, until the run is over.
 #include <emscripten.h>
 
+#include <iostream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -67,7 +68,7 @@ int main(int argc, char** argv) {
     ParseResult parsed = ParseOptions(std::vector<std::string>(argv + 1, argv + argc));
     if (!parsed.error.empty()) return Refuse(parsed.error);
     if (parsed.options.help || parsed.options.version) {
-        std::puts(parsed.options.help ? UsageText() : "bellybash " BELLYBASH_VERSION);
+        std::cout << (parsed.options.help ? std::string(UsageText()) : "bellybash " BELLYBASH_VERSION "\n");
         PageBridge::GameEnded(0);
         return 0;
     }
