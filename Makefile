@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc)
 
 
-.PHONY: all build debug asan play test test-asan bench bench-window bench-all soak fuzz deps format format-check clean install package web serve-web test-web bench-web
+.PHONY: all build debug asan play test test-asan bench bench-window bench-all soak fuzz fuzz-build deps format format-check clean install package web serve-web test-web bench-web
 
 all: build
 
@@ -60,10 +60,17 @@ bench-all: deps build
 soak: deps build
 	bash scripts/soak.sh build/release/bellybash
 
-# The level-file and input-script fuzz targets, FUZZ_SECONDS (default 60) each, under clang's libFuzzer.
+# The level-file, input-script and recording fuzz targets, FUZZ_SECONDS (default 60) each, under
+# clang's libFuzzer; they link the game's own libraries, built by clang in build/fuzz.
 fuzz:
 	@bash scripts/install-deps.sh fuzz
-	bash scripts/fuzz.sh
+	JOBS=$(JOBS) bash scripts/fuzz.sh
+
+# The fuzz targets built and not run: CI builds them wherever clang is present.
+fuzz-build:
+	@bash scripts/install-deps.sh fuzz
+	cmake --preset fuzz
+	cmake --build --preset fuzz -j $(JOBS)
 
 # Installs the release build under PREFIX (default /usr/local); DESTDIR stages it elsewhere.
 PREFIX ?= /usr/local

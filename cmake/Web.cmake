@@ -29,9 +29,8 @@ include_directories(SYSTEM ${WEB_SYSTEM_HEADERS} ${WEB_SYSTEM_HEADERS}/stb ${BEL
 # -I, not -isystem: emcc puts its old SDL 1 headers among the system ones, ahead of these.
 include_directories(${BELLYBASH_WEB_SDL2}/include/SDL2)
 add_compile_definitions(BELLYBASH_VERSION="${PROJECT_VERSION}" BELLYBASH_CONTENT_DIR="/content")
-# Coroutines come from the library's experimental header; clang warns about that name only. GCC's
-# -Wconversion, which the desktop builds with, leaves out the signedness changes clang's includes.
-add_compile_options(-Wno-deprecated-experimental-coroutine -Wno-sign-conversion -fwasm-exceptions -Oz -flto)
+# Coroutines come from the library's experimental header; clang warns about that name only.
+add_compile_options(-Wno-deprecated-experimental-coroutine -fwasm-exceptions -Oz -flto)
 
 bellybash_glob(WEB_ENGINE_SOURCES engine/*/*.cpp)
 # The desktop's child processes: in a page the launcher of web pages is the browser (app/web/browser).

@@ -1,25 +1,13 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer targets with the distribution's clang and runs each for FUZZ_SECONDS
-# (default 60) on a scratch copy of its seed corpus. Fails on the first crash, leak or hang.
+# Builds the libFuzzer targets (the fuzz preset: clang, the game's own libraries built for the
+# fuzzer) and runs each for FUZZ_SECONDS (default 60) on a scratch copy of its seed corpus.
+# Fails on the first crash, leak or hang.
 set -euo pipefail
 
 seconds=${FUZZ_SECONDS:-60}
-cxx=${FUZZ_CXX:-clang++-14}
-out=build/fuzz
-mkdir -p "$out"
-
-flags=(-std=c++20 -g -O1 -fno-omit-frame-pointer -fsanitize=fuzzer,address,undefined
-       -fno-sanitize-recover=undefined -Wall -Wextra -Werror -I. -isystem /usr/include/stb)
-level_sources=(content/level/Level{FieldReader,FileError,Geometry,JsonParser,JumpRules,Loader,PlacementRules,Validator}.cpp
-               content/level/TrackItem{Reader,Types}.cpp)
-
-build() {  # name sources...
-  local name=$1; shift
-  echo "fuzz: building $name"
-  "$cxx" "${flags[@]}" "$@" -o "$out/$name"
-}
-build level_file_fuzz fuzz/level_file_fuzz.cpp "${level_sources[@]}"
-build input_script_fuzz fuzz/input_script_fuzz.cpp app/recording/InputScript.cpp
+cmake --preset fuzz >/dev/null
+cmake --build --preset fuzz -j "${JOBS:-$(nproc)}"
+out=build/fuzz/fuzz
 
 run() {  # name seed-dir
   local name=$1 seeds=$2 corpus="$out/corpus-$1"
@@ -32,3 +20,4 @@ run() {  # name seed-dir
 }
 run level_file_fuzz content/levels
 run input_script_fuzz fuzz/seeds/input
+run recording_fuzz fuzz/seeds/recording

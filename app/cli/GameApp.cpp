@@ -8,6 +8,7 @@
 #include "app/cli/InstanceLock.h"
 #include "app/loop/FrameLoop.h"
 #include "app/recording/InputPlayer.h"
+#include "app/recording/Recorder.h"
 #include "app/recording/Replay.h"
 #include "app/window/WindowModule.h"
 #include "content/level/CheckLevels.h"
@@ -47,6 +48,9 @@ int RunGame(const Options& o) {
     if (!instanceLock) return Fail(error);
     std::unique_ptr<engine::SettingsStore> store = engine::SettingsStore::Open(dataDir, &error);
     if (!store) return Fail(error);
+    if (!o.recordFile.empty())
+        if (const std::string problem = RecordingTargetProblem(o.recordFile, dataDir); !problem.empty())
+            return Fail(problem);
 
     if (o.dumpStore && !o.frames) {
         std::cout << store->ToJson() << "\n";

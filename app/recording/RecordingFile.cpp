@@ -1,5 +1,6 @@
 #include "app/recording/RecordingFile.h"
 
+#include <algorithm>
 #include <charconv>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -7,8 +8,6 @@
 #include "app/cli/OptionTable.h"
 
 namespace {
-
-constexpr const char* kMagic = "bellybash recording 1";
 
 // Shortest text that reads back as exactly this double.
 std::string Exact(double value) {
@@ -31,11 +30,34 @@ std::string Trimmed(const std::string& text) {
     return text.substr(first, text.find_last_not_of(" \t\r") - first + 1);
 }
 
+// How deep the brackets of a JSON text nest, those inside strings not counted; stops counting
+// past `limit`, so any text is scanned in one pass without recursion.
+int JsonNesting(const std::string& text, int limit) {
+    int depth = 0, deepest = 0;
+    bool inString = false;
+    for (std::size_t i = 0; i < text.size() && deepest <= limit; ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\')
+                ++i;
+            else if (c == '"')
+                inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            deepest = std::max(deepest, ++depth);
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return deepest;
+}
+
 }  // namespace
 
 std::string RecordingHeaderText(const RecordingHeader& h) {
     std::ostringstream out;
-    out << "# " << kMagic << "\n# screen " << h.screenWidth << " " << h.screenHeight << "\n# front-end "
+    out << "# " << kRecordingMagic << "\n# screen " << h.screenWidth << " " << h.screenHeight << "\n# front-end "
         << (h.windowed ? "window" : "headless") << "\n";
     for (const OptionRow& row : OptionRows())
         if (row.recorded.key)
@@ -92,8 +114,9 @@ bool ParseRecording(const std::string& text, const std::string& fileName, Record
         events += line.rfind('#', 0) == 0 ? std::string() : line;
         events += '\n';
         if (number == 1) {
-            if (line != std::string("# ") + kMagic)
-                return fail("not a bellybash recording (its first line must be '# " + std::string(kMagic) + "')");
+            if (line != std::string("# ") + kRecordingMagic)
+                return fail("not a bellybash recording (its first line must be '# " + std::string(kRecordingMagic) +
+                            "')");
             sawMagic = true;
             continue;
         }
@@ -119,15 +142,21 @@ bool ParseRecording(const std::string& text, const std::string& fileName, Record
             if (!(words >> a) || !ParseWhole(a, &storeRows)) return fail("'store' needs its number of rows");
             sawStore = true;
         } else if (key == "row") {
-            const nlohmann::json row = nlohmann::json::parse(line.substr(6), nullptr, false);
+            const std::string rowText = Trimmed(line.substr(2 + key.size()));
+            // Copying a deeply nested value recurses once per level: refused before it is read.
+            if (JsonNesting(rowText, kMaxRowNesting) > kMaxRowNesting)
+                return fail("'row' nests deeper than " + std::to_string(kMaxRowNesting) +
+                            " levels; a store row is one flat value");
+            const nlohmann::json row = nlohmann::json::parse(rowText, nullptr, false);
             if (!sawStore || !row.is_object() || row.size() != 1)
                 return fail("'row' needs one store row as {\"key\":value}");
             if (rows.contains(row.begin().key()))
                 return fail("the store row " + nlohmann::json(row.begin().key()).dump() + " comes twice");
             rows.update(row);
         } else if (key == "frames") {
-            if (!(words >> a) || !ParseWhole(a, &h->frames) || h->frames < 0)
-                return fail("'frames' needs a number of frames");
+            if (!(words >> a) || !ParseWhole(a, &h->frames) || h->frames < 0 || h->frames > kMaxRecordedFrames)
+                return fail("'frames' needs a number of frames, 0 to " + std::to_string(kMaxRecordedFrames) +
+                            " (a day of play)");
         }
     }
     if (!sawMagic) return fail("not a bellybash recording (it is empty)");

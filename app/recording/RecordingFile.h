@@ -39,6 +39,14 @@ struct RecordingHeader {
     std::int64_t frames = -1;      // from the last line; -1 until the game ended
 };
 
+// A recording's first line is "# " and this.
+inline constexpr const char* kRecordingMagic = "bellybash recording 1";
+// A replay ends: a recording says it ran at most a day of play at 60 frames a second (a game
+// recorded for longer cannot be replayed).
+inline constexpr std::int64_t kMaxRecordedFrames = 24 * 60 * 60 * 60;
+// A store row holds one flat value; a row nested deeper than this is refused before it is read.
+inline constexpr int kMaxRowNesting = 8;
+
 std::string RecordingHeaderText(const RecordingHeader& header);
 // One script line per event, the pointer's then the keys'; y counts from the top, written so it
 // flips back exactly.

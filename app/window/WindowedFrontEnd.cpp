@@ -148,6 +148,8 @@ FramePlan WindowedFrontEnd::BeginFrame(engine::Engine& game) {
     else if (actions.clicked && paused_)
         paused_ = false;
     if (actions.focusLost && interactive_) paused_ = true;
+    // The sound stands still with the game and goes on from there.
+    game.GetSystem<engine::AudioSystem>().SetPaused(paused_);
     if (actions.moved && !window_->fullscreen()) placeChanged_ = true;
     screenshotWanted_ = actions.screenshot;
     plan.step = !paused_;

@@ -135,7 +135,7 @@ int LevelFieldReader::Choice(std::string_view key, std::initializer_list<std::st
         if (name == text) return index;
         ++index;
     }
-    Fail(key, wanted + ", not \"" + text + "\"");
+    Fail(key, wanted + ", not " + QuotedText(text));
 }
 
 void LevelFieldReader::RejectUnknown() const {

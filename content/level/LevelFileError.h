@@ -16,6 +16,9 @@ public:
 // "content/levels/05.json: item 12 (jump pad)"
 std::string ItemPlace(const std::string& file, std::size_t index, TrackItemType type);
 
+// Text from the file in double quotes, escaped as JSON writes it, so a message stays one line.
+std::string QuotedText(std::string_view text);
+
 // "<place>: field "<field>" <problem>"
 [[noreturn]] void FailField(const std::string& place, std::string_view field, std::string_view problem);
 

@@ -40,6 +40,9 @@ public:
     virtual void SetLoop(AudioVoiceId voice, bool loop) = 0;
     // Multiplies every voice: 0 while no listener is enabled.
     virtual void SetListenerGain(float gain) = 0;
+    // The game is paused: every voice holds where it is, silent, and goes on from there once the
+    // output resumes. Calls for voices meanwhile take effect then.
+    virtual void SetOutputPaused(bool paused) = 0;
 
     // Once per frame with the frame's real duration (a device backend refills streams here).
     virtual void Update(float /*realDeltaSeconds*/) {}

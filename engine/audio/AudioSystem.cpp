@@ -30,12 +30,20 @@ void AudioSystem::SetBackend(std::unique_ptr<AudioBackend> backend) {
     }
     for (AudioSource* s : sources_) backend_->DestroyVoice(s->voice_);
     backend_ = std::move(backend);
+    // Held first, so a paused game's voices never start on the new output.
+    if (paused_) backend_->SetOutputPaused(true);
     for (AudioSource* s : sources_) s->Mirror(*backend_);
     sentListenerGain_ = -1.0f;
     SendListenerGain();
 }
 
 NullAudioBackend* AudioSystem::nullBackend() { return dynamic_cast<NullAudioBackend*>(backend_.get()); }
+
+void AudioSystem::SetPaused(bool paused) {
+    if (paused == paused_) return;
+    paused_ = paused;
+    backend_->SetOutputPaused(paused);
+}
 
 void AudioSystem::SetGroupVolume(AudioGroup group, float volume) {
     if (!std::isfinite(volume)) return;
@@ -52,7 +60,7 @@ std::size_t AudioSystem::playingCount() const {
 void AudioSystem::BeforeUpdate(float /*deltaTime*/) { Advance(Time::unscaledDeltaTime()); }
 
 void AudioSystem::Advance(float realDeltaSeconds) {
-    if (realDeltaSeconds > 0.0f)
+    if (realDeltaSeconds > 0.0f && !paused_)
         for (AudioSource* s : sources_) s->Advance(realDeltaSeconds);
     backend_->Update(realDeltaSeconds);
 }

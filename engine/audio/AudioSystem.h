@@ -35,6 +35,11 @@ public:
     float groupVolume(AudioGroup group) const { return groupVolumes_[static_cast<int>(group)]; }
     // Clamped into [0, 1]; a non-finite value is ignored.
     void SetGroupVolume(AudioGroup group, float volume);
+    // The game is paused (its window's pause): sources keep their state and place and the output
+    // holds every voice until resumed, so a paused game is silent and its music goes on from
+    // where it stopped.
+    void SetPaused(bool paused);
+    bool paused() const { return paused_; }
     std::size_t sourceCount() const { return sources_.size(); }
     std::size_t playingCount() const;
 
@@ -58,6 +63,7 @@ private:
     AudioVoiceId nextVoice_ = 1;
     float sentListenerGain_ = -1.0f;
     std::array<float, kAudioGroupCount> groupVolumes_{1.0f, 1.0f};
+    bool paused_ = false;
 };
 
 }  // namespace engine

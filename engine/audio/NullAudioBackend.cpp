@@ -26,6 +26,8 @@ const char* AudioEventName(AudioEvent event) {
             return "end";
         case AudioEvent::ListenerGain:
             return "listener-gain";
+        case AudioEvent::OutputPause:
+            return "output-pause";
     }
     return "?";
 }
@@ -115,6 +117,12 @@ void NullAudioBackend::SetListenerGain(float gain) {
     if (gain == listenerGain_) return;
     listenerGain_ = gain;
     Append({CurrentFrame(), {}, {}, AudioEvent::ListenerGain, gain});
+}
+
+void NullAudioBackend::SetOutputPaused(bool paused) {
+    if (paused == outputPaused_) return;
+    outputPaused_ = paused;
+    Append({CurrentFrame(), {}, {}, AudioEvent::OutputPause, paused ? 1.0f : 0.0f});
 }
 
 int NullAudioBackend::Count(AudioEvent event, std::string_view clipName) const {

@@ -10,7 +10,7 @@
 
 namespace engine {
 
-enum class AudioEvent { Play, Pause, Resume, Stop, End, ListenerGain };
+enum class AudioEvent { Play, Pause, Resume, Stop, End, ListenerGain, OutputPause };
 const char* AudioEventName(AudioEvent event);
 
 // The output when there is no sound device (headless runs, CI, a machine without sound): it
@@ -23,7 +23,7 @@ public:
         std::string objectName;  // empty for listener changes
         std::string clipName;
         AudioEvent event;
-        float value;  // Play: the start offset; ListenerGain: the gain; else 0
+        float value;  // Play: the start offset; ListenerGain: the gain; OutputPause: 1 paused, 0 resumed; else 0
     };
     struct Voice {
         AudioVoiceId id = 0;
@@ -52,6 +52,7 @@ public:
     void SetPitch(AudioVoiceId voice, float pitch) override;
     void SetLoop(AudioVoiceId voice, bool loop) override;
     void SetListenerGain(float gain) override;
+    void SetOutputPaused(bool paused) override;
 
     const std::deque<LogEntry>& log() const { return log_; }
     std::size_t droppedEntries() const { return dropped_; }
@@ -66,6 +67,8 @@ public:
     const Voice* voice(AudioVoiceId id) const;
     std::size_t voiceCount() const { return voices_.size(); }
     float listenerGain() const { return listenerGain_; }
+    // Voices keep their playing state while the output is paused; nothing of them would be heard.
+    bool outputPaused() const { return outputPaused_; }
 
 private:
     Voice* Find(AudioVoiceId id);
@@ -76,6 +79,7 @@ private:
     std::deque<LogEntry> log_;
     std::size_t dropped_ = 0;
     float listenerGain_ = 0.0f;
+    bool outputPaused_ = false;
 };
 
 }  // namespace engine

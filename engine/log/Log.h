@@ -51,8 +51,9 @@ private:
 
 const char* LogLevelName(LogLevel level);
 
-// The text with control characters (and DEL) written as \n, \t, \r or \xNN, so a line built
-// from bad input stays one line and cannot drive the terminal.
+// The text with control characters (DEL and U+0080 to U+009F too) and every byte that is not part
+// of valid UTF-8 written as \n, \t, \r or \xNN, so a line built from bad input stays one line of
+// text and cannot drive the terminal; valid UTF-8 stays as it is.
 std::string EscapeControlCharacters(std::string_view text);
 
 }  // namespace engine

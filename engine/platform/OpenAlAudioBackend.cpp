@@ -135,6 +135,14 @@ bool OpenAlAudioBackend::IsSounding(AudioVoiceId id) const {
     return it != voices_.end() && it->second.sounding;
 }
 
+float OpenAlAudioBackend::DeviceOffset(AudioVoiceId id) const {
+    auto it = voices_.find(id);
+    if (it == voices_.end() || it->second.source == 0) return 0.0f;
+    ALfloat offset = 0.0f;
+    alGetSourcef(it->second.source, AL_SEC_OFFSET, &offset);
+    return offset;
+}
+
 void OpenAlAudioBackend::CreateVoice(AudioVoiceId id, std::string_view objectName) {
     Voice& v = voices_[id];
     v.objectName = std::string(objectName);
@@ -211,8 +219,9 @@ void OpenAlAudioBackend::StartSource(Voice& v) {
     v.sounding = false;
     if (v.source == 0 || !v.playing || !v.clip) return;
     const ALint state = SourceState(v.source);
-    if (v.pitch <= 0.0f) {
-        // OpenAL has no pitch 0; the model's clock stands still, so the device holds.
+    if (outputPaused_ || v.pitch <= 0.0f) {
+        // OpenAL has no pitch 0; the model's clock stands still, so the device holds. A paused
+        // source goes on from its place when it plays again.
         if (state == AL_PLAYING) alSourcePause(v.source);
         return;
     }
@@ -311,6 +320,14 @@ void OpenAlAudioBackend::SetListenerGain(float gain) {
     if (!std::isfinite(gain)) return;
     listenerGain_ = std::clamp(gain, 0.0f, 1.0f);
     alListenerf(AL_GAIN, listenerGain_);
+}
+
+void OpenAlAudioBackend::SetOutputPaused(bool paused) {
+    if (paused == outputPaused_) return;
+    outputPaused_ = paused;
+    for (auto& [id, v] : voices_)
+        if (v.playing) StartSource(v);
+    CheckError(paused ? "pausing the output" : "resuming the output");
 }
 
 void OpenAlAudioBackend::Update(float /*realDeltaSeconds*/) {

@@ -45,6 +45,7 @@ public:
     void SetPitch(AudioVoiceId voice, float pitch) override;
     void SetLoop(AudioVoiceId voice, bool loop) override;
     void SetListenerGain(float gain) override;
+    void SetOutputPaused(bool paused) override;
     // Notices clips the device finished, drops buffers of clips nobody holds, reports AL errors.
     void Update(float realDeltaSeconds) override;
 
@@ -52,6 +53,8 @@ public:
     const std::string& deviceName() const { return deviceName_; }
     // Whether the device is still sounding the voice (false for unknown voices).
     bool IsSounding(AudioVoiceId voice) const;
+    // Seconds into its clip where the device has the voice now (0 for unknown or silent voices).
+    float DeviceOffset(AudioVoiceId voice) const;
     // Clips the device played to their end, as seen by Update.
     std::size_t naturalEndCount() const { return naturalEnds_; }
     std::size_t voiceCount() const { return voices_.size(); }
@@ -79,7 +82,8 @@ private:
     Voice* Find(AudioVoiceId id);
     // The clip's buffer, uploaded on first use; 0 when the clip is empty or the upload failed.
     ALuint BufferFor(const std::shared_ptr<const AudioClip>& clip);
-    // Starts or holds the device source as the voice's state asks (a pitch of 0 holds it).
+    // Starts or holds the device source as the voice's state asks (a pitch of 0 and a paused
+    // output hold it).
     void StartSource(Voice& v);
     void DetachClip(Voice& v);
     void FreeUnusedBuffers();
@@ -93,6 +97,7 @@ private:
     std::map<const AudioClip*, Buffer> buffers_;
     std::size_t naturalEnds_ = 0;
     float listenerGain_ = 1.0f;
+    bool outputPaused_ = false;
     bool warnedNoSource_ = false;
     bool warnedDisconnect_ = false;
     std::set<std::string> warnedErrors_;

@@ -9,12 +9,18 @@
 void action::Start() {
     // The track is built before the runner, so the level scene cannot wire these up front.
     if (!player) player = level::Runner();
+    LinkLens();
+}
+
+void action::LinkLens() {
     if (!cV && changeFOV && player && player->extraCam) cV = player->extraCam->GetComponent<engine::VirtualCamera>();
 }
 
 void action::OnTriggerEnter(engine::Collider& other) {
     if (isDone || !level::IsRunner(other)) return;
     if (!player) player = level::RunnerOf(other);
+    // At scene start the runner may not be known yet; the lens is linked once it arrives.
+    LinkLens();
     DoAction();
 }
 

@@ -24,6 +24,8 @@ public:
     engine::Ref<engine::Animator> jumpAnim;
 
     void Start() override;
+    // Finds the runner's extra camera whose lens a widening box animates.
+    void LinkLens();
     void Update() override;
     void OnTriggerEnter(engine::Collider& other) override;
 

@@ -49,6 +49,7 @@ TEST(HostileInput, CommandLinesFailWithOneEscapedLine) {
         {{"--headless", "--frames", "1", "--data-dir", deep}, "Cannot use the data folder"},
         {{"--dump-store", "--data-dir", deep}, "Cannot use the data folder"},
         {{"--bogus\x1b[2J\a"}, "--bogus\\x1b[2J\\x07"},
+        {{"--caf\xc3\xa9\xff\xc2\x9b"}, "--caf\xc3\xa9\\xff\\xc2\\x9b"},
         {{"--headless", "--frames", "1", "--data-dir", plainFile + "/a\rb"}, "a\\rb"},
         {{"--headless", "--frames", "1", "--data-dir", data, "--input", "/dev/zero"}, "longer than"},
         {{"--headless", "--frames", "1", "--data-dir", data, "--input", dir}, "is a directory"},
@@ -110,4 +111,49 @@ TEST(HostileInput, AFifoInPlaceOfTheDatabaseIsMovedAsideWithoutWaiting) {
     EXPECT_EQ(r.exitCode, 0) << r.err;
     EXPECT_NE(r.err.find("a FIFO, not a regular file"), std::string::npos) << r.err;
     EXPECT_TRUE(fs::is_regular_file(fs::path(dir) / "progress.db"));
+}
+
+// Recordings that cannot be replayed and paths a recording cannot be written to: one line each,
+// exit 2, never an abort, a stack overflow or a wait; the saved progress stays as it was.
+TEST(HostileInput, RecordingsThatCannotBeReplayedOrWrittenFailWithOneLine) {
+    const std::string dir = MakeTempFolder();
+    const std::string data = (fs::path(dir) / "data").string();
+    fs::create_directories(data);
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open((fs::path(data) / "progress.db").c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db,
+                           "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, kind TEXT NOT NULL "
+                           "CHECK (kind IN ('int','float','string')), value NOT NULL);"
+                           "INSERT INTO prefs VALUES ('coins','int',77);",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+    const std::string fifo = (fs::path(dir) / "fifo").string();
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0644), 0);
+    const std::string header = "# bellybash recording 1\n# store 1\n";
+    const std::string deep(100000, '[');
+    struct Case {
+        std::vector<std::string> args;
+        std::string mentions;
+    };
+    const std::vector<Case> cases = {
+        {{"--replay", Script(dir, "empty-row.rec", header + "# row\n# frames 3\n")}, "'row' needs one store row"},
+        {{"--replay", Script(dir, "deep.rec", header + "# row {\"a\":" + deep + "}\n# frames 3\n")},
+         "'row' nests deeper than"},
+        {{"--replay", Script(dir, "endless.rec", header + "# row {\"a\":1}\n# frames 9223372036854775807\n")},
+         "'frames' needs a number of frames, 0 to 5184000"},
+        {{"--headless", "--frames", "1", "--data-dir", data, "--record", data + "/progress.db"},
+         "it is the game's own progress.db in its data folder"},
+        {{"--headless", "--frames", "1", "--data-dir", data, "--record", fifo}, "it is a FIFO, not a regular file"},
+    };
+    for (const Case& c : cases) {
+        // Under a time limit, so a recording that would wait or play for ever fails here instead.
+        std::vector<std::string> args{"60", BELLYBASH_BINARY};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        const ProgramResult r = RunProgram("/usr/bin/timeout", args);
+        EXPECT_EQ(r.exitCode, 2) << c.args.back() << ": " << r.err;
+        EXPECT_NE(r.err.find(c.mentions), std::string::npos) << r.err;
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+    }
+    EXPECT_EQ(Game({"--dump-store", "--data-dir", data}).out, "{\"coins\":77}\n");
 }

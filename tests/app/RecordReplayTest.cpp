@@ -150,6 +150,21 @@ TEST(RecordReplay, BrokenRecordingsAreRefusedWithTheirLine) {
     }
 }
 
+// The longest game a recording may hold and the deepest row it reads (the store then refuses a
+// row that is not a flat value, with its own message).
+TEST(RecordReplay, RecordingsAtTheCapsAreRead) {
+    const std::string row =
+        "{\"a\":" + std::string(kMaxRowNesting - 1, '[') + "1" + std::string(kMaxRowNesting - 1, ']') + "}";
+    RecordingHeader header;
+    InputScript script;
+    std::string error;
+    EXPECT_TRUE(ParseRecording("# bellybash recording 1\n# store 1\n# row " + row + "  \n# frames " +
+                                   std::to_string(kMaxRecordedFrames) + "\n",
+                               "r.rec", &header, &script, &error))
+        << error;
+    EXPECT_EQ(header.frames, kMaxRecordedFrames);
+}
+
 TEST(RecordReplay, ReplayOptionsFailWithOneLine) {
     const std::string dir = MakeTempFolder();
     std::ofstream(dir + "/bad.rec") << "# bellybash recording 1\n# store 1\n# row {\"coins\":[1]}\n# frames 3\n";

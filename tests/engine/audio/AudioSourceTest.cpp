@@ -338,6 +338,31 @@ TEST_F(AudioTest, ANewBackendLearnsEveryVoice) {
     EXPECT_FLOAT_EQ(music->gain, 0.4f);
 }
 
+// The game's pause holds the whole output: every source keeps its state and place, nothing
+// advances, and a new backend learns the pause before any voice.
+TEST_F(AudioTest, APausedGameHoldsTheOutputAndGoesOnFromThere) {
+    source->Play();
+    world->Step(6);
+    const float at = source->time();
+    audio->SetPaused(true);
+    EXPECT_TRUE(backend->outputPaused());
+    audio->Advance(1.0f);
+    EXPECT_EQ(source->time(), at) << "the clock stands still while paused";
+    EXPECT_TRUE(source->isPlaying()) << "the source itself is not paused";
+
+    audio->SetBackend(std::make_unique<NullAudioBackend>());
+    NullAudioBackend* fresh = audio->nullBackend();
+    ASSERT_FALSE(fresh->log().empty());
+    EXPECT_EQ(fresh->log().front().event, AudioEvent::OutputPause) << "held before the voices arrive";
+    EXPECT_TRUE(fresh->outputPaused());
+
+    audio->SetPaused(false);
+    EXPECT_FALSE(fresh->outputPaused());
+    audio->Advance(0.05f);
+    EXPECT_NEAR(source->time(), at + 0.05f, 1e-4f);
+    EXPECT_EQ(fresh->Count(AudioEvent::OutputPause), 2);
+}
+
 TEST(AudioSource, KeepsPlayingAcrossASceneChangeWhenItsObjectSurvives) {
     BuildList list;
     AudioSource* manager = nullptr;

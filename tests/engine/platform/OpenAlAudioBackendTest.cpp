@@ -122,6 +122,15 @@ TEST_F(OpenAlDeviceTest, HeldOrStoppedVoicesDoNotEndByThemselves) {
         {"paused", [](OpenAlAudioBackend& b) { b.Pause(1); }, [](OpenAlAudioBackend& b) { b.Resume(1); }},
         {"pitch 0", [](OpenAlAudioBackend& b) { b.SetPitch(1, 0.0f); },
          [](OpenAlAudioBackend& b) { b.SetPitch(1, 1.0f); }},
+        {"output paused", [](OpenAlAudioBackend& b) { b.SetOutputPaused(true); },
+         [](OpenAlAudioBackend& b) { b.SetOutputPaused(false); }},
+        {"started while the output is paused",
+         [](OpenAlAudioBackend& b) {
+             b.SetOutputPaused(true);
+             b.Play(1, nullptr, 0.0f);
+             b.Play(1, AudioClipGenerator::Tone("beep", 440.0f, 0.1f), 0.0f);
+         },
+         [](OpenAlAudioBackend& b) { b.SetOutputPaused(false); }},
         {"stopped", [](OpenAlAudioBackend& b) { b.Stop(1); }, nullptr},
         {"stopped while paused",
          [](OpenAlAudioBackend& b) {
@@ -149,6 +158,23 @@ TEST_F(OpenAlDeviceTest, HeldOrStoppedVoicesDoNotEndByThemselves) {
             EXPECT_TRUE(UpdateUntil(*backend, [&] { return backend->naturalEndCount() == 1; }));
         }
     }
+}
+
+// A paused output holds each voice at its place, and it goes on from there.
+TEST_F(OpenAlDeviceTest, APausedOutputResumesWhereItStopped) {
+    backend->CreateVoice(1, "Music");
+    backend->Play(1, AudioClipGenerator::Tone("music", 220.0f, 3.0f), 0.0f);
+    ASSERT_TRUE(UpdateUntil(*backend, [&] { return backend->DeviceOffset(1) > 0.2f; }));
+    backend->SetOutputPaused(true);
+    const float held = backend->DeviceOffset(1);
+    UpdateFor(*backend, 1.0f);
+    EXPECT_FLOAT_EQ(backend->DeviceOffset(1), held);
+    EXPECT_FALSE(backend->IsSounding(1));
+
+    backend->SetOutputPaused(false);
+    EXPECT_TRUE(backend->IsSounding(1));
+    ASSERT_TRUE(UpdateUntil(*backend, [&] { return backend->DeviceOffset(1) > held; }));
+    EXPECT_LT(backend->DeviceOffset(1), held + 0.8f) << "from where it stopped, not where it would be by now";
 }
 
 TEST_F(OpenAlDeviceTest, LoopingKeepsSoundingAndSeekMovesTheEndCloser) {

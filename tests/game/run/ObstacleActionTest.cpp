@@ -83,16 +83,15 @@ TEST(ObstacleAction, APoleShowsTheExtraCameraAndSetsTheBoxSpeed) {
     EXPECT_FLOAT_EQ(s.follower->followSpeed, 14.0f);
 }
 
-// Off while the box misses the runner's extra camera on a real level: the track is built, and
-// started, before the interface knows the runner, so action::Start finds no runner and cV stays
-// unset (the shipped boxes that widen the view never do either).
-TEST(ObstacleAction, DISABLED_APoleThatWidensTheViewTweensTheLensTo70) {
+// The box finds the runner's extra camera when the runner reaches it: on a real level the track
+// starts before the interface knows the runner.
+TEST(ObstacleAction, APoleThatWidensTheViewTweensTheLensTo70) {
     auto s = ActionScene(ActionMethod::pole, /*changeFOV=*/true);
-    ASSERT_TRUE(BoxOf(s).cV) << "the runner's extra camera";
     ASSERT_TRUE(BoxOf(s).fovSlider);
+    s.MoveRunner(kBoxAt);
+    ASSERT_TRUE(BoxOf(s).cV) << "the runner's extra camera";
     engine::VirtualCamera& lens = *BoxOf(s).cV;
     const float before = lens.lens.fieldOfView;
-    s.MoveRunner(kBoxAt);
     s.world->StepSeconds(1.3f);
     EXPECT_FLOAT_EQ(lens.lens.fieldOfView, before) << "the tween waits 1.5 s";
     s.world->StepSeconds(3.0f);
