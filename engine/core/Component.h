@@ -44,6 +44,28 @@ public:
     virtual void LateUpdate() {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
+    // Trigger contacts, told to every component of the objects on both sides of a pair whose
+    // colliders overlap, where one of the two is a trigger and at least one has a Rigidbody
+    // (kinematic or not; two colliders without one never pair).
+    //
+    // Who and when: physics, in its slot of each fixed step, after that step's FixedUpdates and
+    // before Update. A frame runs zero or more fixed steps, so an enter and its first stay can
+    // come in one frame. Enter comes on the first step a pair overlaps, Stay on every later step
+    // it still does (only to classes that define OnTriggerStay), Exit on the first step it does
+    // not. A pair gets at most one of the three per step.
+    //
+    // Order: pairs by their colliders' handles; each pair tells the side with the lower handle
+    // first, then the other; on a side, the components of the collider's object in the order they
+    // were added, then those of its body's object when the collider sits on a child of the body.
+    // An object that is inactive or already destroyed is skipped, and each side is looked up again
+    // before it is told, so a callback may switch off or destroy either side. A disabled
+    // component is still told.
+    //
+    // Inside one: `other` is valid for the call only (keep an engine::Ref to it); Time::deltaTime
+    // is the fixed step; a routine started here runs at once up to its first wait; Destroy and
+    // scene loads take effect at the end of the frame. A collider disabled, deactivated or
+    // destroyed leaves its pairs without an Exit, so never wait for the Exit of a side you switch
+    // off (the next overlap is a new Enter). An exception is logged and the rest are still told.
     virtual void OnTriggerEnter(Collider& /*other*/) {}
     virtual void OnTriggerStay(Collider& /*other*/) {}
     virtual void OnTriggerExit(Collider& /*other*/) {}

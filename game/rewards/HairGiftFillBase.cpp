@@ -39,6 +39,8 @@ void HairGiftFillBase::Start() {
     } else {
         Genarate_RandomNewItem();
     }
+    // The meter counts up from where the last showings left it.
+    if (hairFiller) hairFiller->SetFillAmount(engine::Prefs::GetFloat(keys().fillKey, 0.0f));
     Hair_Filling();
 }
 

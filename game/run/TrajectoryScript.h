@@ -39,6 +39,11 @@ public:
     void Awake() override;
     void Start() override;
     void Update() override;
+    // Physics, when a collider enters the launch zone (order and rules: engine::Component). On the
+    // runner it retags the runner "Untagged" first, so the zone acts once and no track piece
+    // behind it takes the flying runner for the runner; then it makes this flight and the enemy's
+    // live, starts the power bar and the floor tiles, hides the play screen and stops the
+    // runner's own control. The flight itself starts later, when the bar is stopped (FinalHit).
     void OnTriggerEnter(engine::Collider& other) override;
 
     void Trajectory();

@@ -66,6 +66,11 @@ public:
 
     void Start() override;
     void Update() override;
+    // Physics, when the runner's collider meets a trigger (order and rules: engine::Component);
+    // the piece touched is told too, in handle order, so neither side may count on going first.
+    // By the touched object's tag: "Finish" ends the run once (RunningEnd hands the body value to
+    // the fight and switches the runner off, ending its other pairs without an Exit); "chunks"
+    // bursts the wall, retagged "Untagged" first so it bursts once; "block" starts the back-off.
     void OnTriggerEnter(engine::Collider& other) override;
 
     // --- Run control ---

@@ -27,6 +27,9 @@ public:
     // Finds the runner's extra camera whose lens a widening box animates.
     void LinkLens();
     void Update() override;
+    // Physics, when a collider enters the box (order and rules: engine::Component). The first
+    // runner starts the manoeuvre (DoAction); later entries and other colliders do nothing. The
+    // small jump's animation follows 0.2 s later by a delayed call, not from here.
     void OnTriggerEnter(engine::Collider& other) override;
 
     void DoAction();

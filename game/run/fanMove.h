@@ -10,6 +10,9 @@ public:
     direction Move = direction::left;
     float power = 0.0f;
 
+    // Physics, as the runner enters and leaves the fan's air (order and rules: engine::Component);
+    // other colliders are ignored. Enter pushes the runner sideways (Walking_Player::FanMove),
+    // Exit stops its body. A runner switched off inside the air gets no Exit.
     void OnTriggerEnter(engine::Collider& other) override;
     void OnTriggerExit(engine::Collider& other) override;
 };

@@ -23,5 +23,8 @@ public:
     engine::Ref<engine::Animator> objAnim;
 
     void Start() override;
+    // Physics, when a collider enters the gate (order and rules: engine::Component). Only the
+    // object tagged "WalkingPlayer" counts; the body change goes to the interface's runner and
+    // the gate's own animation starts. Every pass counts, so nothing here may assume it runs once.
     void OnTriggerEnter(engine::Collider& other) override;
 };

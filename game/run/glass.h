@@ -12,6 +12,9 @@ public:
     engine::Ref<engine::GameObject> glassObj;
     engine::Ref<engine::AudioSource> glassbreak;
 
+    // Physics, when a collider enters the wall (order and rules: engine::Component). On the
+    // runner: shatters the panes, plays the sound and starts the slow-motion sequence, which
+    // slows time 0.5 s later. Every pass counts.
     void OnTriggerEnter(engine::Collider& other) override;
 
     // Swaps every pane's intact model for its shattered one.

@@ -11,6 +11,9 @@ public:
     engine::Ref<engine::SplineFollower> sF;  // the character's own track follower
     engine::Ref<engine::Animator> anim;
 
+    // Physics, when a collider bumps the character (order and rules: engine::Component). On the
+    // runner: the flinch starts at once (its trigger and the stop run inside this call, up to the
+    // routine's first wait) and the character walks on 0.3 s later. Every bump counts.
     void OnTriggerEnter(engine::Collider& other) override;
 
 private:

@@ -18,6 +18,10 @@ public:
     float jumpForce = 7.0f;
 
     void Start() override;
+    // Physics, when a collider enters the pad (order and rules: engine::Component). The first
+    // runner (tagged "WalkingPlayer", its object or a parent carrying the Walking_Player) is
+    // launched or bounced; the pad then never fires again. The big jump itself runs in the
+    // runner's routine.
     void OnTriggerEnter(engine::Collider& other) override;
 
     // Brings the dimmed directional light back to full over 0.5 s.

@@ -18,6 +18,9 @@ public:
     std::shared_ptr<engine::Material> ColorMat;
 
     void Start() override;
+    // Physics, when a collider lands on the tile (order and rules: engine::Component). Only the
+    // knocked-away enemy (tag "flyplayer") counts: the tile takes its colour and starts its
+    // animation, on every touch.
     void OnTriggerEnter(engine::Collider& other) override;
     void GetMat();
 

@@ -17,6 +17,12 @@ public:
     engine::Ref<Walking_Player> player;  // optional: the interface's runner when unset
 
     void Update() override;
+    // Physics, while the runner is on the belt (order and rules: engine::Component); other
+    // colliders are ignored. Enter takes the health shown as the starting point; Stay, once per
+    // fixed step from the next one on, lowers it by 15 a second of game time (Time::deltaTime is
+    // the fixed step there) and mounts the runner once; Exit gives the runner its speed back and
+    // pauses the belt's sound. Only the runner ends a visit: a wall piece tumbling off the belt
+    // must not. A runner switched off on the belt gets no Exit.
     void OnTriggerEnter(engine::Collider& other) override;
     void OnTriggerStay(engine::Collider& other) override;
     void OnTriggerExit(engine::Collider& other) override;

@@ -5,6 +5,23 @@
 #include "engine/ui/Sprite.h"
 #include "game/shell/LevelInterface.h"
 
+// Where the level's singletons live. Each level scene holds one InGameUI, Gamemanager, runner,
+// fighter, Enemy, BarMeter and Charactermanager and the two shop managers. Each sets its static
+// at creation (LevelInterface::instance, Gamemanager::Instance, Player::instance, which is
+// FightHandoff's, Enemy::instance, BarMeter::instance, Charactermanager::Instance,
+// ShopManagerSlot's instance) and dies with its scene, so a Ref to it reads as unset after the
+// next load. The runner has no static: the interface finds it at scene start (walkingPlayer).
+// AudioManager, admanager, pluginScript and BackgroundController outlive the scenes: the first
+// one created stays (game/shell/PersistentInstance.h). At scene start the interface takes Refs
+// to the others into its fields and keeps them for the scene.
+//
+// How the other folders reach it: the run, the fight, the services, the outfits, the shop and
+// the rewards never include this header. They see the interface as game/shell/LevelInterface.h (its stored
+// copies, its links and the calls they may make on it) through level::Interface()
+// (game/shell/LevelLinks.h), the runner and the level manager through game/run/RunLinks.h, the
+// fighter and the enemy through game/fight/FightLinks.h, and the run hands over to the fight
+// through game/run/FightHandoff.h. Every lookup is null when its piece is not in the level.
+
 // The level's interface and its hub of stored values (the fields are in LevelInterface). It
 // copies the stored progress at creation (the other components read these fields, not the
 // store), lays out the start screen at scene start, and during the fight drives both health
@@ -81,6 +98,13 @@ public:
     void BonusMissionFailed(const std::string& missionStartedType);
     bool IsBonusFightLevel() const;
 
+    // The balance before and after the last outcome's reward: the outcome cards count through it.
+    struct RewardCount {
+        int before = 0;
+        int after = 0;
+    };
+    RewardCount rewardCount;
+
     static float Remap(float value, float from1, float to1, float from2, float to2);
     int EnemySkinMethod() const;
 
@@ -105,5 +129,6 @@ private:
     void SendMissionStarted();   // the mission-started event
     void RateUsMethod();         // the one-time rate-us offer
     void SetItems();             // Next's step of the food models on the track
+    void Credit(int reward);     // an outcome's coins, remembered for the cards' count
     void SendShopButtonEvent();  // the shop-button event
 };

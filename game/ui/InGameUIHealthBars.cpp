@@ -1,12 +1,12 @@
 // The fight's health bars, their numbers and the body shapes that follow them.
 #include "engine/anim/Tweens.h"
 #include "engine/core/Input.h"
-#include "engine/ui/NumberText.h"
 #include "game/fight/Enemy.h"
 #include "game/fight/FightHealth.h"
 #include "game/fight/FightLinks.h"
 #include "game/fight/Player.h"
 #include "game/run/Gamemanager.h"
+#include "game/ui/HealthText.h"
 #include "game/ui/InGameUI.h"
 
 namespace {
@@ -96,11 +96,11 @@ void InGameUI::EnemyBlendFunction() {
         enemyInstance->blendshape->SetBlendShapeWeight(
             0, FightHealth::EnemyShapeWeight(enemyMaxRemapValue, enemy_slider->value(), enemyHealth, BoyActive()));
     }
-    if (enemy_health && dummyEnemySlider) enemy_health->text = engine::FloatText(dummyEnemySlider->value());
+    if (enemy_health && dummyEnemySlider) enemy_health->text = HealthText(dummyEnemySlider->value());
 }
 
 void InGameUI::PlayerBlendFunction() {
-    if (player_health && dummyPlayerSlider) player_health->text = engine::FloatText(dummyPlayerSlider->value());
+    if (player_health && dummyPlayerSlider) player_health->text = HealthText(dummyPlayerSlider->value());
 
     FightHealth::FighterShape shape;
     shape.shapeMaximum = playerMaxRemapValue;

@@ -80,7 +80,7 @@ void InGameUI::win() {
     const int reward = engine::SaturatingMul(levelPrefNo, kCoinsPerLevel);
     // The purse credits the in-memory balance too: anything that spends coins before the next
     // level would otherwise write the old balance back over it.
-    Purse(&coins).Add(reward);
+    Credit(reward);
     if (WincoinText) WincoinText->text = engine::IntText(reward);
 
     if (header) header->SetActive(false);
@@ -104,7 +104,7 @@ void InGameUI::win() {
 void InGameUI::lose() {
     const int reward = engine::SaturatingMul(levelPrefNo, kCoinsPerLevel) / 2;
     if (FailcoinText) FailcoinText->text = engine::IntText(reward);
-    Purse(&coins).Add(reward);  // see win()
+    Credit(reward);  // see win()
 
     if (header) header->SetActive(false);
     if (levelFailPanel) levelFailPanel->SetActive(true);
@@ -115,6 +115,13 @@ void InGameUI::lose() {
     else
         FailCondition();
     RequestInterstitial(kFailLocation);
+}
+
+void InGameUI::Credit(int reward) {
+    Purse purse(&coins);
+    rewardCount.before = purse.Balance();
+    purse.Add(reward);
+    rewardCount.after = purse.Balance();
 }
 
 void InGameUI::OnNextButtonpress() {

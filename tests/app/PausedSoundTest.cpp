@@ -10,6 +10,7 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -53,6 +54,27 @@ bool WaitForSound(const std::string& wav, double seconds) {
         std::this_thread::sleep_for(20ms);
     }
     return true;
+}
+
+constexpr double kHeard = -50.0, kSilent = -80.0;
+
+std::vector<double> WindowLevels(const std::vector<std::int16_t>& samples);
+
+// The start of the first second of silence after `from`, waiting up to a minute for it: the
+// music has quiet moments of its own, a pause is silent for longer.
+std::optional<double> WaitForSilence(const std::string& wav, double from) {
+    constexpr std::size_t kWindowsInASecond = 4;
+    const auto until = std::chrono::steady_clock::now() + 60s;
+    while (std::chrono::steady_clock::now() < until) {
+        const std::vector<double> levels = WindowLevels(WavSamples(wav));
+        std::size_t run = 0;
+        for (std::size_t i = static_cast<std::size_t>(from / kWindowSeconds); i < levels.size(); ++i) {
+            run = levels[i] < kSilent ? run + 1 : 0;
+            if (run == kWindowsInASecond) return static_cast<double>(i + 1 - run) * kWindowSeconds;
+        }
+        std::this_thread::sleep_for(50ms);
+    }
+    return std::nullopt;
 }
 
 // Loudness of each quarter second, in dB below full scale (-200 for digital silence).
@@ -109,28 +131,33 @@ TEST(PausedSound, PausingTheWindowedGameSilencesItUntilItGoesOn) {
     ASSERT_FALSE(window.empty()) << "the window never showed";
     if (!WaitForSound(wav, 0.5)) GTEST_SKIP() << "OpenAL Soft's wave driver wrote no sound here";
 
-    // The music starts about four seconds in; pause well into it, for two seconds.
+    // The music starts about four seconds in; pause well into it, for two seconds of silence.
     auto press = [&](const char* key) {
         EXPECT_EQ(display.Xdo({"windowfocus", window}).exitCode, 0);
         EXPECT_EQ(display.Xdo({"key", "--window", window, key}).exitCode, 0);
     };
     ASSERT_TRUE(WaitForSound(wav, 6.0));
     press("p");
-    const double pausedAt = SecondsOf(WavSamples(wav));
-    ASSERT_TRUE(WaitForSound(wav, pausedAt + 2.0));
-    press("p");
+    const double pressedAt = SecondsOf(WavSamples(wav));
+    // A loaded machine may take a while to deliver the key: wait for the silence itself.
+    const std::optional<double> silentFrom = WaitForSilence(wav, pressedAt);
+    ASSERT_TRUE(silentFrom) << "the sound never stopped after P";
+    ASSERT_TRUE(WaitForSound(wav, *silentFrom + 3.0));
+    // Taken before the key goes out, which the game may take before xdotool returns.
     const double resumedAt = SecondsOf(WavSamples(wav));
-    ASSERT_TRUE(WaitForSound(wav, resumedAt + 2.0));
+    press("p");
+    ASSERT_TRUE(WaitForSound(wav, resumedAt + 6.0));
     game.Stop(30s);
 
     const std::vector<double> levels = WindowLevels(WavSamples(wav));
     auto level = [&](double seconds) { return levels.at(static_cast<std::size_t>(seconds / kWindowSeconds)); };
-    constexpr double kHeard = -50.0, kSilent = -80.0;
-    EXPECT_GT(level(pausedAt - 1.0), kHeard) << "the music plays before the pause";
-    // The key reaches the game within a few frames: allow half a second either side.
+    EXPECT_GT(level(pressedAt - 1.0), kHeard) << "the music plays before the pause";
     double loudestWhilePaused = -200.0;
-    for (double t = pausedAt + 0.5; t < resumedAt - 0.5; t += kWindowSeconds)
+    for (double t = *silentFrom; t < resumedAt - kWindowSeconds; t += kWindowSeconds)
         loudestWhilePaused = std::max(loudestWhilePaused, level(t));
     EXPECT_LT(loudestWhilePaused, kSilent) << "sound while paused";
-    EXPECT_GT(level(resumedAt + 1.0), kHeard) << "the music comes back";
+    double loudestAfter = -200.0;
+    for (double t = resumedAt; t + kWindowSeconds < resumedAt + 6.0; t += kWindowSeconds)
+        loudestAfter = std::max(loudestAfter, level(t));
+    EXPECT_GT(loudestAfter, kHeard) << "the music comes back";
 }

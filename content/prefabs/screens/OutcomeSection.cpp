@@ -1,5 +1,3 @@
-#include <algorithm>
-#include <limits>
 #include <string>
 
 #include "content/models/UiIcons.h"
@@ -37,21 +35,17 @@ engine::Text* Reward(GameObject& panel, const char* name) {
     return Label(*row, name, At({0.5f, 0.5f}, {30, 0}, {170, 64}), "0", {46, Colors::gold});
 }
 
-// The balance in the top corner, where the hidden header showed it, taking in the reward.
-void BalanceCountUp(GameObject& panel, int percentOfLevelReward) {
+// The balance in the top corner, where the hidden header showed it, counting from the balance
+// before the outcome's reward to the balance after it.
+void BalanceCountUp(GameObject& panel) {
     GameObject* chip = Box(panel, "balance", At({1.0f, 1.0f}, {-88, -50}, {150, 52}), Colors::dark, false, 26);
     Picture(*chip, "coinIcon", At({0.0f, 0.5f}, {26, 0}, {42, 42}), Colors::white, UiIcons::Coin());
     auto* count = chip->AddComponent<engine::CountUpText>();
     count->text = Label(*chip, "balanceText", At({0.5f, 0.5f}, {18, 0}, {100, 44}), "0", {26, Colors::white});
-    count->range = [percentOfLevelReward] {
+    count->range = [] {
         const InGameUI* ui = InGameUI::instance.get();
         if (!ui) return std::pair<int, int>{0, 0};
-        // Stored extremes must not overflow: the balance shown stops at the ends of the int range.
-        const long long target =
-            static_cast<long long>(ui->coins) + static_cast<long long>(ui->levelPrefNo) * percentOfLevelReward;
-        const long long clamped =
-            std::clamp<long long>(target, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
-        return std::pair<int, int>{ui->coins, static_cast<int>(clamped)};
+        return std::pair<int, int>{ui->rewardCount.before, ui->rewardCount.after};
     };
 }
 
@@ -86,7 +80,7 @@ void BuildOutcomeSection(InterfaceContext& context) {
     ui.girl_hairFillingPanel = HairMeter(*win, "girl_hairFillingPanel", true);
     ui.boy_hairFillingPanel = HairMeter(*win, "boy_hairFillingPanel", false);
     ButtonWidget(*win, "OnNextButtonpress", lower, Colors::green, "NEXT", next, 34);
-    BalanceCountUp(*win, 100);
+    BalanceCountUp(*win);
     ui.levelwinPanel = win;
 
     GameObject* fail = Screen(canvas, "levelFailPanel", "YOU LOST", Colors::red);
@@ -96,7 +90,7 @@ void BuildOutcomeSection(InterfaceContext& context) {
           {22, {0.9f, 0.88f, 1.0f, 1.0f}});
     ButtonWidget(*fail, "OnRetryButtonpress", upper, Colors::blue, "RETRY", retry, 34);
     ButtonWidget(*fail, "OnNextButtonpress", lower, Colors::green, "NEXT", next, 34);
-    BalanceCountUp(*fail, 50);
+    BalanceCountUp(*fail);
     PlayWhenShown(*fail, "losesting");
     ui.levelFailPanel = fail;
 

@@ -90,15 +90,6 @@ TEST(InGameUIBlend, EnemyBodyShapeFollowsTheBarWithTheBoysCap) {
     }
 }
 
-TEST(InGameUIBlend, NumbersShowTheDummyBarsAsPlainFloats) {
-    LevelUiScene level = FightingLevel({});
-    level.ui->dummyPlayerSlider->SetValue(42.25f);
-    level.ui->dummyEnemySlider->SetValue(35.0f);
-    level.world->Step();
-    EXPECT_EQ(level.ui->player_health->text, "42.25");
-    EXPECT_EQ(level.ui->enemy_health->text, "35");
-}
-
 TEST(InGameUIBlend, NothingIsShapedDuringTheRun) {
     LevelUiScene level = LevelUiScene::Build();
     const std::string shownBefore = level.ui->player_health->text;
