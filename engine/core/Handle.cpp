@@ -1,5 +1,8 @@
 #include "engine/core/Handle.h"
 
+#include <algorithm>
+#include <functional>
+
 namespace engine {
 
 std::vector<std::uint32_t>& HandleTable::FreeList() {
@@ -30,6 +33,11 @@ void HandleTable::Release(Handle handle) {
     s.object = nullptr;
     ++s.generation;
     FreeList().push_back(handle.index);
+}
+
+void HandleTable::RestartNumbering() {
+    // Taken from the back: highest first in the list.
+    std::sort(FreeList().begin(), FreeList().end(), std::greater<>());
 }
 
 }  // namespace engine
