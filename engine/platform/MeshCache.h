@@ -61,8 +61,10 @@ private:
         bool operator==(const BodyKey&) const = default;
     };
     struct BodyKeyHash {
+        // Both halves in 64 bits, then hashed down: size_t is 32 bits wide in a page.
         std::size_t operator()(const BodyKey& k) const {
-            return ((std::size_t(k.body.index) << 32) ^ k.body.generation) ^ std::hash<const Mesh*>()(k.mesh);
+            return std::hash<std::uint64_t>{}((std::uint64_t(k.body.index) << 32) ^ k.body.generation) ^
+                   std::hash<const Mesh*>()(k.mesh);
         }
     };
     static bool Upload(const Mesh& mesh, GpuMesh& gpu);
