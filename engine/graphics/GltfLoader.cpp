@@ -405,7 +405,7 @@ GltfLoadResult LoadGltfModelFile(const std::string& path) {
     if (size < 0 || std::size_t(size) > kMaxFileBytes) return {nullptr, path + ": too large or unreadable"};
     in.seekg(0);
     std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
-    in.read(reinterpret_cast<char*>(bytes.data()), size);
+    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size));
     if (!in) return {nullptr, path + ": cannot be read"};
     return LoadGltfModel(bytes, path);
 }

@@ -47,13 +47,14 @@ Pose Relaxed() {
     return p;
 }
 
+// Breathing only: standing still reads as alive without the figure swaying about.
 Pose Idle(float t) {
     Pose p = Relaxed();
     const float breath = Wave(t);
-    p.turns[Chest] = {1.5f * breath, 0.0f, 0.0f};
-    p.turns[Head] = {2.0f * Wave(t, 1.0f, 0.2f), 3.0f * Wave(t, 0.5f), 0.0f};
-    Both(p, UpperArmR, {0.0f, 0.0f, -10.0f + 2.0f * breath});
-    p.hips = {0.0f, 0.004f * breath, 0.0f};
+    p.turns[Chest] = {1.2f * breath, 0.0f, 0.0f};
+    p.turns[Head] = {-1.0f * breath, 0.0f, 0.0f};
+    Both(p, UpperArmR, {0.0f, 0.0f, -10.0f + 1.0f * breath});
+    p.hips = {0.0f, 0.002f * breath, 0.0f};
     return p;
 }
 
