@@ -1,5 +1,8 @@
 #include "engine/core/Handle.h"
 
+#include <algorithm>
+#include <functional>
+
 namespace engine {
 
 std::vector<std::uint32_t>& HandleTable::FreeList() {
@@ -12,6 +15,10 @@ Handle HandleTable::Acquire(Object* object) {
     auto& freeList = FreeList();
     std::uint32_t index;
     if (!freeList.empty()) {
+        // The lowest free slot first, so a scene's objects number in the order they are made
+        // whatever earlier scenes held: the order of same-step trigger events, which follows
+        // the handles, then depends on the scene alone.
+        std::pop_heap(freeList.begin(), freeList.end(), std::greater<>());
         index = freeList.back();
         freeList.pop_back();
     } else {
@@ -29,7 +36,9 @@ void HandleTable::Release(Handle handle) {
     if (s.generation != handle.generation) return;
     s.object = nullptr;
     ++s.generation;
-    FreeList().push_back(handle.index);
+    auto& freeList = FreeList();
+    freeList.push_back(handle.index);
+    std::push_heap(freeList.begin(), freeList.end(), std::greater<>());
 }
 
 }  // namespace engine

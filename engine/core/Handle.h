@@ -36,7 +36,7 @@ private:
         static std::vector<Slot> slots(1);  // slot 0 stays empty: the null handle
         return slots;
     }
-    static std::vector<std::uint32_t>& FreeList();
+    static std::vector<std::uint32_t>& FreeList();  // a min-heap of the free slots
 };
 
 // Base of everything a Ref<T> can point at.
