@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc)
 
 
-.PHONY: all build debug asan play test test-asan bench bench-window bench-all soak fuzz fuzz-build deps format format-check clean install package
+.PHONY: all build debug asan play test test-asan bench bench-window bench-all soak fuzz fuzz-build deps format format-check clean install package package-check
 
 all: build
 
@@ -74,14 +74,24 @@ fuzz-build:
 
 # Installs the release build under PREFIX (default /usr/local); DESTDIR stages it elsewhere.
 PREFIX ?= /usr/local
+INSTALL_TARGETS = bellybash bellybash_window bellybash_install_pieces
 install: build/release/CMakeCache.txt
-	cmake --build --preset release -j $(JOBS) --target bellybash bellybash_window
+	cmake --build --preset release -j $(JOBS) --target $(INSTALL_TARGETS)
 	DESTDIR="$(DESTDIR)" cmake --install build/release --prefix "$(PREFIX)"
 
 # A Debian package of the release build in build/release (installs under /usr).
-package: build/release/CMakeCache.txt
-	cmake --build --preset release -j $(JOBS) --target bellybash bellybash_window
+# Configured again so a newly installed rsvg-convert is found and the PNG icons go in.
+package:
+	@bash scripts/install-deps.sh package
+	cmake --preset release
+	cmake --build --preset release -j $(JOBS) --target $(INSTALL_TARGETS)
 	cd build/release && cpack -G DEB
+
+# The package as a distribution would check it: lintian --pedantic with no error or warning, the
+# metainfo through appstreamcli and the desktop entry through desktop-file-validate. Kept out of
+# `make test` (it needs the release build); CI runs it after the tests.
+package-check: package
+	@bash packaging/check-package.sh build/release
 
 format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i

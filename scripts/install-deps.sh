@@ -14,6 +14,10 @@ packages=(
 if [ "${1:-}" = fuzz ]; then
   packages+=(clang-14 libclang-rt-14-dev)
 fi
+# `install-deps.sh package`: the icon rasteriser and the checkers of `make package-check`.
+if [ "${1:-}" = package ]; then
+  packages+=(librsvg2-bin lintian appstream desktop-file-utils)
+fi
 
 missing=()
 for pkg in "${packages[@]}"; do

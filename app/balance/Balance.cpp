@@ -9,16 +9,16 @@
 #include <fstream>
 #include <iostream>
 #include <map>
+#include <optional>
 #include <thread>
 
 #include "app/autoplay/AutoplaySkill.h"
 #include "app/balance/BalanceCharts.h"
-#include "app/balance/BalanceProcesses.h"
 #include "app/balance/BalanceProgress.h"
 #include "app/balance/BalanceTable.h"
+#include "app/balance/BalanceWorkers.h"
 #include "app/balance/StopSignals.h"
 #include "app/loop/FrameLoop.h"
-#include "app/loop/StoreRows.h"
 #include "engine/store/SettingsStore.h"
 #include "game/shell/SceneIndices.h"
 
@@ -88,8 +88,7 @@ public:
         : runs_(o.runs.value_or(20)),
           levels_(std::min(o.levels.value_or(kLevels), kLevels)),
           seed_(o.seed.value_or(1)),
-          signals_(signals),
-          children_(signals) {
+          signals_(signals) {
         out_ = o.balanceOut.empty() ? fs::path("balance") : fs::path(o.balanceOut);
         arrivals_.assign(kProfiles, std::vector<std::string>(static_cast<std::size_t>(levels_)));
     }
@@ -98,19 +97,17 @@ public:
 private:
     bool StartCampaignStep(Campaign& c, std::string* error);
     bool StartRun(const RunJob& job, std::string* error);
-    void CampaignStepDone(Campaign& c, const BalanceProcesses::Finished& done);
+    void CampaignStepDone(Campaign& c, const BalanceWorkers::Finished& done);
     void Arrived(Campaign& c);
     bool NextRun(RunJob* job);
-    std::vector<std::string> ChildArgs(const std::string& profile, std::uint64_t seed, const fs::path& dir) const;
 
     int runs_;
     int levels_;
     std::uint64_t seed_;
     StopSignals& signals_;
     fs::path out_;
-    WorkFolder work_;  // before the children: removed once they are gone
-    std::string program_ = OwnExecutable();
-    BalanceProcesses children_;
+    WorkFolder work_;  // before the workers: removed once they are gone
+    std::optional<BalanceWorkers> workers_;
     std::vector<Campaign> campaigns_;
     std::vector<std::vector<std::string>> arrivals_;  // [profile][level]: store rows on arrival
     std::deque<ReleasedLevel> released_;
@@ -122,34 +119,22 @@ private:
     std::string firstFailure_;
 };
 
-std::vector<std::string> BalanceRun::ChildArgs(const std::string& profile, std::uint64_t seed,
-                                               const fs::path& dir) const {
-    return {"--headless", "--autoplay=" + profile, "--levels",   "1",
-            "--seed",     std::to_string(seed),    "--data-dir", dir.string()};
-}
-
 bool BalanceRun::StartCampaignStep(Campaign& c, std::string* error) {
     // The campaign's own folder carries its progress from level to level; its tag is negative.
     const std::string profile = c.falls >= kFallsBeforeHelp ? "perfect" : kBalanceProfiles[c.profile];
     const std::uint64_t seed = seed_ + static_cast<std::uint64_t>(c.level * 31 + c.falls);
     c.busy = true;
-    return children_.Start(-1 - c.profile, program_, ChildArgs(profile, seed, c.dir), c.dir, error);
+    return workers_->Play(-1 - c.profile, BalanceGame{profile, seed, "", c.dir}, error);
 }
 
 bool BalanceRun::StartRun(const RunJob& job, std::string* error) {
-    const fs::path dir = work_.path() / (std::string(kBalanceProfiles[job.profile]) + "-" +
-                                         std::to_string(job.level + 1) + "-" + std::to_string(job.run));
-    fs::create_directories(dir);
-    {
-        std::unique_ptr<engine::SettingsStore> store = engine::SettingsStore::Open(dir, error);
-        if (!store || !RestoreStoreRows(arrivals_[job.profile][job.level], *store, error)) return false;
-        store->Save();
-    }
     const std::uint64_t seed =
         seed_ * 1000003u + static_cast<std::uint64_t>(job.run * 7919 + job.level * 131 + job.profile);
     const int tag = nextTag_++;
     running_[tag] = job;
-    return children_.Start(tag, program_, ChildArgs(kBalanceProfiles[job.profile], seed, dir), dir, error);
+    // A fresh store in memory with the rows of the campaign's arrival.
+    return workers_->Play(tag, BalanceGame{kBalanceProfiles[job.profile], seed, arrivals_[job.profile][job.level], {}},
+                          error);
 }
 
 bool BalanceRun::NextRun(RunJob* job) {
@@ -171,7 +156,7 @@ void BalanceRun::Arrived(Campaign& c) {
     released_.push_back({c.profile, c.level, 0});
 }
 
-void BalanceRun::CampaignStepDone(Campaign& c, const BalanceProcesses::Finished& done) {
+void BalanceRun::CampaignStepDone(Campaign& c, const BalanceWorkers::Finished& done) {
     c.busy = false;
     ChildLevelLine line;
     if (!done.ok || !FindLevelLine(done.output, &line)) {
@@ -204,18 +189,17 @@ int BalanceRun::Run() {
         campaigns_.push_back(c);
         Arrived(campaigns_.back());  // the first level: a new player's empty store
     }
-    const std::size_t slots = std::max(1u, std::thread::hardware_concurrency());
+    workers_.emplace(signals_, work_.path(), std::max(1u, std::thread::hardware_concurrency()));
     BalanceProgress progress(static_cast<std::int64_t>(runs_) * levels_ * kProfiles, stderr);
     while (true) {
         // Campaign steps first: each one releases a level's runs.
         for (Campaign& c : campaigns_)
-            if (!c.busy && !c.stopped && c.level < levels_ && children_.running() < slots &&
-                !StartCampaignStep(c, &error))
+            if (!c.busy && !c.stopped && c.level < levels_ && workers_->HasIdle() && !StartCampaignStep(c, &error))
                 return Fail(error);
         RunJob job;
-        while (children_.running() < slots && NextRun(&job))
+        while (workers_->HasIdle() && NextRun(&job))
             if (!StartRun(job, &error)) return Fail(error);
-        const std::optional<BalanceProcesses::Finished> done = children_.WaitAny();
+        const std::optional<BalanceWorkers::Finished> done = workers_->WaitAny();
         if (signals_.caught()) return 128 + signals_.caught();
         if (!done) break;
         if (done->tag < 0) {
@@ -229,6 +213,7 @@ int BalanceRun::Run() {
         progress.Show(++runsDone_);
     }
     progress.Finish(runsDone_);
+    workers_.reset();
 
     const fs::path csv = out_ / "balance.csv";
     {

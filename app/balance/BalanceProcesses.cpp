@@ -89,9 +89,3 @@ void BalanceProcesses::KillAll() {
     for (const auto& [pid, unused] : running_) waitpid(pid, nullptr, 0);
     running_.clear();
 }
-
-std::string OwnExecutable() {
-    std::error_code ec;
-    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
-    return ec ? std::string("bellybash") : self.string();
-}

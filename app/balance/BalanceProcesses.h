@@ -42,6 +42,3 @@ private:
     StopSignals& signals_;
     std::map<pid_t, Running> running_;
 };
-
-// This executable's own path, for spawning more of it.
-std::string OwnExecutable();

@@ -20,6 +20,10 @@ int RunGame(const Options& o) {
         std::cout << UsageText();
         return 0;
     }
+    if (o.man) {
+        std::cout << ManPage();
+        return 0;
+    }
     if (o.version) {
         std::cout << "bellybash " << BELLYBASH_VERSION << "\n";
         return 0;

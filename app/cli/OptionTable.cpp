@@ -258,6 +258,7 @@ const OptionRow kRows[] = {
      .inReplay = R::Recorded,
      .recorded = {"sdk", WriteSdk, nullptr}},
     {.name = "--help", .alias = "-h", .help = "print this text and exit", .set = SetFlag<&Options::help>},
+    {.name = "--man", .help = "print the manual page (roff) and exit", .set = SetFlag<&Options::man>},
     {.name = "--version", .help = "print the version and exit", .set = SetFlag<&Options::version>},
 };
 

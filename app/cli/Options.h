@@ -36,6 +36,7 @@ struct Options {
     // --sdk rewarded=...: how the local SDK answers rewarded videos; empty: its default (ready).
     std::string sdkRewarded;
     bool help = false;
+    bool man = false;
     bool version = false;
     std::vector<std::string> given;  // the options named on the command line, in their order
 };
@@ -50,3 +51,7 @@ ParseResult ParseOptions(const std::vector<std::string>& args);
 engine::LocalSdkSettings WithSdkOptions(const Options& options, engine::LocalSdkSettings settings);
 // The --help text, made from the table of options.
 std::string UsageText();
+// The keys the game answers to, in sentences; lines end in '\n'.
+const char* KeysText();
+// The manual page (roff, section 6), made from the same table: `bellybash --man`.
+std::string ManPage();

@@ -39,10 +39,18 @@ std::string UsageText() {
     text += "\nexit status:\n";
     for (const ExitStatus& status : ExitStatuses())
         AddEntry(&text, std::to_string(status.code), status.meaning, kStatusColumn);
-    text +=
-        "\n"
-        "  Keys: hold Space or an arrow to walk, Left/Right steer, Space stops the timing bar,\n"
-        "  Enter presses the screen's main button, Escape closes a popup or pauses, P pauses,\n"
-        "  a click resumes, M turns sound off and on, F11 fullscreen, F12 saves a screenshot.\n";
+    text += "\n";
+    for (const char* line = KeysText(); *line;) {
+        const char* end = line;
+        while (*end && *end != '\n') ++end;
+        text += "  " + std::string(line, end) + "\n";
+        line = *end ? end + 1 : end;
+    }
     return text;
+}
+
+const char* KeysText() {
+    return "Keys: hold Space or an arrow to walk, Left/Right steer, Space stops the timing bar,\n"
+           "Enter presses the screen's main button, Escape closes a popup or pauses, P pauses,\n"
+           "a click resumes, M turns sound off and on, F11 fullscreen, F12 saves a screenshot.\n";
 }

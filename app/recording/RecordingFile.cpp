@@ -124,6 +124,12 @@ bool ParseRecording(const std::string& text, const std::string& fileName, Record
         std::istringstream words(line.substr(2));
         std::string key;
         words >> key;
+        // The rest of the line, for a value that is no single word.
+        const auto rest = [&words] {
+            std::string value;
+            std::getline(words, value);
+            return Trimmed(value);
+        };
         std::string a, b;
         if (key == "screen") {
             if (!(words >> a >> b) || !ParseWhole(a, &h->screenWidth) || !ParseWhole(b, &h->screenHeight) ||
@@ -136,13 +142,12 @@ bool ParseRecording(const std::string& text, const std::string& fileName, Record
             h->windowed = a == "window";
         } else if (const OptionRow* option = FindRecordedOption(key)) {
             std::string why;
-            if (!ReadRecordedOption(*option, Trimmed(line.substr(2 + key.size())), &h->options, &why))
-                return fail("'" + key + "' " + why);
+            if (!ReadRecordedOption(*option, rest(), &h->options, &why)) return fail("'" + key + "' " + why);
         } else if (key == "store") {
             if (!(words >> a) || !ParseWhole(a, &storeRows)) return fail("'store' needs its number of rows");
             sawStore = true;
         } else if (key == "row") {
-            const std::string rowText = Trimmed(line.substr(2 + key.size()));
+            const std::string rowText = rest();
             // Copying a deeply nested value recurses once per level: refused before it is read.
             if (JsonNesting(rowText, kMaxRowNesting) > kMaxRowNesting)
                 return fail("'row' nests deeper than " + std::to_string(kMaxRowNesting) +

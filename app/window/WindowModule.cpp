@@ -9,7 +9,7 @@
 namespace {
 
 #ifndef BELLYBASH_INSTALLED_MODULE_DIR
-#define BELLYBASH_INSTALLED_MODULE_DIR "../lib/bellybash"
+#define BELLYBASH_INSTALLED_MODULE_DIR "../lib/games/bellybash"
 #endif
 
 // Beside the executable in a build tree; in the installed library folder (relative to the

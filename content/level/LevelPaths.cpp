@@ -7,6 +7,10 @@
 #ifndef BELLYBASH_CONTENT_DIR
 #define BELLYBASH_CONTENT_DIR ""
 #endif
+// Where an installed game keeps its levels, from the installed executable's folder.
+#ifndef BELLYBASH_INSTALLED_LEVELS_DIR
+#define BELLYBASH_INSTALLED_LEVELS_DIR "../share/games/bellybash/levels"
+#endif
 
 namespace {
 bool IsDir(const std::filesystem::path& dir) {
@@ -21,7 +25,7 @@ std::filesystem::path ShippedLevelsDir() {
     std::error_code ec;
     const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
     const auto bin = ec ? std::filesystem::path() : exe.parent_path();
-    const std::filesystem::path installed = bin / ".." / "share" / "bellybash" / "levels";
+    const std::filesystem::path installed = bin / BELLYBASH_INSTALLED_LEVELS_DIR;
     if (!bin.empty() && IsDir(installed)) return installed.lexically_normal();
     const std::filesystem::path built = std::filesystem::path(BELLYBASH_CONTENT_DIR) / "levels";
     if (!std::string(BELLYBASH_CONTENT_DIR).empty() && IsDir(built)) return built;

@@ -1,7 +1,7 @@
 #pragma once
 #include <filesystem>
 
-// The folder of the shipped level files: <bin>/../share/bellybash/levels beside an installed
+// The folder of the shipped level files: <bin>/../share/games/bellybash/levels beside an installed
 // binary (found through /proc/self/exe), else BELLYBASH_CONTENT_DIR "/levels" when that exists (a
 // build run from its tree), else <bin>/content/levels.
 std::filesystem::path ShippedLevelsDir();

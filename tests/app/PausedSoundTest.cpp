@@ -3,12 +3,12 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
-#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <thread>
 #include <vector>
@@ -41,20 +41,6 @@ std::vector<std::int16_t> WavSamples(const std::string& path) {
     return samples;
 }
 
-double SecondsOf(const std::vector<std::int16_t>& samples) {
-    return static_cast<double>(samples.size()) / (kRate * kChannels);
-}
-
-// Waits until the file holds `seconds` of sound; false when it never does.
-bool WaitForSound(const std::string& wav, double seconds) {
-    const auto until = std::chrono::steady_clock::now() + 60s;
-    while (SecondsOf(WavSamples(wav)) < seconds) {
-        if (std::chrono::steady_clock::now() > until) return false;
-        std::this_thread::sleep_for(20ms);
-    }
-    return true;
-}
-
 // Loudness of each quarter second, in dB below full scale (-200 for digital silence).
 std::vector<double> WindowLevels(const std::vector<std::int16_t>& samples) {
     const std::size_t window = static_cast<std::size_t>(kRate * kWindowSeconds) * kChannels;
@@ -66,6 +52,27 @@ std::vector<double> WindowLevels(const std::vector<std::int16_t>& samples) {
         levels.push_back(rms > 0.0 ? 20.0 * std::log10(rms) : -200.0);
     }
     return levels;
+}
+
+constexpr double kHeard = -50.0;
+constexpr double kSilent = -80.0;
+
+using SoundSoFar = std::function<bool(const std::vector<double>& levels)>;
+
+// Waits until the file's sound so far meets `done`; false when it never does within a minute.
+bool WaitForSound(const std::string& wav, const SoundSoFar& done) {
+    const auto until = std::chrono::steady_clock::now() + 60s;
+    while (!done(WindowLevels(WavSamples(wav)))) {
+        if (std::chrono::steady_clock::now() > until) return false;
+        std::this_thread::sleep_for(20ms);
+    }
+    return true;
+}
+
+// The file holds `seconds` more sound than it does now.
+SoundSoFar Grown(const std::string& wav, double seconds) {
+    const std::size_t want = WindowLevels(WavSamples(wav)).size() + static_cast<std::size_t>(seconds / kWindowSeconds);
+    return [want](const std::vector<double>& levels) { return levels.size() >= want; };
 }
 
 // Sets an environment variable for the games this test starts, and puts it back afterwards.
@@ -91,8 +98,8 @@ private:
 
 }  // namespace
 
-// The music is playing when the player presses P: the sound stops at once, stays silent while
-// the game is paused, and comes back when P is pressed again.
+// The music is playing when the player presses P: the sound stops, stays silent while the game
+// is paused, and comes back when P is pressed again.
 TEST(PausedSound, PausingTheWindowedGameSilencesItUntilItGoesOn) {
     if (const std::string missing = VirtualDisplay::MissingTools(true); !missing.empty()) GTEST_SKIP() << missing;
     VirtualDisplay display(540, 960);
@@ -107,30 +114,41 @@ TEST(PausedSound, PausingTheWindowedGameSilencesItUntilItGoesOn) {
                      dir + "/err.txt");
     const std::string window = display.WaitForWindow("Belly Bash", 60);
     ASSERT_FALSE(window.empty()) << "the window never showed";
-    if (!WaitForSound(wav, 0.5)) GTEST_SKIP() << "OpenAL Soft's wave driver wrote no sound here";
+    if (!WaitForSound(wav, [](const auto& levels) { return levels.size() >= 2; }))
+        GTEST_SKIP() << "OpenAL Soft's wave driver wrote no sound here";
 
-    // The music starts about four seconds in; pause well into it, for two seconds.
     auto press = [&](const char* key) {
         EXPECT_EQ(display.Xdo({"windowfocus", window}).exitCode, 0);
         EXPECT_EQ(display.Xdo({"key", "--window", window, key}).exitCode, 0);
     };
-    ASSERT_TRUE(WaitForSound(wav, 6.0));
+    // The music starts a few seconds in; the game is then paused for three seconds of sound.
+    ASSERT_TRUE(WaitForSound(wav, [](const auto& levels) { return !levels.empty() && levels.back() > kHeard; }))
+        << "the music never started";
     press("p");
-    const double pausedAt = SecondsOf(WavSamples(wav));
-    ASSERT_TRUE(WaitForSound(wav, pausedAt + 2.0));
+    // A loaded machine may take a while to deliver the key: the pause counts from its silence.
+    ASSERT_TRUE(WaitForSound(wav, [](const auto& levels) { return !levels.empty() && levels.back() < kSilent; }))
+        << "the sound never stopped after P";
+    ASSERT_TRUE(WaitForSound(wav, Grown(wav, 3.0)));
     press("p");
-    const double resumedAt = SecondsOf(WavSamples(wav));
-    ASSERT_TRUE(WaitForSound(wav, resumedAt + 2.0));
+    ASSERT_TRUE(WaitForSound(wav, Grown(wav, 3.0)));
     game.Stop(30s);
 
+    // The file is written in real time but may lag the game under load, so the pause is looked
+    // for in it, not at the moment of the key: a silence after the music started, most of the
+    // pause long, and the music after it.
     const std::vector<double> levels = WindowLevels(WavSamples(wav));
-    auto level = [&](double seconds) { return levels.at(static_cast<std::size_t>(seconds / kWindowSeconds)); };
-    constexpr double kHeard = -50.0, kSilent = -80.0;
-    EXPECT_GT(level(pausedAt - 1.0), kHeard) << "the music plays before the pause";
-    // The key reaches the game within a few frames: allow half a second either side.
-    double loudestWhilePaused = -200.0;
-    for (double t = pausedAt + 0.5; t < resumedAt - 0.5; t += kWindowSeconds)
-        loudestWhilePaused = std::max(loudestWhilePaused, level(t));
-    EXPECT_LT(loudestWhilePaused, kSilent) << "sound while paused";
-    EXPECT_GT(level(resumedAt + 1.0), kHeard) << "the music comes back";
+    std::size_t musicStart = 0;
+    while (musicStart < levels.size() && levels[musicStart] <= kHeard) ++musicStart;
+    std::size_t longestSilence = 0, silenceEnd = 0;
+    for (std::size_t i = musicStart, run = 0; i < levels.size(); ++i) {
+        run = levels[i] < kSilent ? run + 1 : 0;
+        if (run > longestSilence) {
+            longestSilence = run;
+            silenceEnd = i + 1;
+        }
+    }
+    EXPECT_GE(static_cast<double>(longestSilence) * kWindowSeconds, 2.0) << "the sound went on while paused";
+    bool heardAfter = false;
+    for (std::size_t i = silenceEnd; i < levels.size(); ++i) heardAfter = heardAfter || levels[i] > kHeard;
+    EXPECT_TRUE(heardAfter) << "the music comes back";
 }

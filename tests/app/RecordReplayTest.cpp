@@ -150,19 +150,20 @@ TEST(RecordReplay, BrokenRecordingsAreRefusedWithTheirLine) {
     }
 }
 
-// The longest game a recording may hold and the deepest row it reads (the store then refuses a
-// row that is not a flat value, with its own message).
-TEST(RecordReplay, RecordingsAtTheCapsAreRead) {
+// The longest game a recording may hold, the deepest row it reads (the store then refuses a
+// row that is not a flat value, with its own message) and lines with spaces to spare.
+TEST(RecordReplay, HeaderLinesAtTheCapsOrLooselySpacedAreRead) {
     const std::string row =
         "{\"a\":" + std::string(kMaxRowNesting - 1, '[') + "1" + std::string(kMaxRowNesting - 1, ']') + "}";
     RecordingHeader header;
     InputScript script;
     std::string error;
-    EXPECT_TRUE(ParseRecording("# bellybash recording 1\n# store 1\n# row " + row + "  \n# frames " +
+    EXPECT_TRUE(ParseRecording("# bellybash recording 1\n#   seed 5\n# store 1\n# row " + row + "  \n# frames " +
                                    std::to_string(kMaxRecordedFrames) + "\n",
                                "r.rec", &header, &script, &error))
         << error;
     EXPECT_EQ(header.frames, kMaxRecordedFrames);
+    EXPECT_EQ(header.options.seed, 5u);
 }
 
 TEST(RecordReplay, ReplayOptionsFailWithOneLine) {

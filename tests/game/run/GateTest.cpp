@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "engine/anim/Animator.h"
-#include "engine/physics/BoxCollider.h"
 #include "engine/ui/TextMesh.h"
 #include "game/run/Gamemanager.h"
 #include "game/run/gates.h"
@@ -24,34 +23,16 @@ struct GateScene {
 
 GateScene WithGate(gates::color type, int objNo = 0, std::vector<std::string> names = {"+2 Burgers", "+4 Burgers"}) {
     GateScene out;
-    out.scene = PickupTestScene::Build({{}, [&](Scene& s) {
-                                            s.Create("Level Manager")->AddComponent<Gamemanager>();
-                                            GameObject* object = s.Create("gate");
-                                            object->transform.SetPosition(kGateAt);
-                                            auto* trigger = object->AddComponent<BoxCollider>();
-                                            trigger->SetSize({2.8f, 3.0f, 0.3f});
-                                            trigger->SetCenter({0.0f, 1.5f, 0.0f});
-                                            trigger->SetIsTrigger(true);
-                                            out.gate = object->AddComponent<gates>();
-                                            out.gate->type = type;
-                                            out.gate->objNo = objNo;
-                                            out.gate->Names = names;
-                                            out.own = object->AddComponent<Animator>();
-                                            out.own->SetEnabled(false);
-                                            out.gate->objAnim = out.own;
-                                            for (int i = 0; i < 2; ++i) {
-                                                auto* door = s.Create("door", object)->AddComponent<Animator>();
-                                                door->SetEnabled(false);
-                                                out.doors.push_back(door);
-                                                out.gate->anim.push_back(door);
-                                            }
-                                            out.displays = s.Create("Display", object);
-                                            for (std::size_t i = 0; i < names.size(); ++i)
-                                                s.Create("item", out.displays)->SetActive(false);
-                                            out.gate->objParent = out.displays;
-                                            out.title = s.Create("Title", object)->AddComponent<TextMesh>();
-                                            out.gate->title = out.title;
-                                        }});
+    TrackItem item = MakeItem(TrackItemType::gate, kGateAt);
+    item.gate.type = static_cast<GateType>(type);
+    item.gate.objNo = objNo;
+    item.gate.Names = std::move(names);
+    out.scene =
+        PickupTestScene::Build({{}, [&](Scene& s) { out.gate = PlaceTrackItem(s, item)->GetComponent<gates>(); }});
+    out.own = out.gate->objAnim.get();
+    for (const Ref<Animator>& door : out.gate->anim) out.doors.push_back(door.get());
+    out.displays = out.gate->objParent.get();
+    out.title = out.gate->title.get();
     // The level manager's own steps ran at scene start; the gate reads the values when passed.
     Gamemanager::Instance->Burgervalue = 5.0f;
     Gamemanager::Instance->cucumbervalue = 5.0f;

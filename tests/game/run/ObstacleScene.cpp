@@ -4,18 +4,9 @@
 #include <stdexcept>
 #include <string>
 
-#include "content/level/TrackItemTypes.h"
 #include "engine/core/Time.h"
 #include "game/shell/AudioManager.h"
 #include "tests/support/level/TestLevel.h"
-
-TrackItem MakeItem(TrackItemType type, const glm::vec3& position) {
-    TrackItem item;
-    item.type = type;
-    item.position = position;
-    item.size = InfoOf(type).defaultSize;
-    return item;
-}
 
 ObstacleScene ObstacleScene::Build(std::vector<TrackItem> trackItems, float startHealth, bool gravity) {
     ObstacleScene s;

@@ -15,6 +15,7 @@
 #include "game/run/Walking_Player.h"
 #include "game/ui/InGameUI.h"
 #include "tests/support/TestWorld.h"
+#include "tests/support/level/TestLevel.h"
 
 // A normal test level holding the given track items (tests/support/level), on its start screen,
 // with the real runner left to the tests: its own component is off after the level's start (its
@@ -50,6 +51,3 @@ struct ObstacleScene {
     // Stops every sound, so a later play shows.
     void StopSounds() const;
 };
-
-// A track item of `type` at `position` with its type's default size (tuning left at defaults).
-TrackItem MakeItem(TrackItemType type, const glm::vec3& position);

@@ -1,10 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "engine/physics/BoxCollider.h"
+#include "engine/core/SceneAccess.h"
 #include "game/run/Burger.h"
 #include "game/run/Cucumber.h"
 #include "game/run/Gamemanager.h"
-#include "game/run/gates.h"
 #include "tests/game/run/PickupTestScene.h"
 
 using namespace engine;
@@ -15,27 +14,28 @@ constexpr glm::vec3 kItemAt{0.0f, 0.0f, 5.0f};
 
 enum class Kind { burger, cucumber, wall, greenGate, redGate, closeGate };
 
+// The level manager hands every pickup its step at scene start; the test's steps come after.
 void AddItem(Scene& s, Kind kind) {
     if (kind == Kind::burger) {
-        AddTestBurger(s, kItemAt)->increamentValue = 10.0f;
-        return;
+        AddTestBurger(s, kItemAt);
+    } else if (kind == Kind::cucumber) {
+        AddTestCucumber(s, kItemAt);
+    } else if (kind == Kind::wall) {
+        AddTestCucumberWall(s, kItemAt);
+    } else {
+        TrackItem gate = MakeItem(TrackItemType::gate, kItemAt);
+        gate.gate.type = kind == Kind::greenGate ? GateType::Green
+                         : kind == Kind::redGate ? GateType::Red
+                                                 : GateType::Close;
+        PlaceTrackItem(s, gate);
     }
-    if (kind == Kind::cucumber || kind == Kind::wall) {
-        Cucumber* cucumber = AddTestCucumber(s, kItemAt);
-        cucumber->increamentValue = 5.0f;
-        cucumber->isWall = kind == Kind::wall;
-        return;
-    }
-    GameObject* object = s.Create("gate");
-    object->transform.SetPosition(kItemAt);
-    auto* trigger = object->AddComponent<BoxCollider>();
-    trigger->SetSize({2.8f, 3.0f, 0.3f});
-    trigger->SetCenter({0.0f, 1.5f, 0.0f});
-    trigger->SetIsTrigger(true);
-    auto* gate = object->AddComponent<gates>();
-    gate->type = kind == Kind::greenGate ? gates::color::Green
-                 : kind == Kind::redGate ? gates::color::Red
-                                         : gates::color::Close;
+}
+
+void SetSteps(Kind kind) {
+    if (kind == Kind::burger) FindObjectOfType<Burger>()->increamentValue = 10.0f;
+    if (kind == Kind::cucumber || kind == Kind::wall) FindObjectOfType<Cucumber>()->increamentValue = 5.0f;
+    Gamemanager::Instance->Burgervalue = 5.0f;
+    Gamemanager::Instance->cucumbervalue = 5.0f;
 }
 
 struct BodyCase {
@@ -56,12 +56,8 @@ protected:
 // level manager's steps for the gates are 5 and 5.
 TEST_P(PickupBodySize, EachPassChangesTheRunnerAsItsKindSays) {
     const BodyCase& c = GetParam();
-    auto scene = PickupTestScene::Build({{}, [&](Scene& s) {
-                                             s.Create("Level Manager")->AddComponent<Gamemanager>();
-                                             AddItem(s, c.kind);
-                                         }});
-    Gamemanager::Instance->Burgervalue = 5.0f;
-    Gamemanager::Instance->cucumbervalue = 5.0f;
+    auto scene = PickupTestScene::Build({{}, [&](Scene& s) { AddItem(s, c.kind); }});
+    SetSteps(c.kind);
     scene.MoveRunnerTo(kItemAt);
     EXPECT_FLOAT_EQ(scene.runner->playersliderValue, c.afterOnePass);
     // Out and back in within the shrink's 0.3 s.

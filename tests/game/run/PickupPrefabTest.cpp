@@ -2,8 +2,6 @@
 
 #include <set>
 
-#include "content/prefabs/track/TrackItemPlaceholder.h"
-#include "content/prefabs/track/TrackItemPrefabs.h"
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/physics/Collider.h"
 #include "engine/ui/TextMesh.h"
@@ -26,7 +24,7 @@ TrackItem Item(TrackItemType type, glm::vec3 position, glm::vec3 size = glm::vec
     return item;
 }
 
-// A level's pickups, one gate and the show window over them, made by the level prefabs.
+// A level's pickups, one gate and the show window over them, placed as the level places them.
 struct PrefabLevel {
     PickupTestScene scene;
     GameObject* burger = nullptr;
@@ -41,24 +39,15 @@ PrefabLevel BuildPrefabLevel() {
     PickupTestScene::Setup setup;
     setup.storedInts = {{PrefKeys::itemno, 1}};
     setup.extra = [&](Scene& s) {
-        GameObject* burgers = s.Create("BurgerParent");
-        GameObject* cucumbers = s.Create("CucumberParent");
-        GameObject* others = s.Create("TrackItems");
-        TrackItemCounter counter;
-        auto place = [&](GameObject& container, const TrackItem& item) {
-            GameObject* object = BuildTrackItemPlaceholder(container, item, counter);
-            DressTrackItem(*object, item);
-            return object;
-        };
-        out.burger = place(*burgers, Item(TrackItemType::burger, {-1.5f, 0.0f, 10.0f}));
-        out.secondBurger = place(*burgers, Item(TrackItemType::burger, {-1.5f, 0.0f, 12.0f}));
-        out.cucumber = place(*cucumbers, Item(TrackItemType::cucumber, {1.5f, 0.0f, 10.0f}));
-        out.wall = place(*cucumbers, Item(TrackItemType::cucumberWall, {0.0f, 0.0f, 20.0f}, {2.9f, 1.2f, 0.5f}));
+        out.burger = PlaceTrackItem(s, Item(TrackItemType::burger, {-1.5f, 0.0f, 10.0f}));
+        out.secondBurger = PlaceTrackItem(s, Item(TrackItemType::burger, {-1.5f, 0.0f, 12.0f}));
+        out.cucumber = PlaceTrackItem(s, Item(TrackItemType::cucumber, {1.5f, 0.0f, 10.0f}));
+        out.wall = PlaceTrackItem(s, Item(TrackItemType::cucumberWall, {0.0f, 0.0f, 20.0f}, {2.9f, 1.2f, 0.5f}));
         TrackItem gate = Item(TrackItemType::gate, {0.0f, 0.0f, 30.0f}, {2.9f, 3.0f, 0.3f});
         gate.gate.type = GateType::Red;
         gate.gate.Names = {"-2 Cucumbers"};
-        out.gate = place(*others, gate);
-        place(*others, Item(TrackItemType::showWindow, {0.0f, 0.0f, 25.0f}, {6.0f, 6.0f, 50.0f}));
+        out.gate = PlaceTrackItem(s, gate);
+        PlaceTrackItem(s, Item(TrackItemType::showWindow, {0.0f, 0.0f, 25.0f}, {6.0f, 6.0f, 50.0f}));
     };
     out.scene = PickupTestScene::Build(std::move(setup));
     out.scene.world->Step(2);
@@ -132,10 +121,10 @@ TEST_F(PickupPrefab, RunningThroughTheLevelTakesPickupsAndKeepsTheWall) {
     Ref<GameObject> burger(level.burger);
     Ref<GameObject> wall(level.wall);
     level.scene.MoveRunnerTo({-1.5f, 0.0f, 10.0f});
+    EXPECT_TRUE(PickupTestScene::SoundPlaying("big"));
     level.scene.MoveRunnerTo({0.0f, 0.0f, 20.0f});
+    EXPECT_TRUE(PickupTestScene::SoundPlaying("wall"));
     level.scene.world->StepSeconds(0.5f);
     EXPECT_FALSE(burger);
     EXPECT_TRUE(wall);
-    EXPECT_TRUE(PickupTestScene::SoundPlaying("big"));
-    EXPECT_TRUE(PickupTestScene::SoundPlaying("wall"));
 }

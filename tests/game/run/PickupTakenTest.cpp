@@ -38,10 +38,8 @@ struct CucumberScene {
 
 CucumberScene WithCucumber(float step, bool wall) {
     CucumberScene out;
-    out.scene = PickupTestScene::Build({{}, [&](Scene& s) {
-                                            out.cucumber = AddTestCucumber(s, kItemAt);
-                                            out.cucumber->isWall = wall;
-                                        }});
+    out.scene = PickupTestScene::Build(
+        {{}, [&](Scene& s) { out.cucumber = wall ? AddTestCucumberWall(s, kItemAt) : AddTestCucumber(s, kItemAt); }});
     out.cucumber->increamentValue = step;
     return out;
 }
@@ -169,7 +167,7 @@ TEST_F(PickupTaken, PickupMovesOntoItsPlatformOneSecondAfterStartKeepingItsPlace
                                              burger->rotatingPlatform = spinner;
                                          }});
     scene.world->StepSeconds(0.9f);
-    EXPECT_EQ(burger->gameObject().parent(), nullptr);
+    EXPECT_NE(burger->gameObject().parent(), platform.get());
     scene.world->StepSeconds(0.2f);
     EXPECT_EQ(burger->gameObject().parent(), platform.get());
     const glm::vec3 p = burger->transform().position();

@@ -12,11 +12,12 @@
 #include "game/run/Walking_Player.h"
 #include "game/ui/InGameUI.h"
 #include "tests/support/TestWorld.h"
+#include "tests/support/level/TestLevel.h"
 
-// A small run scene for the pickup tests: the interface (its runner link and health display),
-// the sound player with the pickup sounds, and a runner tagged "WalkingPlayer" with a kinematic
-// body and a solid collider that the tests move through the trigger volumes; its health value
-// and body value start at kStartHealth. `extra` adds the items.
+// A normal test level on its start screen (tests/support/level) for the pickup tests: the real
+// interface, sound player and level manager, and the real runner floating at kRunnerAway, where
+// the tests teleport it through the items' trigger volumes; its health value, body value and the
+// health display start at kStartHealth. `extra` adds the items before anything in the level wakes.
 struct PickupTestScene {
     std::unique_ptr<TestWorld> world;
     InGameUI* ui = nullptr;
@@ -24,11 +25,11 @@ struct PickupTestScene {
     engine::GameObject* runnerObject = nullptr;
 
     struct Setup {
-        std::vector<std::pair<std::string, int>> storedInts;  // written before anything is created
+        std::vector<std::pair<std::string, int>> storedInts;  // written before the level is built
         std::function<void(engine::Scene&)> extra;
     };
 
-    // Boots the scene and runs its first frame (every creation and scene-start step).
+    // Boots the level and runs its first frame (every creation and scene-start step).
     static PickupTestScene Build(Setup setup);
 
     // Puts the runner at `position` (it stands on that point) and runs two frames, so the next
@@ -41,10 +42,10 @@ struct PickupTestScene {
 class Burger;
 class Cucumber;
 
-// A pickup as the level scenes make it: tagged "obs", a trigger ball, and a first child holding
-// five hidden item models. Placed under `parent` (a root when null).
-Burger* AddTestBurger(engine::Scene& scene, const glm::vec3& position, engine::GameObject* parent = nullptr);
-Cucumber* AddTestCucumber(engine::Scene& scene, const glm::vec3& position, engine::GameObject* parent = nullptr);
+// A burger, a cucumber or a cucumber wall as the level places it (the real prefab), from `extra`.
+Burger* AddTestBurger(engine::Scene& scene, const glm::vec3& position);
+Cucumber* AddTestCucumber(engine::Scene& scene, const glm::vec3& position);
+Cucumber* AddTestCucumberWall(engine::Scene& scene, const glm::vec3& position);
 // Which item models of a pickup are active, by index.
 std::vector<bool> ShownItems(const engine::GameObject& pickup);
 

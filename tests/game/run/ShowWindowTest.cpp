@@ -1,10 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/physics/BoxCollider.h"
-#include "engine/physics/Rigidbody.h"
 #include "game/run/Burger.h"
 #include "game/run/Cucumber.h"
-#include "game/run/activeObj.h"
 #include "game/shell/PrefKeys.h"
 #include "tests/game/run/PickupTestScene.h"
 
@@ -15,18 +13,11 @@ namespace {
 constexpr glm::vec3 kWindowAway{0.0f, 0.0f, -50.0f};
 constexpr glm::vec3 kItemAt{0.0f, 0.0f, 5.0f};
 
+// The level's show window, moved by the tests over the pickups.
 GameObject* AddWindow(Scene& s) {
-    GameObject* window = s.Create("Show Window");
-    window->transform.SetPosition(kWindowAway);
-    window->AddComponent<activeObj>();
-    auto* volume = window->AddComponent<BoxCollider>();
-    volume->SetSize({6.0f, 6.0f, 10.0f});
-    volume->SetCenter({0.0f, 3.0f, 0.0f});
-    volume->SetIsTrigger(true);
-    auto* body = window->AddComponent<Rigidbody>();
-    body->SetIsKinematic(true);
-    body->SetUseGravity(false);
-    return window;
+    TrackItem window = MakeItem(TrackItemType::showWindow, kWindowAway);
+    window.size = {6.0f, 6.0f, 10.0f};
+    return PlaceTrackItem(s, window);
 }
 
 class ShowWindow : public ::testing::Test {

@@ -3,7 +3,9 @@
 #include <stdexcept>
 
 #include "content/LevelScene.h"
+#include "content/level/TrackItemTypes.h"
 #include "content/prefabs/track/TrackItemPlaceholder.h"
+#include "content/prefabs/track/TrackItemPrefabs.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneAccess.h"
 #include "game/fight/Enemy.h"
@@ -77,6 +79,26 @@ void BuildTestLevel(engine::Scene& scene, const TestLevelSetup& setup) {
     if (!setup.withServices)
         for (const char* name : {"admanager", "pluginScript", "BackgroundController"}) TakeOut(scene.FindByName(name));
     if (setup.afterBuild) setup.afterBuild(scene);
+}
+
+TrackItem MakeItem(TrackItemType type, const glm::vec3& position) {
+    TrackItem item;
+    item.type = type;
+    item.position = position;
+    item.size = InfoOf(type).defaultSize;
+    return item;
+}
+
+engine::GameObject* PlaceTrackItem(engine::Scene& scene, const TrackItem& item) {
+    const char* container = item.type == TrackItemType::burger ? "BurgerParent"
+                            : IsPickup(item.type)              ? "CucumberParent"
+                                                               : "TrackItems";
+    engine::GameObject* parent = scene.FindByName(container);
+    if (!parent) throw std::logic_error(std::string("the test level has no ") + container);
+    TrackItemCounter counter;
+    engine::GameObject* placed = BuildTrackItemPlaceholder(*parent, item, counter);
+    if (placed) DressTrackItem(*placed, item);
+    return placed;
 }
 
 std::vector<engine::GameObject*> PlacedTrackItems(const engine::Scene& scene, const std::vector<TrackItem>& items) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <glm/vec3.hpp>
 #include <memory>
 #include <optional>
 #include <string>
@@ -46,6 +47,13 @@ LevelDescription TestLevelDescription(const TestLevelSetup& setup);
 void BuildTestLevel(engine::Scene& scene, const TestLevelSetup& setup);
 // Every level index (2 to 30) holding this level, so Next and Retry load real indices.
 engine::BuildList TestLevelBuildList(const TestLevelSetup& setup);
+
+// A track item of `type` at `position` with its type's default size (tuning left at defaults).
+TrackItem MakeItem(TrackItemType type, const glm::vec3& position);
+
+// Places one more item on a level being built (from TestLevelSetup::afterBuild), as the level's
+// own build places its items: the same prefab, under the same container.
+engine::GameObject* PlaceTrackItem(engine::Scene& scene, const TrackItem& item);
 
 // The objects a build of the level placed for `items` (its setup's), in their order; null for an
 // item that placed nothing.
