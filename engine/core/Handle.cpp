@@ -41,9 +41,4 @@ void HandleTable::Release(Handle handle) {
     std::push_heap(freeList.begin(), freeList.end(), std::greater<>());
 }
 
-void HandleTable::RestartNumbering() {
-    // Taken from the back: highest first in the list.
-    std::sort(FreeList().begin(), FreeList().end(), std::greater<>());
-}
-
 }  // namespace engine

@@ -24,9 +24,6 @@ public:
         const Slot& s = slots[handle.index];
         return s.generation == handle.generation ? s.object : nullptr;
     }
-    // The free slots handed out lowest first, as a new process hands out fresh ones: a process
-    // that plays game after game then numbers each game's objects in the same order.
-    static void RestartNumbering();
 
 private:
     struct Slot {
