@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc)
 
 
-.PHONY: all build debug asan play test test-asan bench bench-window bench-all soak fuzz fuzz-build deps format format-check clean install package package-check
+.PHONY: all build debug asan play test test-asan bench bench-window bench-all soak fuzz fuzz-build deps format format-check clean install package package-check web serve-web test-web bench-web
 
 all: build
 
@@ -92,6 +92,33 @@ package:
 # `make test` (it needs the release build); CI runs it after the tests.
 package-check: package
 	@bash packaging/check-package.sh build/release
+
+# The game for a browser in build/web/ (page, .js, .wasm, data), made with Debian's emscripten;
+# SDL2, Bullet and SQLite are built once per version from Debian's source packages into
+# build/web-deps/. Serve the folder over http(s) from any static host.
+web:
+	@bash scripts/install-deps.sh web
+	JOBS=$(JOBS) bash scripts/web-build.sh
+
+# build/web on http://127.0.0.1:$(WEB_PORT)/ for a browser on this machine.
+WEB_PORT ?= 8080
+serve-web: web
+	python3 -m http.server --bind 127.0.0.1 $(WEB_PORT) --directory build/web
+
+# The browser tests' driver (playwright-core, at the version of the committed lock file).
+web/test/node_modules: web/test/package.json web/test/package-lock.json
+	cd web/test && npm ci --ignore-scripts --no-audit --no-fund
+	@touch $@
+
+# The web build in Debian's Chromium, headless: start screen against the desktop's, touch, the
+# built-in player, saved progress over a reload and a browser restart, a second tab, offline.
+test-web: web debug web/test/node_modules
+	cd web/test && node test-web.mjs ../../build/web ../../build/debug/bellybash
+
+# Download sizes, load time and main-thread time per frame in the browser, beside the desktop's frame.
+bench-web: web build/release/CMakeCache.txt web/test/node_modules
+	cmake --build --preset release -j $(JOBS) --target bellybash bellybash_window
+	cd web/test && node bench-web.mjs ../../build/web ../../build/release/bellybash
 
 format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i

@@ -18,6 +18,33 @@ fi
 if [ "${1:-}" = package ]; then
   packages+=(librsvg2-bin lintian appstream desktop-file-utils)
 fi
+# `install-deps.sh web`: Debian's emscripten, the tools that build SDL2, Bullet and SQLite from
+# their source packages, and Chromium with Node.js for the browser tests.
+if [ "${1:-}" = web ]; then
+  packages+=(emscripten node-acorn tcl dpkg-dev chromium nodejs python3)
+  # Debian's npm package conflicts with a Node.js that brings its own npm.
+  if ! command -v npm >/dev/null; then packages+=(npm); fi
+fi
+
+sudo=()
+if [ "$(id -u)" -ne 0 ]; then
+  sudo=(sudo)
+fi
+export DEBIAN_FRONTEND=noninteractive
+
+# The web build compiles the desktop's own library versions from their source packages, which
+# apt finds only with deb-src entries: the machine's Debian entries, for sources.
+source_list=/etc/apt/sources.list.d/bellybash-deb-src.sources
+if [ "${1:-}" = web ] && ! grep -rqs '^\(Types:.*deb-src\|deb-src \)' /etc/apt/sources.list /etc/apt/sources.list.d/; then
+  debian_list=/etc/apt/sources.list.d/debian.sources
+  if [ ! -f "$debian_list" ]; then
+    echo "install-deps: no $debian_list to copy a deb-src entry from; add one for the source packages" >&2
+    exit 1
+  fi
+  echo "install-deps: adding $source_list"
+  sed 's/^Types:.*/Types: deb-src/' "$debian_list" | "${sudo[@]}" tee "$source_list" >/dev/null
+  "${sudo[@]}" apt-get update -q
+fi
 
 missing=()
 for pkg in "${packages[@]}"; do
@@ -31,10 +58,5 @@ if [ ${#missing[@]} -eq 0 ]; then
 fi
 
 echo "install-deps: installing ${missing[*]}"
-sudo=()
-if [ "$(id -u)" -ne 0 ]; then
-  sudo=(sudo)
-fi
-export DEBIAN_FRONTEND=noninteractive
 "${sudo[@]}" apt-get update -q
 "${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"

@@ -20,23 +20,43 @@ double WindowedFrameStats::ProcessCpuMs() {
     return static_cast<double>(t.tv_sec) * 1000.0 + static_cast<double>(t.tv_nsec) / 1e6;
 }
 
-void WindowedFrameStats::FrameStarted() { frameCpuStart_ = ProcessCpuMs(); }
+double WindowedFrameStats::ThreadCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1000.0 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+void WindowedFrameStats::FrameStarted() {
+    frameCpuStart_ = ProcessCpuMs();
+    frameThreadStart_ = ThreadCpuMs();
+}
 
 void WindowedFrameStats::FrameShown() {
     cpuMs_.push_back(ProcessCpuMs() - frameCpuStart_);
+    threadMs_.push_back(ThreadCpuMs() - frameThreadStart_);
     if (firstFrameMs_ < 0.0)
         firstFrameMs_ = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start_).count();
 }
 
+namespace {
+
+// The value below which `share` of the samples lie (0.5: the median).
+double Quantile(std::vector<double> samples, double share) {
+    if (samples.empty()) return 0.0;
+    std::sort(samples.begin(), samples.end());
+    return samples[std::min(samples.size() - 1, static_cast<std::size_t>(share * static_cast<double>(samples.size())))];
+}
+
+}  // namespace
+
 std::string WindowedFrameStats::Summary() const {
-    std::vector<double> sorted = cpuMs_;
-    std::sort(sorted.begin(), sorted.end());
-    const double median = sorted.empty() ? 0.0 : sorted[sorted.size() / 2];
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     std::ostringstream out;
     out << "{\"type\":\"frameStats\",\"frames\":" << cpuMs_.size() << ",\"firstFrameMs\":" << firstFrameMs_
-        << ",\"medianCpuMsPerFrame\":" << median << ",\"peakRssMb\":" << static_cast<double>(usage.ru_maxrss) / 1024.0
-        << "}";
+        << ",\"medianCpuMsPerFrame\":" << Quantile(cpuMs_, 0.5) << ",\"p95CpuMsPerFrame\":" << Quantile(cpuMs_, 0.95)
+        << ",\"medianMainThreadMsPerFrame\":" << Quantile(threadMs_, 0.5)
+        << ",\"p95MainThreadMsPerFrame\":" << Quantile(threadMs_, 0.95)
+        << ",\"peakRssMb\":" << static_cast<double>(usage.ru_maxrss) / 1024.0 << "}";
     return out.str();
 }

@@ -5,8 +5,9 @@
 #include <vector>
 
 // Frame costs of a windowed run, printed on exit when BELLYBASH_FRAME_STATS is set: the time
-// from start to the first frame shown, the median CPU time per frame (every thread of the
-// process, so a software GL driver's work counts) and the peak resident memory.
+// from start to the first frame shown, the median and 95th percentile CPU time per frame (every
+// thread of the process, so a software GL driver's work counts; and the main thread's alone, as
+// a browser measures its page) and the peak resident memory.
 class WindowedFrameStats {
 public:
     WindowedFrameStats();
@@ -17,8 +18,11 @@ public:
 
 private:
     static double ProcessCpuMs();
+    static double ThreadCpuMs();
     std::chrono::steady_clock::time_point start_;
     double firstFrameMs_ = -1.0;
     double frameCpuStart_ = 0.0;
+    double frameThreadStart_ = 0.0;
     std::vector<double> cpuMs_;
+    std::vector<double> threadMs_;
 };

@@ -47,7 +47,10 @@ private:
         std::int64_t lastUsed = 0;
     };
     struct HandleHash {
-        std::size_t operator()(const Handle& h) const { return (std::size_t(h.index) << 32) ^ h.generation; }
+        // Both halves in 64 bits, then hashed down: size_t is 32 bits wide in a page.
+        std::size_t operator()(const Handle& h) const {
+            return std::hash<std::uint64_t>{}((std::uint64_t(h.index) << 32) ^ h.generation);
+        }
     };
     static bool Upload(const Mesh& mesh, GpuMesh& gpu);
     static void Free(GpuMesh& gpu);

@@ -1,7 +1,14 @@
 #include "engine/platform/OpenAlAudioBackend.h"
 
+#ifdef __EMSCRIPTEN__
+// The browser's OpenAL has no extension header; the disconnect query is still answered.
+#include <AL/al.h>
+#include <AL/alc.h>
+#define ALC_CONNECTED 0x313
+#else
 #include <AL/alext.h>
 #include <dlfcn.h>
+#endif
 
 #include <algorithm>
 #include <climits>
@@ -48,6 +55,10 @@ bool PlayableOffset(const AudioClip& clip, float offsetSeconds, float* out) {
     return true;
 }
 
+#ifdef __EMSCRIPTEN__
+// A page's sound is the browser's, which prints nothing of its own.
+void QuietenDriverLogs() {}
+#else
 // ALSA's error handler takes printf-style arguments; ours drops them.
 void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
 
@@ -63,6 +74,7 @@ void QuietenDriverLogs() {
     using SetHandler = int (*)(Handler);
     if (auto set = reinterpret_cast<SetHandler>(::dlsym(alsa, "snd_lib_error_set_handler"))) set(IgnoreAlsaError);
 }
+#endif
 
 }  // namespace
 

@@ -13,7 +13,16 @@
 namespace engine {
 namespace {
 
+#ifdef __EMSCRIPTEN__
+// In a page the canvas is the display. The page sizes it (and caps its pixel ratio), so SDL
+// neither resizes it nor scales it for the screen; the context is WebGL2, OpenGL ES 3.0.
+constexpr bool kInPage = true;
+#else
+constexpr bool kInPage = false;
+#endif
+
 bool HasDisplay() {
+    if (kInPage) return true;
     const char* x11 = std::getenv("DISPLAY");
     const char* wayland = std::getenv("WAYLAND_DISPLAY");
     return (x11 && *x11) || (wayland && *wayland);
@@ -127,16 +136,17 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const std::string& title, const Windo
     }
     std::unique_ptr<SdlWindow> w(new SdlWindow());
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, kInPage ? 0 : 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, kInPage ? SDL_GL_CONTEXT_PROFILE_ES : SDL_GL_CONTEXT_PROFILE_CORE);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     // Touch reaches the game as finger events; the mouse copies SDL makes of them would double it.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     const DesktopRect at = ChoosePlace(remembered, fixedSize);
-    w->window_ = SDL_CreateWindow(title.c_str(), at.position.x, at.position.y, at.size.x, at.size.y,
-                                  SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    const Uint32 sizing = kInPage ? 0u : static_cast<Uint32>(SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    w->window_ =
+        SDL_CreateWindow(title.c_str(), at.position.x, at.position.y, at.size.x, at.size.y, SDL_WINDOW_OPENGL | sizing);
     if (!w->window_) {
         *error = std::string("the window cannot be created: ") + SDL_GetError();
         return nullptr;
@@ -146,7 +156,8 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const std::string& title, const Windo
         *error = std::string("no OpenGL 3.3 core context: ") + SDL_GetError();
         return nullptr;
     }
-    w->vsync_ = SDL_GL_SetSwapInterval(1) == 0;
+    // A page is drawn on the browser's own animation frames, which follow the screen.
+    w->vsync_ = kInPage || SDL_GL_SetSwapInterval(1) == 0;
     w->SetIcon();
     w->RefreshSizes();
     return w;
@@ -167,6 +178,8 @@ void SdlWindow::RefreshSizes() {
 
 WindowActions SdlWindow::Poll(InputState& input, bool pointerBlocked) {
     WindowActions actions;
+    // The page resizes the canvas without telling SDL.
+    if (kInPage) RefreshSizes();
     SDL_Event e;
     auto queue = [&](PointerEvent::Kind kind, glm::vec2 at) {
         if (!pointerBlocked || kind == PointerEvent::Kind::Up) input.Queue({kind, at});

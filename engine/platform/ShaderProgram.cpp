@@ -23,8 +23,24 @@ std::string InfoLog(GLuint object, bool isProgram) {
     return std::string(text.data());
 }
 
-GLuint Compile(const std::string& name, GLenum stage, const char* source) {
+// The shaders are written for OpenGL 3.3 core. WebGL2 takes the same language as GLSL ES 3.00,
+// which wants its own version line and default precisions.
+std::string ForThisGl(const char* source) {
+#ifdef __EMSCRIPTEN__
+    const std::string desktop = "#version 330 core\n";
+    std::string text(source);
+    if (text.rfind(desktop, 0) == 0)
+        text = "#version 300 es\nprecision highp float;\nprecision highp int;\n" + text.substr(desktop.size());
+    return text;
+#else
+    return source;
+#endif
+}
+
+GLuint Compile(const std::string& name, GLenum stage, const char* glsl) {
     GLuint shader = glCreateShader(stage);
+    const std::string text = ForThisGl(glsl);
+    const char* source = text.c_str();
     glShaderSource(shader, 1, &source, nullptr);
     glCompileShader(shader);
     GLint ok = 0;

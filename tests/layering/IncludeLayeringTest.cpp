@@ -94,6 +94,7 @@ constexpr TestFolder kTestFolders[] = {
     {"tests/integration/", 2, false},
     {"tests/content/", 3, false},
     {"tests/app/", 3, false},
+    {"tests/web/", 0, false},
     {"examples/", 0, true},
 };
 
@@ -109,6 +110,8 @@ struct Reach {
     bool window;
 };
 Reach ReachOf(const std::string& path) {
+    // The web build's stand-ins for its standard library need nothing of the product.
+    if (path.starts_with("web/")) return {0, false};
     if (path.starts_with("tests/")) {
         const TestFolder* folder = TestFolderOf(path);
         return folder ? Reach{folder->rank, folder->window} : Reach{3, true};
