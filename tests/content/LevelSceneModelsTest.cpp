@@ -12,8 +12,10 @@
 #include "content/models/CharacterModels.h"
 #include "content/models/ModelMaterials.h"
 #include "content/models/PropMeshes.h"
+#include "content/models/TimingBarLook.h"
 #include "engine/graphics/SkinnedMesh.h"
 #include "game/fight/BarMeter.h"
+#include "game/fight/BarMeterZone.h"
 #include "game/fight/Enemy.h"
 #include "game/shell/SceneIndices.h"
 #include "tests/support/TestWorld.h"
@@ -92,17 +94,14 @@ TEST_P(CharacterBody, MaterialSlotOneIsTheDress) {
 INSTANTIATE_TEST_SUITE_P(Characters, CharacterBody, ::testing::Values(CharacterKind::Girl, CharacterKind::Boy));
 
 TEST(LevelSceneProps, EveryPropMeshIsConsistent) {
-    const std::shared_ptr<const engine::Mesh> props[] = {
-        PropMeshes::Burger(),     PropMeshes::Cucumber(),  PropMeshes::Arena(),          PropMeshes::Crate(),
-        PropMeshes::CratePiece(), PropMeshes::Spectator(), PropMeshes::TimingBarZones(), PropMeshes::TimingBarArrow()};
+    const std::shared_ptr<const engine::Mesh> props[] = {PropMeshes::Burger(),     PropMeshes::Cucumber(),
+                                                         PropMeshes::Arena(),      PropMeshes::Crate(),
+                                                         PropMeshes::CratePiece(), PropMeshes::Spectator()};
     for (const auto& mesh : props) {
         ASSERT_NE(mesh, nullptr);
         EXPECT_EQ(mesh->Validate(), "") << mesh->name;
         EXPECT_GT(mesh->triangleCount(), 0u) << mesh->name;
     }
-    // The bar's face spans the whole sweep, so every zone is drawn where the arrow can stop.
-    EXPECT_NEAR(PropMeshes::TimingBarZones()->bounds.min.x, -0.5f, 1e-4f);
-    EXPECT_NEAR(PropMeshes::TimingBarZones()->bounds.max.x, 0.5f, 1e-4f);
 }
 
 // The sweep must carry the arrow past the outermost zone edge on both sides.
@@ -124,6 +123,14 @@ TEST(LevelSceneTimingBar, ArrowSweepReachesEveryZone) {
     EXPECT_GT(highest, 0.4769f);
     EXPECT_GE(lowest, -0.5f);
     EXPECT_LE(highest, 0.5f);
+    // The bar's face spans the whole sweep, and each inner band ends where the blow changes.
+    const auto bands = TimingBarLook::Bands();
+    EXPECT_FLOAT_EQ(bands.front().halfWidth, 0.5f);
+    for (std::size_t i = 1; i < bands.size(); ++i) {
+        const float edge = bands[i].halfWidth;
+        EXPECT_NE(BarMeterZone::Find(edge - 0.001f, 35.0f).index, BarMeterZone::Find(edge + 0.001f, 35.0f).index)
+            << "band edge " << edge;
+    }
 }
 
 // The opponent shows the same models as the fighter, and a bonus fight puts its crate in their place.

@@ -8,6 +8,7 @@
 #include "content/models/CharacterMeshes.h"
 #include "content/models/ModelMaterials.h"
 #include "content/models/PropMeshes.h"
+#include "content/prefabs/arena/ArenaSurroundings.h"
 #include "content/prefabs/characters/CharacterModelPrefab.h"
 #include "content/prefabs/characters/CrowdFigurePrefab.h"
 #include "engine/graphics/Light.h"
@@ -124,6 +125,8 @@ GameObject* BuildArena(engine::Scene& scene, const LevelLayout& layout) {
     auto* floor = arena->AddComponent<engine::BoxCollider>();
     floor->SetSize({7.0f, PropMeshes::arenaTop, 7.0f});
     floor->SetCenter({0.0f, PropMeshes::arenaTop * 0.5f, 0.0f});
+    AddArenaStage(*arena);
+    BuildGround(scene, layout);
     return arena;
 }
 
