@@ -220,12 +220,22 @@ try {
       // Hold the finger down the track until the fight's sand floor shows, then tap the bar.
       const cdp = await phoneContext.newCDPSession(p);
       await holdTouch(cdp, at.x, kPhone.height * 0.7);
-      const inFight = async () => {
-        const floor = meanColour(readPng(await p.screenshot()), 0, Math.round(kPhone.height * kPhone.scale * 0.8), 200, 40);
-        return floor[0] > 200 && floor[2] < 190;
+      // The arena's sand fills the bottom of the screen from side to side (a burger passing by
+      // covers one patch only), on two looks in a row.
+      const sandAcross = async () => {
+        const shot = readPng(await p.screenshot());
+        const w = shot.width, h = shot.height;
+        return [0.1, 0.45, 0.8].every((x) => [0.94, 0.97].every((y) => {
+          const [r, g, b] = meanColour(shot, Math.round(w * x), Math.round(h * y), Math.round(w * 0.1), 20);
+          return Math.abs(r - 238) < 20 && Math.abs(g - 212) < 20 && Math.abs(b - 152) < 25;
+        }));
       };
       const deadline = Date.now() + kLevelSeconds * 1000;
-      while (!(await inFight()) && Date.now() < deadline) await p.waitForTimeout(1000);
+      let sandSeen = 0;
+      while (sandSeen < 2 && Date.now() < deadline) {
+        sandSeen = (await sandAcross()) ? sandSeen + 1 : 0;
+        await p.waitForTimeout(500);
+      }
       await releaseTouch(cdp);
       const ended = () => jsonLines(phoneLines, 'analytics').find((e) => e.name === 'missionCompleted' || e.name === 'missionFailed');
       while (!ended() && Date.now() < deadline) {
