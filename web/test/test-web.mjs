@@ -173,6 +173,13 @@ try {
     await second.close();
   });
 
+  await check('an option that needs the desktop is refused in the page, in one line', async () => {
+    await openGame(page, server, '--headless');
+    await page.waitForFunction(() => window.bellybash.exitCode !== null, null, { timeout: 60000 });
+    const text = await page.locator('#message').innerText();
+    expect(text === '--headless needs the desktop game; a page cannot run it', `the page says: ${text}`);
+  });
+
   await check('with the network cut after the first visit the page still starts', async () => {
     await page.evaluate(() => navigator.serviceWorker.ready);
     await page.waitForFunction(async () => (await caches.keys()).some((k) => k.startsWith('bellybash-')), null, { timeout: 20000 });
