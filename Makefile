@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc)
 
 
-.PHONY: all build debug asan play test test-asan bench bench-window bench-all soak fuzz fuzz-build deps format format-check clean install package package-check web serve-web test-web bench-web
+.PHONY: all build debug asan play test test-asan bench bench-window bench-all soak fuzz fuzz-build deps format format-check clean install package package-check web serve-web test-web bench-web characters
 
 all: build
 
@@ -60,7 +60,7 @@ bench-all: deps build
 soak: deps build
 	bash scripts/soak.sh build/release/bellybash
 
-# The level-file, input-script and recording fuzz targets, FUZZ_SECONDS (default 60) each, under
+# The level-file, input-script, recording and character-model fuzz targets, FUZZ_SECONDS (default 60) each, under
 # clang's libFuzzer; they link the game's own libraries, built by clang in build/fuzz.
 fuzz:
 	@bash scripts/install-deps.sh fuzz
@@ -71,6 +71,12 @@ fuzz-build:
 	@bash scripts/install-deps.sh fuzz
 	cmake --preset fuzz
 	cmake --build --preset fuzz -j $(JOBS)
+
+# Regenerates the characters' model files in content/characters from tools/characters (the
+# test `characters_match_generator` fails when the committed files differ from its output).
+characters: deps build/debug/CMakeCache.txt
+	cmake --build --preset debug -j $(JOBS) --target make_characters
+	build/debug/make_characters content/characters
 
 # Installs the release build under PREFIX (default /usr/local); DESTDIR stages it elsewhere.
 PREFIX ?= /usr/local

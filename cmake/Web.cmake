@@ -14,7 +14,7 @@ endforeach()
 # /usr/include would put the desktop's C library before emscripten's.
 set(WEB_SYSTEM_HEADERS ${CMAKE_BINARY_DIR}/system-headers)
 file(MAKE_DIRECTORY ${WEB_SYSTEM_HEADERS})
-foreach(dir nlohmann glm tweeny stb)
+foreach(dir nlohmann glm tweeny stb tiny_gltf.h)
   if(NOT EXISTS ${WEB_SYSTEM_HEADERS}/${dir})
     file(CREATE_LINK /usr/include/${dir} ${WEB_SYSTEM_HEADERS}/${dir} SYMBOLIC)
   endif()
@@ -50,7 +50,7 @@ target_link_libraries(bellybash PRIVATE ${BELLYBASH_WEB_SDL2}/lib/libSDL2.a
                       ${BELLYBASH_WEB_BULLET}/lib/libBulletDynamics.a ${BELLYBASH_WEB_BULLET}/lib/libBulletCollision.a
                       ${BELLYBASH_WEB_BULLET}/lib/libLinearMath.a ${BELLYBASH_WEB_SQLITE}/lib/libsqlite3.a)
 
-# The level files and the font, at the paths the game reads them from.
+# The level files, the character models and the font, at the paths the game reads them from.
 set(WEB_FONT /usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf)
 target_link_options(bellybash PRIVATE
   -fwasm-exceptions -Oz -flto
@@ -58,5 +58,6 @@ target_link_options(bellybash PRIVATE
   -sALLOW_MEMORY_GROWTH=1 -sENVIRONMENT=web -sEXIT_RUNTIME=0
   "-sEXPORTED_RUNTIME_METHODS=['FS','IDBFS']"
   "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/content/levels@/content/levels"
+  "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/content/characters@/content/characters"
   "SHELL:--preload-file ${WEB_FONT}@${WEB_FONT}")
 set_target_properties(bellybash PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})

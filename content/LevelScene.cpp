@@ -7,6 +7,7 @@
 #include "content/level/LevelLoader.h"
 #include "content/level/LevelPaths.h"
 #include "content/prefabs/arena/ArenaPrefab.h"
+#include "content/prefabs/arena/ArenaSurroundings.h"
 #include "content/prefabs/characters/FighterPrefab.h"
 #include "content/prefabs/characters/RunnerPrefab.h"
 #include "content/prefabs/scene/AudioManagerPrefab.h"
@@ -18,6 +19,7 @@
 #include "content/prefabs/track/TrackPrefab.h"
 #include "engine/core/GameObject.h"
 #include "engine/log/Log.h"
+#include "game/fight/Enemy.h"
 #include "game/fight/Player.h"
 #include "game/run/Walking_Player.h"
 
@@ -54,10 +56,12 @@ LinkReport BuildLevelScene(engine::Scene& scene, const LevelDescription& level) 
     // The fighter comes before the interface: on a fight-only level the interface starts the
     // fight in its own start, which must find the fighter's start already done.
     Player* fighter = BuildFighter(scene, layout, level, *arena);
-    BuildEnemy(scene, layout, level);
+    Enemy* enemy = BuildEnemy(scene, layout, level);
+    AddFighterShadows(scene, layout, *fighter, *enemy);
 
     InterfaceLinks links;
     links.fighter = &fighter->gameObject();
+    links.opponent = &enemy->gameObject();
     links.startCam = startCam;
     links.finishLine = track.finish;
     links.onlyFighting = level.onlyFighting;

@@ -21,3 +21,4 @@ run() {  # name seed-dir
 run level_file_fuzz content/levels
 run input_script_fuzz fuzz/seeds/input
 run recording_fuzz fuzz/seeds/recording
+run gltf_model_fuzz fuzz/seeds/gltf

@@ -9,6 +9,7 @@ packages=(
   nlohmann-json3-dev libglm-dev libstb-dev libtweeny-dev fonts-dejavu-core fonts-comfortaa
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   xvfb xauth xdotool gnuplot-nox clang-format
+  libtinygltf-dev libmeshoptimizer-dev
 )
 # `install-deps.sh fuzz`: the distribution's clang and its libFuzzer runtime, for `make fuzz`.
 if [ "${1:-}" = fuzz ]; then

@@ -5,7 +5,6 @@
 
 #include "app/loop/FrameLoop.h"
 #include "app/loop/StoreRows.h"
-#include "engine/core/Handle.h"
 #include "engine/store/SettingsStore.h"
 #include "game/run/Burger.h"
 #include "game/run/Cucumber.h"
@@ -16,9 +15,8 @@ namespace {
 
 // Puts back what a game leaves in its process for the next one.
 void ForgetEarlierGames() {
-    // Numbered as a new process numbers them: the order of the objects' handles orders the
-    // trigger events of a step, so the same game in another order would play otherwise.
-    engine::HandleTable::RestartNumbering();
+    // The objects' numbering needs nothing: freed slots are handed out lowest first, so each game
+    // numbers its objects in the order it makes them, as a new process does.
     // What the game keeps in memory for the life of its process (a retry's reload keeps it).
     LevelInterface::isFail = false;
     Burger::isRandom = false;

@@ -165,15 +165,4 @@ std::shared_ptr<const Mesh> Hat(const HatLook& look) { return Cached(look, "Hat"
 std::shared_ptr<const Mesh> Glasses(const GlassesLook& look) { return Cached(look, "Glasses", &BuildGlasses); }
 std::shared_ptr<const Mesh> Shoe(const ShoeLook& look) { return Cached(look, "Shoe", &BuildShoe); }
 
-std::shared_ptr<const Mesh> BareFoot(CharacterKind kind) {
-    static const auto build = [](glm::vec4 skin) {
-        MeshBuilder b;
-        AddPart(b, Primitives::Sphere(0.055f, 10, 6), skin, {{0.0f, 0.03f, 0.03f}, {}, {0.9f, 0.6f, 1.7f}});
-        return std::make_shared<const Mesh>(b.Build("BareFoot"));
-    };
-    static const auto girl = build(Rgb(247, 205, 180));
-    static const auto boy = build(Rgb(228, 180, 146));
-    return kind == CharacterKind::Girl ? girl : boy;
-}
-
 }  // namespace OutfitMeshes

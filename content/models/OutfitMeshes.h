@@ -15,10 +15,8 @@ std::shared_ptr<const engine::Mesh> Hair(const OutfitCatalog::HairLook& look);
 std::shared_ptr<const engine::Mesh> Hat(const OutfitCatalog::HatLook& look);
 std::shared_ptr<const engine::Mesh> Glasses(const OutfitCatalog::GlassesLook& look);
 std::shared_ptr<const engine::Mesh> Shoe(const OutfitCatalog::ShoeLook& look);
-// The foot a character shows without shoes.
-std::shared_ptr<const engine::Mesh> BareFoot(CharacterKind kind);
 
 // Where the feet go on a character model, in the model's space (x is the character's right).
-inline constexpr float footSpacing = 0.1f;
+inline constexpr float footSpacing = 0.11f;
 
 }  // namespace OutfitMeshes

@@ -42,10 +42,6 @@ Mesh BuildArena() {
     // A white ring line painted on the top, drawn as a thin disc under a slightly smaller one.
     AddPart(b, Primitives::Cylinder(3.0f, 0.01f, 32), Rgb(250, 250, 250), {{0.0f, 0.405f, 0.0f}});
     AddPart(b, Primitives::Cylinder(2.9f, 0.01f, 32), clay, {{0.0f, 0.41f, 0.0f}});
-    // Two start lines facing each other.
-    const Mesh line = Primitives::Box({0.08f, 0.01f, 0.6f});
-    AddPart(b, line, Rgb(60, 50, 40), {{-0.6f, 0.42f, 0.0f}});
-    AddPart(b, line, Rgb(60, 50, 40), {{0.6f, 0.42f, 0.0f}});
     return b.Build("Arena");
 }
 
@@ -72,30 +68,6 @@ Mesh BuildSpectator() {
     return b.Build("Spectator");
 }
 
-Mesh BuildTimingBarZones() {
-    // Outermost first, each nearer zone drawn a little in front of the last.
-    struct Zone {
-        float halfWidth;
-        glm::vec4 color;
-    };
-    const Zone zones[] = {{0.5f, Rgb(200, 50, 50)},     {0.4769f, Rgb(240, 120, 40)}, {0.3916f, Rgb(245, 190, 50)},
-                          {0.2893f, Rgb(200, 220, 60)}, {0.1781f, Rgb(120, 210, 70)}, {0.0602f, Rgb(40, 180, 70)}};
-    MeshBuilder b;
-    float depth = 0.0f;
-    for (const Zone& zone : zones) {
-        AddPart(b, Primitives::Box({zone.halfWidth * 2.0f, 0.12f, 0.02f}), zone.color, {{0.0f, 0.0f, depth}});
-        depth -= 0.005f;
-    }
-    return b.Build("TimingBarZones");
-}
-
-Mesh BuildTimingBarArrow() {
-    MeshBuilder b;
-    AddPart(b, Primitives::Box({0.025f, 0.22f, 0.02f}), Rgb(255, 255, 255), {{0.0f, 0.0f, -0.05f}});
-    AddPart(b, Primitives::Box({0.06f, 0.04f, 0.02f}), Rgb(30, 30, 30), {{0.0f, 0.12f, -0.05f}});
-    return b.Build("TimingBarArrow");
-}
-
 std::shared_ptr<const Mesh> Shared(Mesh mesh) { return std::make_shared<const Mesh>(std::move(mesh)); }
 
 }  // namespace
@@ -109,16 +81,6 @@ std::shared_ptr<const Mesh> Crate() {
 
 std::shared_ptr<const Mesh> CratePiece() {
     static const std::shared_ptr<const Mesh> mesh = Shared(BuildCratePiece());
-    return mesh;
-}
-
-std::shared_ptr<const Mesh> TimingBarZones() {
-    static const std::shared_ptr<const Mesh> mesh = Shared(BuildTimingBarZones());
-    return mesh;
-}
-
-std::shared_ptr<const Mesh> TimingBarArrow() {
-    static const std::shared_ptr<const Mesh> mesh = Shared(BuildTimingBarArrow());
     return mesh;
 }
 

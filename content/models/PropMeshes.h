@@ -20,12 +20,6 @@ std::shared_ptr<const engine::Mesh> CratePiece();
 // A spectator: a simple figure about 1.6 m tall standing on the origin.
 std::shared_ptr<const engine::Mesh> Spectator();
 
-// The timing bar's face, 1 m wide along x and centred on the origin: five zones from the
-// middle outwards, their edges where the bar's blow changes.
-std::shared_ptr<const engine::Mesh> TimingBarZones();
-// The bar's arrow: a thin upright marker standing in front of the zones.
-std::shared_ptr<const engine::Mesh> TimingBarArrow();
-
 inline constexpr float arenaTop = 0.4f;
 
 }  // namespace PropMeshes

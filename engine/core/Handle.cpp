@@ -15,6 +15,10 @@ Handle HandleTable::Acquire(Object* object) {
     auto& freeList = FreeList();
     std::uint32_t index;
     if (!freeList.empty()) {
+        // The lowest free slot first, so a scene's objects number in the order they are made
+        // whatever earlier scenes held: the order of same-step trigger events, which follows
+        // the handles, then depends on the scene alone.
+        std::pop_heap(freeList.begin(), freeList.end(), std::greater<>());
         index = freeList.back();
         freeList.pop_back();
     } else {
@@ -32,12 +36,9 @@ void HandleTable::Release(Handle handle) {
     if (s.generation != handle.generation) return;
     s.object = nullptr;
     ++s.generation;
-    FreeList().push_back(handle.index);
-}
-
-void HandleTable::RestartNumbering() {
-    // Taken from the back: highest first in the list.
-    std::sort(FreeList().begin(), FreeList().end(), std::greater<>());
+    auto& freeList = FreeList();
+    freeList.push_back(handle.index);
+    std::push_heap(freeList.begin(), freeList.end(), std::greater<>());
 }
 
 }  // namespace engine

@@ -24,9 +24,6 @@ public:
         const Slot& s = slots[handle.index];
         return s.generation == handle.generation ? s.object : nullptr;
     }
-    // The free slots handed out lowest first, as a new process hands out fresh ones: a process
-    // that plays game after game then numbers each game's objects in the same order.
-    static void RestartNumbering();
 
 private:
     struct Slot {
@@ -39,7 +36,7 @@ private:
         static std::vector<Slot> slots(1);  // slot 0 stays empty: the null handle
         return slots;
     }
-    static std::vector<std::uint32_t>& FreeList();
+    static std::vector<std::uint32_t>& FreeList();  // a min-heap of the free slots
 };
 
 // Base of everything a Ref<T> can point at.

@@ -45,7 +45,7 @@ bool Mesh::AddBlendShape(std::string shapeName, std::vector<glm::vec3> deltaPosi
                    " deltas for " + std::to_string(positions.size()) + " vertices; not added");
         return false;
     }
-    blendShapes.push_back({std::move(shapeName), std::move(deltaPositions)});
+    blendShapes.push_back({std::move(shapeName), std::move(deltaPositions), {}});
     return true;
 }
 
@@ -61,6 +61,25 @@ void Mesh::BlendedPositions(std::span<const float> weights, std::vector<glm::vec
     }
 }
 
+void Mesh::BlendedNormals(std::span<const float> weights, std::vector<glm::vec3>& out) const {
+    out = normals;
+    const std::size_t count = std::min(weights.size(), blendShapes.size());
+    bool changed = false;
+    for (std::size_t s = 0; s < count; ++s) {
+        const float w = weights[s] / 100.0f;
+        const auto& deltas = blendShapes[s].deltaNormals;
+        if (w == 0.0f || deltas.empty()) continue;
+        const std::size_t n = std::min(deltas.size(), out.size());
+        for (std::size_t v = 0; v < n; ++v) out[v] += deltas[v] * w;
+        changed = true;
+    }
+    if (!changed) return;
+    for (glm::vec3& n : out) {
+        const float len = glm::length(n);
+        n = len > 1e-12f ? n / len : glm::vec3(0.0f, 1.0f, 0.0f);
+    }
+}
+
 std::string Mesh::Validate() const {
     const std::size_t n = positions.size();
     if (normals.size() != n)
@@ -71,6 +90,9 @@ std::string Mesh::Validate() const {
     if (!colors.empty() && colors.size() != n)
         return "mesh '" + name + "': " + std::to_string(colors.size()) + " colours for " + std::to_string(n) +
                " vertices";
+    if (jointIndices.size() != jointWeights.size() || (!jointIndices.empty() && jointIndices.size() != n))
+        return "mesh '" + name + "': " + std::to_string(jointIndices.size()) + " joint sets and " +
+               std::to_string(jointWeights.size()) + " weight sets for " + std::to_string(n) + " vertices";
     if (indices.size() % 3 != 0)
         return "mesh '" + name + "': " + std::to_string(indices.size()) + " indices is not whole triangles";
     for (std::size_t i = 0; i < indices.size(); ++i)
@@ -85,10 +107,14 @@ std::string Mesh::Validate() const {
                    " + " + std::to_string(sub.indexCount) + ") is not whole triangles within " +
                    std::to_string(indices.size()) + " indices";
     }
-    for (const BlendShape& s : blendShapes)
+    for (const BlendShape& s : blendShapes) {
         if (s.deltaPositions.size() != n)
             return "mesh '" + name + "': blend shape '" + s.name + "' has " + std::to_string(s.deltaPositions.size()) +
                    " deltas for " + std::to_string(n) + " vertices";
+        if (!s.deltaNormals.empty() && s.deltaNormals.size() != n)
+            return "mesh '" + name + "': blend shape '" + s.name + "' has " + std::to_string(s.deltaNormals.size()) +
+                   " normal deltas for " + std::to_string(n) + " vertices";
+    }
     return {};
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <glm/glm.hpp>
+#include <glm/gtc/type_precision.hpp>
 #include <span>
 #include <string>
 #include <string_view>
@@ -21,6 +22,8 @@ public:
     struct BlendShape {
         std::string name;
         std::vector<glm::vec3> deltaPositions;
+        // Empty, or one normal offset per vertex (a shape that bends the surface).
+        std::vector<glm::vec3> deltaNormals;
     };
 
     // A run of whole triangles drawn with one material slot: submesh i uses slot i.
@@ -34,6 +37,10 @@ public:
     std::vector<glm::vec3> normals;
     std::vector<glm::vec2> uvs;
     std::vector<glm::vec4> colors;
+    // A skinned mesh's four joints (indices into its skeleton) and their weights per vertex;
+    // both empty for a rigid mesh.
+    std::vector<glm::u8vec4> jointIndices;
+    std::vector<glm::vec4> jointWeights;
     std::vector<std::uint32_t> indices;  // three per triangle
     std::vector<BlendShape> blendShapes;
     // Empty means one submesh holding every index.
@@ -57,6 +64,9 @@ public:
     // Positions with the shapes applied: weights[i] belongs to shape i, 100 is the full shape
     // (larger values extrapolate); missing weights count as 0.
     void BlendedPositions(std::span<const float> weights, std::vector<glm::vec3>& out) const;
+    // Normals with the shapes that carry normal offsets applied (renormalised).
+    void BlendedNormals(std::span<const float> weights, std::vector<glm::vec3>& out) const;
+    bool skinned() const { return !jointIndices.empty(); }
 
     // Empty when the mesh is consistent, else the first fault found (array sizes, indices out
     // of range, a triangle list that is not a multiple of three, a submesh past the indices or

@@ -71,7 +71,7 @@ Mesh MeshBuilder::Build(std::string name) {
 
 Mesh::BlendShape MeshBuilder::InflateShape(const Mesh& mesh, std::string shapeName,
                                            const std::function<float(const glm::vec3&)>& amount) {
-    Mesh::BlendShape shape{std::move(shapeName), {}};
+    Mesh::BlendShape shape{std::move(shapeName), {}, {}};
     shape.deltaPositions.reserve(mesh.positions.size());
     for (std::size_t i = 0; i < mesh.positions.size(); ++i) {
         const glm::vec3 n = i < mesh.normals.size() ? mesh.normals[i] : glm::vec3(0.0f);

@@ -37,6 +37,12 @@ float SkinnedMesh::GetBlendShapeWeight(int index) const {
     return weights_[static_cast<std::size_t>(index)];
 }
 
+std::shared_ptr<const Mesh> SkinnedMesh::ResolvedMesh() const {
+    if (mesh || !model) return mesh;
+    const auto read = model->Get();
+    return read ? read->FindMesh(meshName) : nullptr;
+}
+
 void SkinnedMesh::BakePositions(std::vector<glm::vec3>& out) const {
     if (!mesh) {
         out.clear();

@@ -1,12 +1,24 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/graphics/Mesh.h"
+#include "engine/graphics/ModelAsset.h"
 #include "engine/graphics/RendererBase.h"
 
 namespace engine {
+
+// What a body's skeleton plays while it is drawn, as its pose chooser asks.
+struct PoseRequest {
+    std::string clip;  // a clip of the body's model; empty holds the rest pose
+    bool loop = true;
+    float speed = 1.0f;
+    std::string face;  // a blend shape the face eases into (a mood), or empty
+    float phase = 0.0f;  // seconds into the clip where it starts, so a crowd does not move as one
+};
 
 // A character body: a mesh with blend shapes (shape 0 is the fat shape) and the material slots
 // the outfits swap (slot 1 is the dress).
@@ -17,6 +29,18 @@ namespace engine {
 class SkinnedMesh : public RendererBase {
 public:
     std::shared_ptr<const Mesh> mesh;
+
+    // A body drawn from a model file instead of `mesh`: the file is read when the body is first
+    // drawn; `meshName` is drawn near the camera and `farMeshName` (when set) where the body
+    // stands small on the screen.
+    std::shared_ptr<ModelAsset> model;
+    std::string meshName;
+    std::string farMeshName;
+    // `mesh`, or else the model's near mesh (reading the model file on first use); null when neither is there.
+    std::shared_ptr<const Mesh> ResolvedMesh() const;
+    // Asked each drawn frame which clip and mood to show (from the object's animator, say).
+    // Unset: the rest pose.
+    std::function<PoseRequest(const GameObject& body)> poseChooser;
 
     int blendShapeCount() const { return mesh ? static_cast<int>(mesh->blendShapes.size()) : 0; }
     // A negative index or a non-finite weight logs one warning per body and is ignored. An index

@@ -35,6 +35,21 @@ std::shared_ptr<Texture> TextureGenerator::Stripes(std::string name, int width, 
     return t;
 }
 
+std::shared_ptr<Texture> TextureGenerator::SoftDisc(std::string name, int size, glm::u8vec4 color) {
+    auto t = std::make_shared<Texture>(std::move(name), size, size, glm::u8vec4(color.r, color.g, color.b, 0));
+    const float half = static_cast<float>(t->width()) * 0.5f;
+    for (int y = 0; y < t->height(); ++y)
+        for (int x = 0; x < t->width(); ++x) {
+            const float dx = (static_cast<float>(x) + 0.5f - half) / half;
+            const float dy = (static_cast<float>(y) + 0.5f - half) / half;
+            const float falloff = std::clamp(1.0f - std::sqrt(dx * dx + dy * dy), 0.0f, 1.0f);
+            // Smooth at both ends: no ring at the edge, no peak in the middle.
+            const float a = falloff * falloff * (3.0f - 2.0f * falloff);
+            t->SetPixel(x, y, {color.r, color.g, color.b, static_cast<std::uint8_t>(std::lround(a * color.a))});
+        }
+    return t;
+}
+
 std::shared_ptr<Texture> TextureGenerator::Dots(std::string name, int size, int cells, glm::u8vec4 a, glm::u8vec4 b,
                                                 float fill) {
     auto t = std::make_shared<Texture>(std::move(name), size, size, a);

@@ -19,6 +19,9 @@ public:
     static std::shared_ptr<Texture> Stripes(std::string name, int width, int height, int stripes, glm::u8vec4 a,
                                             glm::u8vec4 b, bool vertical = true);
     // Round dots of b on a, `cells` dots along each side, each filling `fill` (0..1) of its cell.
+    // A round blot of `color` whose alpha falls smoothly from the middle to nothing at the edge
+    // (soft shadows, glows).
+    static std::shared_ptr<Texture> SoftDisc(std::string name, int size, glm::u8vec4 color);
     static std::shared_ptr<Texture> Dots(std::string name, int size, int cells, glm::u8vec4 a, glm::u8vec4 b,
                                          float fill = 0.6f);
 };

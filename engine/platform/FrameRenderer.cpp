@@ -1,7 +1,10 @@
 #include "engine/platform/FrameRenderer.h"
 
+#include <algorithm>
+#include <optional>
 #include <string>
 
+#include "engine/camera/PortraitCamera.h"
 #include "engine/log/Log.h"
 #include "engine/platform/FontAtlas.h"
 #include "engine/platform/FrameScene.h"
@@ -23,8 +26,31 @@ struct FrameRenderer::Parts {
     WorldRenderer world{textures, batch, font};
     UiRenderer ui{textures, batch, font};
     FrameScene scene;
+    FrameScene subject;  // what one portrait draws
     bool checkedErrors = false;
+
+    // Each shown portrait camera draws its subject's head into its own texture.
+    void DrawPortraits();
 };
+
+void FrameRenderer::Parts::DrawPortraits() {
+    for (PortraitCamera* portrait : scene.portraits) {
+        GameObject* shown = portrait->ShownSubject();
+        const std::optional<PortraitView> view =
+            shown ? PortraitCamera::Frame(*shown, portrait->headShare, portrait->fieldOfView) : std::nullopt;
+        if (!view) continue;
+        subject.GatherSubject(scene, *shown);
+        textures.BeginDrawing(portrait->target);
+        const glm::vec4& back = portrait->background;
+        glClearColor(back.r, back.g, back.b, back.a);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        const RenderTexture& target = *portrait->target;
+        const float aspect = static_cast<float>(target.width) / static_cast<float>(std::max(target.height, 1));
+        world.Draw(subject,
+                   CameraMatrices::Look(view->position, view->rotation, view->fieldOfView, 0.05f, 50.0f, aspect));
+        textures.EndDrawing(portrait->target);
+    }
+}
 
 FrameRenderer::FrameRenderer() : parts_(std::make_unique<Parts>()) { parts_->font.LoadSystemFont(); }
 
@@ -34,11 +60,12 @@ bool FrameRenderer::valid() const { return parts_->world.valid() && parts_->batc
 
 void FrameRenderer::Draw(Engine& engine, glm::ivec2 size, const std::function<void(UiRenderer&)>& overlay) {
     Parts& p = *parts_;
+    p.scene.Gather(engine);
+    p.DrawPortraits();
     glViewport(0, 0, size.x, size.y);
     glClearColor(kClear[0], kClear[1], kClear[2], kClear[3]);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
-    p.scene.Gather(engine);
     const float aspect = size.y > 0 ? static_cast<float>(size.x) / static_cast<float>(size.y) : 1.0f;
     p.world.Draw(p.scene, WorldRenderer::CameraOf(p.scene, aspect));
     p.ui.Begin(size);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/camera/CameraBrain.h"
+#include "engine/camera/PortraitCamera.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/graphics/Light.h"
@@ -17,14 +18,27 @@
 
 namespace engine {
 
-void FrameScene::Gather(Engine& engine) {
+void FrameScene::Clear() {
     meshes.clear();
     bodies.clear();
     particles.clear();
     worldTexts.clear();
     ui.clear();
+    portraits.clear();
     sun = nullptr;
     brain = nullptr;
+}
+
+void FrameScene::GatherSubject(const FrameScene& whole, GameObject& subject) {
+    Clear();
+    Visit(subject);
+    portraits.clear();
+    ui.clear();
+    sun = whole.sun;
+}
+
+void FrameScene::Gather(Engine& engine) {
+    Clear();
     for (const auto& root : engine.persistentScene().roots()) Visit(*root);
     if (Scene* scene = engine.activeScene())
         for (const auto& root : scene->roots()) Visit(*root);
@@ -59,6 +73,8 @@ void FrameScene::Visit(GameObject& object) {
         } else if (auto* l = dynamic_cast<Light*>(c)) {
             // The scene's named sun wins over any other directional light.
             if (l->type == LightType::Directional && (!sun || object.name == "Directional Light")) sun = l;
+        } else if (auto* portrait = dynamic_cast<PortraitCamera*>(c)) {
+            if (portrait->target && !portrait->subjects.empty()) portraits.push_back(portrait);
         } else if (auto* cam = dynamic_cast<CameraBrain*>(c)) {
             if (!brain) brain = cam;
         } else if (dynamic_cast<Image*>(c)) {

@@ -14,6 +14,7 @@ class TextMesh;
 class Light;
 class CameraBrain;
 class Component;
+class PortraitCamera;
 
 // What one frame draws, gathered in one walk over the persistent and the active scene:
 // every visible renderer, the sun, the camera brain and the UI elements in drawing order.
@@ -29,13 +30,17 @@ struct FrameScene {
     std::vector<SkinnedMesh*> bodies;
     std::vector<ParticleEffect*> particles;
     std::vector<TextMesh*> worldTexts;
-    std::vector<UiElement> ui;  // sorted, back to front
+    std::vector<UiElement> ui;               // sorted, back to front
+    std::vector<PortraitCamera*> portraits;  // active, with a subject and a target
     Light* sun = nullptr;
     CameraBrain* brain = nullptr;
 
     void Gather(Engine& engine);
+    // Only what `subject` shows, lit by `whole`'s sun: a portrait's picture.
+    void GatherSubject(const FrameScene& whole, GameObject& subject);
 
 private:
+    void Clear();
     void Visit(GameObject& object);
 };
 

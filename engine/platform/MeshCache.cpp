@@ -1,5 +1,7 @@
 #include "engine/platform/MeshCache.h"
 
+#include <algorithm>
+
 #include "engine/graphics/SkinnedMesh.h"
 #include "engine/log/Log.h"
 #include "engine/platform/GlApi.h"
@@ -70,13 +72,36 @@ bool MeshCache::Upload(const Mesh& mesh, GpuMesh& gpu) {
         gpu.boundsMin = glm::min(gpu.boundsMin, p);
         gpu.boundsMax = glm::max(gpu.boundsMax, p);
     }
+    if (mesh.skinned()) UploadSkin(mesh, gpu);
     glBindVertexArray(0);
     return true;
+}
+
+void MeshCache::UploadSkin(const Mesh& mesh, GpuMesh& gpu) {
+    // Joint numbers go up as plain floats (0..255): simpler for the shader than integer
+    // attributes, and exact.
+    struct Skin {
+        glm::vec4 joints;
+        glm::vec4 weights;
+    };
+    std::vector<Skin> skin(mesh.vertexCount());
+    for (std::size_t i = 0; i < skin.size(); ++i) skin[i] = {glm::vec4(mesh.jointIndices[i]), mesh.jointWeights[i]};
+    glGenBuffers(1, &gpu.skinBuffer);
+    glBindBuffer(GL_ARRAY_BUFFER, gpu.skinBuffer);
+    glBufferData(GL_ARRAY_BUFFER, Bytes(skin), skin.data(), GL_STATIC_DRAW);
+    const auto stride = static_cast<GLsizei>(sizeof(Skin));
+    glEnableVertexAttribArray(4);
+    glVertexAttribPointer(4, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Skin, joints)));
+    glEnableVertexAttribArray(5);
+    glVertexAttribPointer(5, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Skin, weights)));
+    gpu.skinned = true;
 }
 
 void MeshCache::Free(GpuMesh& gpu) {
     glDeleteBuffers(1, &gpu.positionBuffer);
     glDeleteBuffers(1, &gpu.attributeBuffer);
+    if (gpu.normalBuffer) glDeleteBuffers(1, &gpu.normalBuffer);
+    if (gpu.skinBuffer) glDeleteBuffers(1, &gpu.skinBuffer);
     glDeleteBuffers(1, &gpu.indexBuffer);
     glDeleteVertexArrays(1, &gpu.vao);
     gpu = GpuMesh{};
@@ -107,10 +132,15 @@ const MeshCache::GpuMesh* MeshCache::Static(const std::shared_ptr<const Mesh>& m
 }
 
 const MeshCache::GpuMesh* MeshCache::Skinned(const SkinnedMesh& body) {
-    const std::shared_ptr<const Mesh>& mesh = body.mesh;
+    return Body(body, body.mesh, body.blendShapeWeights());
+}
+
+const MeshCache::GpuMesh* MeshCache::Body(const SkinnedMesh& body, const std::shared_ptr<const Mesh>& mesh,
+                                          std::span<const float> weights) {
     if (!mesh || mesh->indices.empty()) return nullptr;
     if (mesh->blendShapes.empty()) return Static(mesh);
-    auto it = bodies_.find(body.handle());
+    const BodyKey key{body.handle(), mesh.get()};
+    auto it = bodies_.find(key);
     if (it != bodies_.end() && !SameMesh(it->second.mesh, mesh)) {
         Free(it->second.gpu);
         bodies_.erase(it);
@@ -121,20 +151,41 @@ const MeshCache::GpuMesh* MeshCache::Skinned(const SkinnedMesh& body) {
         Entry entry;
         entry.mesh = mesh;
         Upload(*mesh, entry.gpu);
-        entry.weightsRevision = ~body.weightsRevision();
-        it = bodies_.emplace(body.handle(), entry).first;
+        it = bodies_.emplace(key, entry).first;
     }
     Entry& entry = it->second;
-    if (entry.weightsRevision != body.weightsRevision()) {
-        body.BakePositions(baked_);
-        if (baked_.size() == mesh->positions.size()) {
-            glBindBuffer(GL_ARRAY_BUFFER, entry.gpu.positionBuffer);
-            glBufferSubData(GL_ARRAY_BUFFER, 0, Bytes(baked_), baked_.data());
-        }
-        entry.weightsRevision = body.weightsRevision();
+    const std::size_t shapes = std::min(weights.size(), mesh->blendShapes.size());
+    const bool same = entry.baked && entry.weights.size() == shapes &&
+                      std::equal(entry.weights.begin(), entry.weights.end(), weights.begin());
+    if (!same) {
+        entry.weights.assign(weights.begin(), weights.begin() + static_cast<std::ptrdiff_t>(shapes));
+        entry.baked = true;
+        mesh->BlendedPositions(entry.weights, baked_);
+        glBindBuffer(GL_ARRAY_BUFFER, entry.gpu.positionBuffer);
+        glBufferSubData(GL_ARRAY_BUFFER, 0, Bytes(baked_), baked_.data());
+        const bool bends = std::any_of(mesh->blendShapes.begin(), mesh->blendShapes.end(),
+                                       [](const Mesh::BlendShape& s) { return !s.deltaNormals.empty(); });
+        if (bends) BakeNormals(*mesh, entry);
     }
     entry.lastUsed = frame_;
     return &entry.gpu;
+}
+
+void MeshCache::BakeNormals(const Mesh& mesh, Entry& entry) {
+    mesh.BlendedNormals(entry.weights, bakedNormals_);
+    GpuMesh& gpu = entry.gpu;
+    if (!gpu.normalBuffer) {
+        // The body's own normals replace attribute 1 of the shared layout.
+        glGenBuffers(1, &gpu.normalBuffer);
+        glBindVertexArray(gpu.vao);
+        glBindBuffer(GL_ARRAY_BUFFER, gpu.normalBuffer);
+        glBufferData(GL_ARRAY_BUFFER, Bytes(bakedNormals_), bakedNormals_.data(), GL_DYNAMIC_DRAW);
+        glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(glm::vec3), nullptr);
+        glBindVertexArray(0);
+        return;
+    }
+    glBindBuffer(GL_ARRAY_BUFFER, gpu.normalBuffer);
+    glBufferSubData(GL_ARRAY_BUFFER, 0, Bytes(bakedNormals_), bakedNormals_.data());
 }
 
 void MeshCache::EndFrame() {

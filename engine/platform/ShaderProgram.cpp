@@ -89,6 +89,9 @@ int ShaderProgram::Uniform(const char* uniformName) const { return glGetUniformL
 void ShaderProgram::Set(const char* n, const glm::mat4& v) const {
     glUniformMatrix4fv(Uniform(n), 1, GL_FALSE, glm::value_ptr(v));
 }
+void ShaderProgram::Set(const char* n, std::span<const glm::mat4> v) const {
+    if (!v.empty()) glUniformMatrix4fv(Uniform(n), static_cast<GLsizei>(v.size()), GL_FALSE, glm::value_ptr(v[0]));
+}
 void ShaderProgram::Set(const char* n, const glm::mat3& v) const {
     glUniformMatrix3fv(Uniform(n), 1, GL_FALSE, glm::value_ptr(v));
 }

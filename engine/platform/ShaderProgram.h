@@ -1,5 +1,6 @@
 #pragma once
 #include <glm/glm.hpp>
+#include <span>
 #include <string>
 
 namespace engine {
@@ -23,6 +24,8 @@ public:
     void Set(const char* uniformName, const glm::vec3& value) const;
     void Set(const char* uniformName, const glm::vec2& value) const;
     void Set(const char* uniformName, int value) const;
+    // An array uniform from its first element.
+    void Set(const char* uniformName, std::span<const glm::mat4> values) const;
 
 private:
     unsigned program_ = 0;

@@ -15,6 +15,7 @@ TextureCache::TextureCache() {
 
 TextureCache::~TextureCache() {
     for (auto& [key, entry] : entries_) glDeleteTextures(1, &entry.id);
+    for (auto& [key, target] : targets_) Free(target);
     glDeleteTextures(1, &white_);
 }
 
@@ -82,8 +83,75 @@ unsigned TextureCache::Get(const std::shared_ptr<const Sprite::Pixels>& pixels) 
     return entry->id;
 }
 
+void TextureCache::Free(Target& target) {
+    glDeleteFramebuffers(1, &target.framebuffer);
+    glDeleteTextures(1, &target.texture);
+    glDeleteRenderbuffers(1, &target.depth);
+    target = Target{};
+}
+
+TextureCache::Target* TextureCache::FindTarget(const std::shared_ptr<const RenderTexture>& render) {
+    auto it = targets_.find(render.get());
+    if (it == targets_.end()) return nullptr;
+    Target& target = it->second;
+    // A new picture at a dead one's address, or a new size, starts a new target.
+    const bool sameOwner = !target.owner.owner_before(render) && !render.owner_before(target.owner);
+    if (!sameOwner || target.width != render->width || target.height != render->height) {
+        Free(target);
+        targets_.erase(it);
+        return nullptr;
+    }
+    return &target;
+}
+
+unsigned TextureCache::Get(const std::shared_ptr<const RenderTexture>& render) {
+    Target* target = render ? FindTarget(render) : nullptr;
+    if (!target || !target->drawn) return 0;
+    target->lastUsed = frame_;
+    return target->texture;
+}
+
+void TextureCache::BeginDrawing(const std::shared_ptr<const RenderTexture>& render) {
+    Target* target = FindTarget(render);
+    if (!target) {
+        Target fresh;
+        fresh.owner = render;
+        fresh.width = render->width;
+        fresh.height = render->height;
+        fresh.texture = Upload(fresh.width, fresh.height, nullptr, false);
+        glGenRenderbuffers(1, &fresh.depth);
+        glBindRenderbuffer(GL_RENDERBUFFER, fresh.depth);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, fresh.width, fresh.height);
+        glGenFramebuffers(1, &fresh.framebuffer);
+        glBindFramebuffer(GL_FRAMEBUFFER, fresh.framebuffer);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, fresh.texture, 0);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, fresh.depth);
+        target = &targets_.emplace(render.get(), fresh).first->second;
+    }
+    target->lastUsed = frame_;
+    glBindFramebuffer(GL_FRAMEBUFFER, target->framebuffer);
+    glViewport(0, 0, target->width, target->height);
+}
+
+void TextureCache::EndDrawing(const std::shared_ptr<const RenderTexture>& render) {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    Target* target = FindTarget(render);
+    if (!target) return;
+    target->drawn = true;
+    glBindTexture(GL_TEXTURE_2D, target->texture);
+    glGenerateMipmap(GL_TEXTURE_2D);
+}
+
 void TextureCache::EndFrame() {
     ++frame_;
+    for (auto it = targets_.begin(); it != targets_.end();) {
+        if (it->second.owner.expired() || frame_ - it->second.lastUsed > kKeepFrames) {
+            Free(it->second);
+            it = targets_.erase(it);
+        } else {
+            ++it;
+        }
+    }
     for (auto it = entries_.begin(); it != entries_.end();) {
         if (it->second.owner.expired() || frame_ - it->second.lastUsed > kKeepFrames) {
             glDeleteTextures(1, &it->second.id);

@@ -3,6 +3,7 @@
 #include <memory>
 #include <unordered_map>
 
+#include "engine/graphics/RenderTexture.h"
 #include "engine/graphics/Texture.h"
 #include "engine/ui/Sprite.h"
 
@@ -21,6 +22,13 @@ public:
     unsigned white() const { return white_; }
     unsigned Get(const std::shared_ptr<Texture>& texture);
     unsigned Get(const std::shared_ptr<const Sprite::Pixels>& pixels);
+    // The texture a portrait last drew into `render`, or 0 when nothing was drawn yet.
+    unsigned Get(const std::shared_ptr<const RenderTexture>& render);
+    // Binds the framebuffer that draws into `render` (made, or remade at a new size, on first
+    // use) and sets the viewport to it. EndDrawing makes its picture ready to show.
+    void BeginDrawing(const std::shared_ptr<const RenderTexture>& render);
+    void EndDrawing(const std::shared_ptr<const RenderTexture>& render);
+
     // Frees what was not asked for since the last few calls; once a frame.
     void EndFrame();
 
@@ -34,9 +42,19 @@ private:
         std::uint64_t revision = 0;
         std::int64_t lastUsed = 0;
     };
+    struct Target {
+        std::weak_ptr<const void> owner;
+        unsigned framebuffer = 0, texture = 0, depth = 0;
+        int width = 0, height = 0;
+        bool drawn = false;
+        std::int64_t lastUsed = 0;
+    };
     Entry* Find(const void* key, const std::shared_ptr<const void>& owner);
+    Target* FindTarget(const std::shared_ptr<const RenderTexture>& render);
+    static void Free(Target& target);
 
     std::unordered_map<const void*, Entry> entries_;
+    std::unordered_map<const void*, Target> targets_;
     unsigned white_ = 0;
     std::int64_t frame_ = 0;
 };

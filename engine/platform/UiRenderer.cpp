@@ -110,7 +110,7 @@ void UiRenderer::DrawCanvases(const FrameScene& scene) {
                 // Font sizes are canvas units: they grow with the canvas scaler and local scales.
                 const float size =
                     static_cast<float>(text.fontSize) * RectTransform::PixelsPerUnitOf(text.gameObject()).y * pressed;
-                DrawText(text.text, box, size, text.color, text.alignment);
+                DrawText(text.text, box, size, text.color, text.alignment, text.outlineColor, text.outlineWidth);
                 break;
             }
         }
@@ -146,7 +146,13 @@ void UiRenderer::DrawImage(const Image& image) {
         }
     }
     if (color.a <= 0.0f) return;
-    const unsigned texture = image.sprite.pixels ? textures_.Get(image.sprite.pixels) : textures_.white();
+    unsigned texture = textures_.white();
+    if (image.sprite.render) {
+        texture = textures_.Get(image.sprite.render);
+        if (texture == 0) return;  // no portrait drawn yet
+    } else if (image.sprite.pixels) {
+        texture = textures_.Get(image.sprite.pixels);
+    }
 
     float amount = image.type == Image::Type::Filled ? image.fillAmount() : 1.0f;
     bool radial = image.type == Image::Type::Filled && image.fillMethod == Image::FillMethod::Radial360;
@@ -240,7 +246,7 @@ void UiRenderer::DrawRadial(const Rect& rect, const Image& image, float amount, 
 }
 
 void UiRenderer::DrawText(std::string_view text, const Rect& box, float fontSize, const glm::vec4& color,
-                          TextAnchor alignment) {
+                          TextAnchor alignment, const glm::vec4& outline, float outlineWidth) {
     if (!font_.loaded() || text.empty() || fontSize <= 0.0f || color.a <= 0.0f) return;
     const std::vector<std::string> lines = font_.WrapLines(text, fontSize, box.size.x);
     const float lineHeight = font_.LineHeight(fontSize);
@@ -248,8 +254,10 @@ void UiRenderer::DrawText(std::string_view text, const Rect& box, float fontSize
     const int column = static_cast<int>(alignment) % 3;
     const int row = static_cast<int>(alignment) / 3;
     const float top = row == 0 ? box.max().y : row == 1 ? box.centre().y + blockHeight * 0.5f : box.min.y + blockHeight;
-    // Light text gets a soft drop shadow so it reads over a busy 3D view.
-    const bool shadow = color.r + color.g + color.b > 2.0f;
+    // Light text gets a soft drop shadow so it reads over a busy 3D view, unless it has a rim.
+    const bool rim = outline.a > 0.0f;
+    const bool shadow = !rim && color.r + color.g + color.b > 2.0f;
+    const float rimWidth = std::max(1.0f, outlineWidth * fontSize);
     const float shadowOffset = std::max(1.0f, fontSize * 0.06f);
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const float width = font_.Width(lines[i], fontSize);
@@ -262,6 +270,14 @@ void UiRenderer::DrawText(std::string_view text, const Rect& box, float fontSize
                 [&](const FontAtlas::Glyph& g) { batch_.Rect(g.min, g.max, g.uvMin, g.uvMax, tint, font_.texture()); });
         };
         if (shadow) emit({shadowOffset, -shadowOffset}, {0.0f, 0.0f, 0.0f, color.a * 0.45f});
+        if (rim) {
+            // The letters shifted eight ways (and once lower, for depth) in the rim's colour.
+            const glm::vec4 tint{glm::vec3(outline), outline.a * color.a};
+            for (int dx = -1; dx <= 1; ++dx)
+                for (int dy = -1; dy <= 1; ++dy)
+                    if (dx != 0 || dy != 0) emit(glm::vec2(float(dx), float(dy)) * rimWidth, tint);
+            emit({0.0f, -rimWidth * 1.8f}, tint);
+        }
         emit({0.0f, 0.0f}, color);
     }
 }

@@ -26,7 +26,9 @@ public:
     void Begin(glm::ivec2 screenSize);
     void DrawCanvases(const FrameScene& scene);
     void FillRect(const Rect& rect, const glm::vec4& color);
-    void DrawText(std::string_view text, const Rect& box, float fontSize, const glm::vec4& color, TextAnchor alignment);
+    // A clear `outline` draws light text with a soft drop shadow instead of a rim.
+    void DrawText(std::string_view text, const Rect& box, float fontSize, const glm::vec4& color, TextAnchor alignment,
+                  const glm::vec4& outline = glm::vec4(0.0f), float outlineWidth = 0.0f);
     void End();
 
 private:

@@ -26,7 +26,11 @@ layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
 layout(location = 3) in vec4 aColor;
+layout(location = 4) in vec4 aJoints;
+layout(location = 5) in vec4 aWeights;
 uniform mat4 uModel;
+uniform mat4 uJoints[48];
+uniform int uSkinned;
 uniform mat4 uViewProjection;
 uniform mat3 uNormalMatrix;
 uniform vec2 uUvScale;
@@ -35,10 +39,14 @@ out vec3 vNormal;
 out vec2 vUv;
 out vec4 vColor;
 void main() {
-    vNormal = uNormalMatrix * aNormal;
+    mat4 skin = mat4(1.0);
+    if (uSkinned != 0)
+        skin = aWeights.x * uJoints[int(aJoints.x)] + aWeights.y * uJoints[int(aJoints.y)] +
+               aWeights.z * uJoints[int(aJoints.z)] + aWeights.w * uJoints[int(aJoints.w)];
+    vNormal = uNormalMatrix * (mat3(skin) * aNormal);
     vUv = aUv * uUvScale + uUvOffset;
     vColor = aColor;
-    gl_Position = uViewProjection * uModel * vec4(aPosition, 1.0);
+    gl_Position = uViewProjection * uModel * (skin * vec4(aPosition, 1.0));
 }
 )";
 
@@ -125,6 +133,7 @@ void WorldRenderer::Draw(const FrameScene& scene, const CameraMatrices& camera) 
     // The world with its particles and texts, then what is drawn on top of it over a cleared
     // depth buffer: the level's effects must neither show through the world's walls nor over
     // the shop's preview stage.
+    poses_.Update(scene.bodies, camera);
     DrawMeshes(scene, camera, toSun, sunColor, false);
     DrawParticles(scene, camera);
     DrawWorldTexts(scene, camera);
@@ -165,13 +174,17 @@ void WorldRenderer::DrawMeshes(const FrameScene& scene, const CameraMatrices& ca
             if (m->drawOnTop != onTop) continue;
             const auto* gpu = meshes_.Static(m->mesh);
             if (!gpu) continue;
-            const glm::mat4 model = m->gameObject().transform.localToWorldMatrix();
+            const glm::mat4 model =
+                m->followBody ? poses_.PieceMatrix(*m) : m->gameObject().transform.localToWorldMatrix();
             if (frustum.MayShow(model, gpu->boundsMin, gpu->boundsMax)) DrawRenderer(*m, model, *gpu, transparent);
         }
-        for (SkinnedMesh* b : scene.bodies)
-            if (b->drawOnTop == onTop)
-                if (const auto* gpu = meshes_.Skinned(*b))
-                    DrawRenderer(*b, b->gameObject().transform.localToWorldMatrix(), *gpu, transparent);
+        for (SkinnedMesh* b : scene.bodies) {
+            if (b->drawOnTop != onTop) continue;
+            const BodyPoses::Posed* posed = poses_.Find(*b);
+            if (!posed) continue;
+            if (const auto* gpu = meshes_.Body(*b, posed->mesh, posed->weights))
+                DrawRenderer(*b, b->gameObject().transform.localToWorldMatrix(), *gpu, transparent, posed->skin);
+        }
     }
     glDisable(GL_BLEND);
     glBindVertexArray(0);
@@ -179,7 +192,7 @@ void WorldRenderer::DrawMeshes(const FrameScene& scene, const CameraMatrices& ca
 }
 
 void WorldRenderer::DrawRenderer(const RendererBase& renderer, const glm::mat4& model, const MeshCache::GpuMesh& gpu,
-                                 bool transparentPass) {
+                                 bool transparentPass, std::span<const glm::mat4> skin) {
     // Submesh i is drawn with material slot i; a submesh without a slot draws plain white.
     const RendererBase::MaterialList& slots = renderer.materials();
     bool any = false;
@@ -191,6 +204,9 @@ void WorldRenderer::DrawRenderer(const RendererBase& renderer, const glm::mat4& 
     glFrontFace(glm::determinant(glm::mat3(model)) < 0.0f ? GL_CCW : GL_CW);
     lit_.Set("uModel", model);
     lit_.Set("uNormalMatrix", glm::mat3(glm::transpose(glm::inverse(model))));
+    const bool skinned = gpu.skinned && !skin.empty() && skin.size() <= std::size_t(Skeleton::kMaxJoints);
+    lit_.Set("uSkinned", skinned ? 1 : 0);
+    if (skinned) lit_.Set("uJoints", skin);
     glBindVertexArray(gpu.vao);
     for (std::size_t i = 0; i < gpu.subMeshes.size(); ++i) {
         const Mesh::SubMesh& sub = gpu.subMeshes[i];

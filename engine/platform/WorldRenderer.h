@@ -1,6 +1,8 @@
 #pragma once
 #include <glm/glm.hpp>
+#include <span>
 
+#include "engine/platform/BodyPoses.h"
 #include "engine/platform/CameraMatrices.h"
 #include "engine/platform/MeshCache.h"
 #include "engine/platform/ShaderProgram.h"
@@ -24,12 +26,16 @@ public:
     // The view the brain shows, or a default one looking down the track when there is none.
     static CameraMatrices CameraOf(const FrameScene& scene, float aspect);
     void Draw(const FrameScene& scene, const CameraMatrices& camera);
-    void EndFrame() { meshes_.EndFrame(); }
+    void EndFrame() {
+        meshes_.EndFrame();
+        poses_.EndFrame();
+    }
 
 private:
     // The renderer's submeshes whose material belongs to this pass (opaque or see-through).
+    // `skin`: the body's joint matrices, empty for a rigid mesh.
     void DrawRenderer(const RendererBase& renderer, const glm::mat4& model, const MeshCache::GpuMesh& gpu,
-                      bool transparentPass);
+                      bool transparentPass, std::span<const glm::mat4> skin = {});
     void DrawMeshes(const FrameScene& scene, const CameraMatrices& camera, glm::vec3 toSun, glm::vec3 sunColor,
                     bool onTop);
     void UseMaterial(const Material* material);
@@ -40,6 +46,7 @@ private:
     QuadBatch& batch_;
     const FontAtlas& font_;
     MeshCache meshes_;
+    BodyPoses poses_;
     ShaderProgram lit_;
     unsigned particleTexture_ = 0;
 };

@@ -8,6 +8,8 @@
 
 namespace engine {
 
+struct RenderTexture;
+
 // A picture an Image shows. The name is what content and the renderer agree on; generated
 // sprites may also carry their pixels. An empty sprite shows the image's plain colour.
 struct Sprite {
@@ -32,12 +34,14 @@ struct Sprite {
 
     std::string name;
     std::shared_ptr<const Pixels> pixels;  // shared, read-only: many images show one sprite
+    // Or what a portrait camera draws (the window's renderer fills it; it is empty until then).
+    std::shared_ptr<const RenderTexture> render = nullptr;
     // Edges kept unstretched by a sliced image (left, bottom, right, top), in sprite pixels,
     // and how many sprite pixels make one canvas unit there: rounded corners stay round.
     glm::vec4 border{0.0f};
     float pixelsPerUnit = 1.0f;
 
-    bool empty() const { return name.empty() && !pixels; }
+    bool empty() const { return name.empty() && !pixels && !render; }
     bool operator==(const Sprite&) const = default;
 };
 

@@ -14,6 +14,10 @@ public:
     int fontSize = 14;  // pixels
     glm::vec4 color{0.196f, 0.196f, 0.196f, 1.0f};
     TextAnchor alignment = TextAnchor::UpperLeft;
+    // A rim around the letters (clear: none, a soft drop shadow instead); its width is a share
+    // of the font size.
+    glm::vec4 outlineColor{0.0f};
+    float outlineWidth = 0.06f;
 };
 
 }  // namespace engine

@@ -82,6 +82,7 @@ engine::Text* Label(GameObject& parent, std::string name, const Layout& layout, 
     label->fontSize = style.fontSize;
     label->color = style.color;
     label->alignment = style.alignment;
+    label->outlineColor = style.outline;
     return label;
 }
 

@@ -58,6 +58,7 @@ struct TextStyle {
     int fontSize = 28;
     glm::vec4 color{1.0f};
     engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter;
+    glm::vec4 outline{0.0f};  // a rim around the letters; clear for none
 };
 engine::Text* Label(engine::GameObject& parent, std::string name, const Layout& layout, std::string text,
                     const TextStyle& style = {});

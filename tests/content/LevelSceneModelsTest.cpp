@@ -1,5 +1,6 @@
-// The generated models the level scenes use: consistent meshes, a fat shape that widens the
-// middle of the body and leaves head and feet alone, and a timing bar the arrow sweeps fully.
+// The models the level scenes use: consistent character bodies from their model files, a fat
+// shape that widens the middle of the body and leaves the top of the head and the feet alone
+// (where hats, glasses and shoes sit), and a timing bar the arrow sweeps fully.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,10 +9,13 @@
 #include <vector>
 
 #include "content/models/CharacterMeshes.h"
+#include "content/models/CharacterModels.h"
 #include "content/models/ModelMaterials.h"
 #include "content/models/PropMeshes.h"
+#include "content/models/TimingBarLook.h"
 #include "engine/graphics/SkinnedMesh.h"
 #include "game/fight/BarMeter.h"
+#include "game/fight/BarMeterZone.h"
 #include "game/fight/Enemy.h"
 #include "game/shell/SceneIndices.h"
 #include "tests/support/TestWorld.h"
@@ -36,23 +40,34 @@ float LargestMove(const std::vector<glm::vec3>& before, const std::vector<glm::v
     return largest;
 }
 
-class CharacterBody : public ::testing::TestWithParam<CharacterKind> {};
-
-TEST_P(CharacterBody, IsConsistentWithTheFatShapeFirst) {
-    const auto body = CharacterMeshes::Body(GetParam());
-    ASSERT_NE(body, nullptr);
-    EXPECT_EQ(body->Validate(), "");
-    ASSERT_GE(body->blendShapes.size(), 1u);
-    EXPECT_EQ(body->blendShapes[0].name, CharacterMeshes::fatShapeName);
-    EXPECT_EQ(body->BlendShapeIndex(CharacterMeshes::fatShapeName), 0);
-    for (const auto& part : {CharacterMeshes::Head(GetParam()), CharacterMeshes::Hair(GetParam())})
-        EXPECT_EQ(part->Validate(), "");
-    // Built once: every model of every scene shares the same read-only mesh.
-    EXPECT_EQ(CharacterMeshes::Body(GetParam()), body);
+std::shared_ptr<const engine::Mesh> BodyOf(CharacterKind kind, const char* mesh = CharacterModels::nearMesh) {
+    const auto model = CharacterModels::File(kind)->Get();
+    return model ? model->FindMesh(mesh) : nullptr;
 }
 
-TEST_P(CharacterBody, FatShapeWidensBellyAndHipsButNotFeetOrShoulders) {
-    const auto body = CharacterMeshes::Body(GetParam());
+class CharacterBody : public ::testing::TestWithParam<CharacterKind> {};
+
+TEST_P(CharacterBody, IsConsistentWithTheFatShapeFirstAndTheFaceAfter) {
+    for (const char* name : {CharacterModels::nearMesh, CharacterModels::farMesh}) {
+        const auto body = BodyOf(GetParam(), name);
+        ASSERT_NE(body, nullptr) << name;
+        EXPECT_EQ(body->Validate(), "");
+        EXPECT_TRUE(body->skinned());
+        EXPECT_EQ(body->subMeshCount(), 2u) << "the skin and the dress";
+        ASSERT_GE(body->blendShapes.size(), 6u);
+        EXPECT_EQ(body->BlendShapeIndex(CharacterMeshes::fatShapeName), 0);
+        for (const char* mood : {"blink", "smile", "effort", "hurt", "knockedOut"})
+            EXPECT_GT(body->BlendShapeIndex(mood), 0) << mood;
+        EXPECT_EQ(body->BlendShapeIndex("cap") > 0, GetParam() == CharacterKind::Boy);
+    }
+    EXPECT_EQ(CharacterMeshes::Hair(GetParam())->Validate(), "");
+    // Read once: every model of every scene shares the same read-only mesh.
+    EXPECT_EQ(BodyOf(GetParam()), BodyOf(GetParam()));
+}
+
+TEST_P(CharacterBody, FatShapeWidensBellyAndHipsButNotFeetOrCrown) {
+    const auto body = BodyOf(GetParam());
+    ASSERT_NE(body, nullptr);
     std::vector<glm::vec3> thin, fat;
     const float none[] = {0.0f};
     const float full[] = {100.0f};
@@ -63,8 +78,8 @@ TEST_P(CharacterBody, FatShapeWidensBellyAndHipsButNotFeetOrShoulders) {
     EXPECT_GT(Extent(thin, fat, 0.7f, 0.78f, 0.3f).x, Extent(thin, thin, 0.7f, 0.78f, 0.3f).x * 1.15f) << "hips";
     // Between the arms: the belly pushes forward.
     EXPECT_GT(Extent(thin, fat, 0.8f, 1.1f, 0.2f).y, Extent(thin, thin, 0.8f, 1.1f, 0.2f).y * 1.5f) << "belly";
-    EXPECT_LT(LargestMove(thin, fat, -1.0f, 0.2f), 0.01f) << "feet";
-    EXPECT_LT(LargestMove(thin, fat, 1.45f, 3.0f), 0.02f) << "neck and shoulders";
+    EXPECT_LT(LargestMove(thin, fat, -1.0f, 0.1f), 0.01f) << "feet";
+    EXPECT_LT(LargestMove(thin, fat, 1.62f, 3.0f), 0.01f) << "eyes and crown";
 }
 
 TEST_P(CharacterBody, MaterialSlotOneIsTheDress) {
@@ -79,17 +94,14 @@ TEST_P(CharacterBody, MaterialSlotOneIsTheDress) {
 INSTANTIATE_TEST_SUITE_P(Characters, CharacterBody, ::testing::Values(CharacterKind::Girl, CharacterKind::Boy));
 
 TEST(LevelSceneProps, EveryPropMeshIsConsistent) {
-    const std::shared_ptr<const engine::Mesh> props[] = {
-        PropMeshes::Burger(),     PropMeshes::Cucumber(),  PropMeshes::Arena(),          PropMeshes::Crate(),
-        PropMeshes::CratePiece(), PropMeshes::Spectator(), PropMeshes::TimingBarZones(), PropMeshes::TimingBarArrow()};
+    const std::shared_ptr<const engine::Mesh> props[] = {PropMeshes::Burger(),     PropMeshes::Cucumber(),
+                                                         PropMeshes::Arena(),      PropMeshes::Crate(),
+                                                         PropMeshes::CratePiece(), PropMeshes::Spectator()};
     for (const auto& mesh : props) {
         ASSERT_NE(mesh, nullptr);
         EXPECT_EQ(mesh->Validate(), "") << mesh->name;
         EXPECT_GT(mesh->triangleCount(), 0u) << mesh->name;
     }
-    // The bar's face spans the whole sweep, so every zone is drawn where the arrow can stop.
-    EXPECT_NEAR(PropMeshes::TimingBarZones()->bounds.min.x, -0.5f, 1e-4f);
-    EXPECT_NEAR(PropMeshes::TimingBarZones()->bounds.max.x, 0.5f, 1e-4f);
 }
 
 // The sweep must carry the arrow past the outermost zone edge on both sides.
@@ -111,6 +123,14 @@ TEST(LevelSceneTimingBar, ArrowSweepReachesEveryZone) {
     EXPECT_GT(highest, 0.4769f);
     EXPECT_GE(lowest, -0.5f);
     EXPECT_LE(highest, 0.5f);
+    // The bar's face spans the whole sweep, and each inner band ends where the blow changes.
+    const auto bands = TimingBarLook::Bands();
+    EXPECT_FLOAT_EQ(bands.front().halfWidth, 0.5f);
+    for (std::size_t i = 1; i < bands.size(); ++i) {
+        const float edge = bands[i].halfWidth;
+        EXPECT_NE(BarMeterZone::Find(edge - 0.001f, 35.0f).index, BarMeterZone::Find(edge + 0.001f, 35.0f).index)
+            << "band edge " << edge;
+    }
 }
 
 // The opponent shows the same models as the fighter, and a bonus fight puts its crate in their place.

@@ -54,7 +54,7 @@ engine::Rect ScreenBox(GameObject& root, const engine::CameraMatrices& camera, g
         }
     };
     for (auto* m : root.GetComponentsInChildren<engine::MeshRenderer>()) add(*m, m->mesh.get());
-    for (auto* b : root.GetComponentsInChildren<engine::SkinnedMesh>()) add(*b, b->mesh.get());
+    for (auto* b : root.GetComponentsInChildren<engine::SkinnedMesh>()) add(*b, b->ResolvedMesh().get());
     return engine::Rect{lo, hi - lo};
 }
 

@@ -8,7 +8,9 @@
 #include "content/models/CharacterMeshes.h"
 #include "content/models/ModelMaterials.h"
 #include "content/models/PropMeshes.h"
+#include "content/prefabs/arena/ArenaSurroundings.h"
 #include "content/prefabs/characters/CharacterModelPrefab.h"
+#include "content/prefabs/characters/CrowdFigurePrefab.h"
 #include "engine/graphics/Light.h"
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/physics/BoxCollider.h"
@@ -46,7 +48,6 @@ constexpr glm::vec3 kPortraitOffset{-1.2f, 1.7f, 0.0f};
 
 void AddSpectators(GameObject& crowd, const CrowdVariant& variant) {
     // A half ring behind the ring as the cameras see it (the cameras stand at -z).
-    auto material = ModelMaterials::Plain("Spectator", variant.tint);
     for (int i = 0; i < variant.spectators; ++i) {
         const float t = static_cast<float>(i) / static_cast<float>(variant.spectators - 1);
         const float angle = std::numbers::pi_v<float> * t;
@@ -56,9 +57,7 @@ void AddSpectators(GameObject& crowd, const CrowdVariant& variant) {
         // Facing the ring's centre.
         spectator->transform.SetLocalEulerAngles(
             {0.0f, 180.0f + (90.0f - angle * 180.0f / std::numbers::pi_v<float>), 0.0f});
-        auto* renderer = spectator->AddComponent<engine::MeshRenderer>();
-        renderer->mesh = PropMeshes::Spectator();
-        renderer->SetSharedMaterial(material);
+        AddSpectatorFigure(*spectator, i, variant.tint);
     }
 }
 
@@ -97,6 +96,7 @@ void AddSumoFighter(GameObject& parent, int index, glm::vec3 spot) {
 
     GameObject* hairStyles = model.object->AddChild("hairStyles");
     hairStyles->transform.SetLocalPosition({0.0f, CharacterMeshes::headHeight, 0.0f});
+    hairStyles->transform.SetLocalScale(wornOnHeadScale);
     for (int i = 0; i < kSumoHairStyles; ++i) {
         GameObject* style = hairStyles->AddChild("hair (" + std::to_string(i) + ")");
         style->transform.SetLocalScale(glm::vec3(1.0f + 0.12f * static_cast<float>(i)));
@@ -106,6 +106,7 @@ void AddSumoFighter(GameObject& parent, int index, glm::vec3 spot) {
         style->SetActive(false);
     }
     sumo->hairParent = hairStyles;
+    BindWornPieces(model);
     sumo->headerCamera = AddHeaderCamera(*model.object, {0.0f, 1.7f, 1.2f}, {0.0f, 180.0f, 0.0f});
 
     GameObject* butt = model.object->AddChild("butt");
@@ -124,6 +125,8 @@ GameObject* BuildArena(engine::Scene& scene, const LevelLayout& layout) {
     auto* floor = arena->AddComponent<engine::BoxCollider>();
     floor->SetSize({7.0f, PropMeshes::arenaTop, 7.0f});
     floor->SetCenter({0.0f, PropMeshes::arenaTop * 0.5f, 0.0f});
+    AddArenaStage(*arena);
+    BuildGround(scene, layout);
     return arena;
 }
 

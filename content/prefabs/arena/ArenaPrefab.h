@@ -4,7 +4,7 @@
 #include "engine/core/Scene.h"
 
 // The fighting ring "FightingArena" (solid, so thrown fighters land on it) at the layout's
-// ring centre.
+// ring centre, on its stage, and the level's "ground" round it (ArenaSurroundings.h).
 engine::GameObject* BuildArena(engine::Scene& scene, const LevelLayout& layout);
 
 // "New Audience", everything round the ring that is shown from the finish line on (the level

@@ -4,10 +4,11 @@
 
 class BarMeter;
 
-// The timing bar above the ring, built under the fighter: "barParent" holds "barMeter" whose
-// child 0 is "arrow", swept across local x -0.5 to 0.5 by its clip player; then "zones", the
-// bar's face, and "barCanvas" with "barMetertext", the number above the bar (a canvas of its
-// own, so it hides with the bar). The bar's `anim` is the arrow's clip player and its `audio`
+// The timing bar, built under the fighter: "barParent" holds "barMeter" whose child 0 is
+// "arrow", swept across local x -0.5 to 0.5 by its clip player; then "barCanvas", the bar as the
+// player sees it, low on the screen: the zones' strip with a needle that follows the arrow and
+// "barMetertext", the blow's power, in a badge beside it (a canvas of its own, so it hides with
+// the bar). The bar's `anim` is the arrow's clip player and its `audio`
 // the looping sweep sound on the bar; the stop sound is found on the interface at scene start.
 // The bar is active, as the fighter is when the scene is made: the bar registers itself at
 // creation, and the fighter, hiding itself, hides the bar until the fight. Build it before the

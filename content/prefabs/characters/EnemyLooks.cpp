@@ -92,11 +92,18 @@ GameObject* AddHairStyles(const CharacterModel& model, bool girl) {
     return styles;
 }
 
+// The opponent is not the player's twin: a sun-tanned skin beside the player's fair one.
+constexpr glm::vec4 kOpponentSkin{0.84f, 0.7f, 0.6f, 1.0f};
+
 void DressModel(const CharacterModel& model, bool girl) {
+    auto slots = model.body->materials();
+    if (!slots.empty()) slots[0] = ModelMaterials::Plain(girl ? "OpponentGirlSkin" : "OpponentBoySkin", kOpponentSkin);
+    model.body->SetMaterials(std::move(slots));
     auto* face = model.object->AddComponent<enemyface>();
     face->hairParent = AddHairStyles(model, girl);
     face->dress = EnemyLooks::DressChoices(girl);
     face->blendshape = model.body;
+    BindWornPieces(model);
 }
 
 // The bonus fight's breakable crate: its own look, and the pieces that fall apart when it breaks.

@@ -6,6 +6,7 @@
 #include "content/models/PropMeshes.h"
 #include "content/prefabs/arena/TimingBarPrefab.h"
 #include "content/prefabs/characters/CharacterModelPrefab.h"
+#include "content/prefabs/characters/CharacterPoses.h"
 #include "content/prefabs/characters/EnemyLooks.h"
 #include "content/prefabs/characters/OutfitPiecesPrefab.h"
 #include "content/prefabs/scene/SharedClips.h"
@@ -45,8 +46,10 @@ struct ModelPair {
 ModelPair AddModels(GameObject& fighter, bool ownHair) {
     ModelPair pair{BuildCharacterModel(fighter, girlModelName, CharacterKind::Girl, ownHair),
                    BuildCharacterModel(fighter, boyModelName, CharacterKind::Boy, ownHair)};
-    MakeRagdollBody(*pair.girl.object);
-    MakeRagdollBody(*pair.boy.object);
+    for (const CharacterModel* model : {&pair.girl, &pair.boy}) {
+        model->body->poseChooser = CharacterPoses::Fighter;
+        MakeRagdollBody(*model->object);
+    }
     pair.boy.object->SetActive(false);
     return pair;
 }

@@ -44,9 +44,10 @@ void FillShoes(GameObject& container, const OutfitCatalog::GenderCatalog& catalo
         Item(container, look.name, OutfitMeshes::Shoe(look), {ModelMaterials::Plain(look.name)});
 }
 
-void AddBareFoot(GameObject& object, CharacterKind kind) {
+// The body's own mesh has its feet; this renderer is the one the appliers switch off when shoes
+// go on, and draws nothing itself.
+void AddBareFoot(GameObject& object) {
     auto* renderer = object.AddComponent<engine::MeshRenderer>();
-    renderer->mesh = OutfitMeshes::BareFoot(kind);
     renderer->SetSharedMaterial(ModelMaterials::Plain("BareFoot"));
 }
 
@@ -57,24 +58,24 @@ GameObject* FootObject(GameObject& parent, const std::string& name, float side) 
 }
 
 // One side's foot as `layout` lays it out; returns its shoe container.
-GameObject* AddFoot(GameObject& model, CharacterKind kind, FootLayout layout,
-                    const OutfitCatalog::GenderCatalog& catalog, bool right, OutfitPieces& pieces) {
+GameObject* AddFoot(GameObject& model, FootLayout layout, const OutfitCatalog::GenderCatalog& catalog, bool right,
+                    OutfitPieces& pieces) {
     const float side = right ? 1.0f : -1.0f;
     GameObject* container = nullptr;
     switch (layout) {
         case FootLayout::ContainerIsFoot:
             container = FootObject(model, right ? "r_sheosParent" : "l_sheosParent", side);
-            AddBareFoot(*container, kind);
+            AddBareFoot(*container);
             break;
         case FootLayout::FootHoldsContainer: {
             if (!pieces.sheosParent) pieces.sheosParent = model.AddChild("sheosParent");
             GameObject* foot = FootObject(*pieces.sheosParent, right ? "rightFoot" : "leftFoot", side);
-            AddBareFoot(*foot, kind);
+            AddBareFoot(*foot);
             container = foot->AddChild("shoes");
             break;
         }
         case FootLayout::FootBesideContainer:
-            AddBareFoot(*FootObject(model, right ? "bareFoot_Right" : "bareFoot_Left", side), kind);
+            AddBareFoot(*FootObject(model, right ? "bareFoot_Right" : "bareFoot_Left", side));
             container = FootObject(model, right ? "shoesParent_Right" : "shoesParent_Left", side);
             break;
     }
@@ -96,6 +97,7 @@ OutfitPieces AddHairStyles(const CharacterModel& model, CharacterKind kind) {
     pieces.hairCommon = HairTier(*head, "hair_common", catalog.hairCommon);
     pieces.hairCommon->child(0)->SetActive(true);
     pieces.hairEpic = HairTier(*head, "hair_epic", catalog.hairEpic);
+    BindWornPieces(model);
     return pieces;
 }
 
@@ -105,8 +107,9 @@ OutfitPieces AddOutfitPieces(const CharacterModel& model, CharacterKind kind, Fo
     GameObject* head = model.head;
     pieces.hats = Container(*head, "hats", catalog.hats, [](const auto& look) { return OutfitMeshes::Hat(look); });
     pieces.glasses = Glasses(*head, catalog.glasses);
-    pieces.rightShoes = AddFoot(*model.object, kind, feet, catalog, true, pieces);
-    pieces.leftShoes = AddFoot(*model.object, kind, feet, catalog, false, pieces);
+    pieces.rightShoes = AddFoot(*model.object, feet, catalog, true, pieces);
+    pieces.leftShoes = AddFoot(*model.object, feet, catalog, false, pieces);
+    BindWornPieces(model);
     return pieces;
 }
 

@@ -2,6 +2,7 @@
 
 #include "content/level/RunnerPhysics.h"
 #include "content/prefabs/characters/CharacterModelPrefab.h"
+#include "content/prefabs/characters/CharacterPoses.h"
 #include "content/prefabs/characters/OutfitPiecesPrefab.h"
 #include "content/prefabs/scene/CameraPrefab.h"
 #include "engine/core/GameObject.h"
@@ -69,6 +70,7 @@ Charactermanager* AddCharacters(GameObject& runner) {
     GameObject* holder = runner.AddChild("Characters");
     auto* characters = holder->AddComponent<Charactermanager>();
     const CharacterModel girl = BuildCharacterModel(*holder, girlModelName, CharacterKind::Girl, false);
+    girl.body->poseChooser = CharacterPoses::Runner;
     const OutfitPieces girlPieces = AddOutfitPieces(girl, CharacterKind::Girl, FootLayout::ContainerIsFoot);
     auto* girlOutfit = girl.object->AddComponent<walkPrefab>();
     WireApplier(*girlOutfit, girl, girlPieces);
@@ -77,6 +79,7 @@ Charactermanager* AddCharacters(GameObject& runner) {
     AddRunnerEffects(runner, *girlOutfit);
 
     const CharacterModel boy = BuildCharacterModel(*holder, boyModelName, CharacterKind::Boy, false);
+    boy.body->poseChooser = CharacterPoses::Runner;
     const OutfitPieces boyPieces = AddOutfitPieces(boy, CharacterKind::Boy, FootLayout::FootBesideContainer);
     auto* boyOutfit = boy.object->AddComponent<Boy_walking_Player>();
     WireApplier(*boyOutfit, boy, boyPieces);

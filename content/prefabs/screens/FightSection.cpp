@@ -1,10 +1,15 @@
 #include <string>
+#include <vector>
 
 #include "content/models/UiIcons.h"
 #include "content/models/UiSprites.h"
 #include "content/prefabs/screens/InterfaceSections.h"
 #include "engine/anim/Animator.h"
+#include "engine/anim/PopInAndHide.h"
+#include "engine/camera/PortraitCamera.h"
 #include "engine/ui/WidgetBuilder.h"
+#include "game/fight/Enemy.h"
+#include "game/fight/Player.h"
 #include "game/ui/InGameUI.h"
 
 using engine::GameObject;
@@ -16,6 +21,7 @@ namespace {
 constexpr float kVersusY = -196.0f;
 constexpr float kBarOffset = 99.0f;  // bar centres either side of "VS"
 constexpr int kBonusRewards = 3;
+const glm::vec4 kShoutRim{0.45f, 0.12f, 0.05f, 1.0f};
 
 struct HealthBars {
     engine::Slider* main = nullptr;
@@ -33,19 +39,62 @@ HealthBars BuildBars(GameObject& hud, const std::string& side, const char* dummy
     return bars;
 }
 
-// The versus header shown when the fight begins: both portraits and the opponent's name.
-void BuildVersus(GameObject& canvas, InGameUI& ui) {
+struct PortraitParts {
+    GameObject* frame = nullptr;
+    engine::Image* under = nullptr;  // shown until the live picture is first drawn over it
+};
+
+// A fighter's portrait: a frame in its side's colour holding the live picture of its model (the
+// first of `models` shown), drawn by a portrait camera while the header shows, over the picture
+// `underName` that stands in until then.
+PortraitParts Portrait(GameObject& parent, const std::string& name, float x, glm::vec4 ring,
+                       const std::vector<GameObject*>& models, const std::string& underName, engine::Sprite under) {
+    const glm::vec2 anchor{x < 0.0f ? 1.0f : 0.0f, 0.5f};
+    PortraitParts parts;
+    parts.frame = Box(parent, name, At(anchor, {x, 0}, {74, 74}), ring, false, 18);
+    const Layout inside = At({0.5f, 0.5f}, {0, 0}, {64, 64});
+    parts.under = Picture(*parts.frame, underName, inside, Colors::white, std::move(under));
+    GameObject* picture = Node(*parts.frame, "livePortrait", inside);
+    auto* camera = picture->AddComponent<engine::PortraitCamera>();
+    for (GameObject* model : models)
+        if (model) camera->subjects.emplace_back(model);
+    camera->background = glm::mix(ring, Colors::white, 0.55f);
+    engine::Sprite live;
+    live.render = camera->target;
+    AddImage(*picture, Colors::white, false, live);
+    return parts;
+}
+
+std::vector<GameObject*> Models(engine::Animator* girl, engine::Animator* boy) {
+    return {girl ? &girl->gameObject() : nullptr, boy ? &boy->gameObject() : nullptr};
+}
+
+// The versus header shown when the fight begins. Each side sits where its fighter stands as the
+// fight camera sees it: the opponent on the left, the player on the right.
+void BuildVersus(GameObject& canvas, InGameUI& ui, const InterfaceLinks& links) {
     GameObject* versus = Node(canvas, "videoUI", At({0.5f, 1.0f}, {0, kVersusY}, {540, 80}));
     Box(*versus, "back", At({0.5f, 0.5f}, {0, 0}, {520, 84}), {0.1f, 0.08f, 0.2f, 0.45f}, false, 30);
-    ui.playerHeader = Picture(*versus, "playerHeader", At({0.0f, 0.5f}, {48, 0}, {70, 70}), Colors::white);
+
+    const Player* fighter = links.fighter ? links.fighter->GetComponent<Player>() : nullptr;
+    const Enemy* opponent = links.opponent ? links.opponent->GetComponent<Enemy>() : nullptr;
+    // The stored hair icon (the player's header) stands in for her picture.
+    ui.playerHeader =
+        Portrait(*versus, "playerPortrait", -48, Colors::green,
+                 fighter ? Models(fighter->femaleplayer.get(), fighter->malePlayer.get()) : std::vector<GameObject*>{},
+                 "playerHeader", {})
+            .under;
     ui.enemyrHeader =
-        Picture(*versus, "enemyrHeader", At({1.0f, 0.5f}, {-48, 0}, {70, 70}), Colors::white, UiIcons::Crate());
+        Picture(*versus, "enemyrHeader", At({0.0f, 0.5f}, {48, 0}, {70, 70}), Colors::white, UiIcons::Crate());
     ui.enemyrHeader_rawImage =
-        &Picture(*versus, "enemyrHeader_rawImage", At({1.0f, 0.5f}, {-48, 0}, {70, 70}), Colors::white,
-                 UiSprites::Face("opponent", {240, 200, 170, 255}, UiSprites::Expression::Worried))
-             ->gameObject();
+        Portrait(
+            *versus, "enemyrHeader_rawImage", 48, Colors::red,
+            opponent ? Models(opponent->femaleplayer.get(), opponent->malePlayer.get()) : std::vector<GameObject*>{},
+            "face", UiSprites::Face("opponent", {240, 200, 170, 255}, UiSprites::Expression::Worried))
+            .frame;
+
     Label(*versus, "vs", At({0.5f, 0.5f}, {0, 0}, {44, 36}), "VS", {26, Colors::gold});
-    ui.CharNam = Label(*versus, "CharNam", At({0.5f, 0.5f}, {kBarOffset, -28}, {150, 22}), "", {16, Colors::white});
+    ui.CharNam = Label(*versus, "CharNam", At({0.5f, 0.5f}, {-kBarOffset, -28}, {150, 22}), "", {16, Colors::white});
+    Label(*versus, "you", At({0.5f, 0.5f}, {kBarOffset, -28}, {150, 22}), "YOU", {16, Colors::white});
     ui.videoUI = versus;
     versus->SetActive(false);
 }
@@ -76,15 +125,15 @@ void BuildBonusRewards(GameObject& hud, InGameUI& ui) {
 
 void BuildFightSection(InterfaceContext& context) {
     InGameUI& ui = context.ui;
-    BuildVersus(context.canvas, ui);
+    BuildVersus(context.canvas, ui, context.links);
     // The run's health display makes room for the versus row.
     if (ui.healthShowSlider)
         if (GameObject* display = ui.healthShowSlider->gameObject().parent()) HideWhile(*display, {ui.videoUI});
 
     // Shown by the fight introduction once the opening shots are over.
     GameObject* hud = Node(context.canvas, "fightHud", Fill());
-    const HealthBars player = BuildBars(*hud, "player", "dummyPlayerSlider", -kBarOffset, Colors::green);
-    const HealthBars enemy = BuildBars(*hud, "enemy", "dummyEnemySlider", kBarOffset, Colors::red);
+    const HealthBars player = BuildBars(*hud, "player", "dummyPlayerSlider", kBarOffset, Colors::green);
+    const HealthBars enemy = BuildBars(*hud, "enemy", "dummyEnemySlider", -kBarOffset, Colors::red);
     ui.player_slider = player.main;
     ui.dummyPlayerSlider = player.dummy;
     ui.player_health = player.number;
@@ -93,17 +142,23 @@ void BuildFightSection(InterfaceContext& context) {
     ui.enemy_health = enemy.number;
     BuildBubble(*hud, ui);
     BuildBonusRewards(*hud, ui);
-    GameObject* help = Box(*hud, "help", At({0.5f, 0.0f}, {0, 150}, {460, 70}), {0.1f, 0.08f, 0.2f, 0.65f}, false, 26);
+    GameObject* help = Box(*hud, "help", At({0.5f, 0.0f}, {0, 110}, {460, 70}), {0.1f, 0.08f, 0.2f, 0.65f}, false, 26);
     Label(*help, "Text", At({0.5f, 0.5f}, {0, 0}, {440, 64}), "TAP WHEN THE ARROW IS IN THE GREEN!",
           {22, Colors::white});
     ui.help = help;
     hud->SetActive(false);
     ui.ToTurnOn = {hud};
 
-    GameObject* shout =
-        &Label(context.canvas, "ShakeText", At({0.5f, 0.0f}, {0, 270}, {400, 100}), "FIGHT!", {76, Colors::gold})
-             ->gameObject();
+    // A short shout over the ring: it pops in, holds a moment and fades, clear of the fighters.
+    GameObject* shout = &Label(context.canvas, "ShakeText", At({0.5f, 0.5f}, {0, 120}, {440, 120}), "FIGHT!",
+                               {92, Colors::gold, engine::TextAnchor::MiddleCenter, kShoutRim})
+                             ->gameObject();
     shout->AddComponent<engine::Animator>();
+    auto* pop = shout->AddComponent<engine::PopInAndHide>();
+    pop->popSeconds = 0.35f;
+    pop->startScale = 0.2f;
+    pop->showSeconds = 0.9f;
+    pop->fadeSeconds = 0.3f;
     shout->SetActive(false);
     ui.ShakeText = shout;
 }

@@ -27,7 +27,7 @@ namespace {
 // the stage's units, which kFigureShrink scales down.
 constexpr float kFigureShrink = 0.35f;
 constexpr glm::vec3 kFigureSpot{0.0f, -0.4f * kFigureShrink, 3.0f * kFigureShrink};
-constexpr float kFigureScale = 0.6f;
+constexpr float kFigureScale = 0.58f;
 constexpr float kBackdropCentre = 0.4f;
 constexpr float kBackdropHeight = 5.2f;
 constexpr float kTitleY = 250.0f;  // from the screen's centre

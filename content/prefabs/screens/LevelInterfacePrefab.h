@@ -8,6 +8,7 @@ class LinkResolver;
 // What the interface is wired to outside its canvas.
 struct InterfaceLinks {
     engine::GameObject* fighter = nullptr;     // InGameUI.player
+    engine::GameObject* opponent = nullptr;    // the enemy, whose portrait the fight's header shows
     engine::GameObject* startCam = nullptr;    // the fight intro camera
     engine::GameObject* finishLine = nullptr;  // where the run's distance bar ends; none without a finish
     bool onlyFighting = false;

@@ -1,35 +1,37 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <memory>
 #include <vector>
 
 #include "engine/core/Handle.h"
 
+using namespace engine;
+
 namespace {
-
-struct Thing : engine::Object {};
-
-std::vector<std::uint32_t> IndicesOfNew(int count, std::vector<std::unique_ptr<Thing>>& keep) {
-    std::vector<std::uint32_t> indices;
-    for (int i = 0; i < count; ++i) {
-        keep.push_back(std::make_unique<Thing>());
-        indices.push_back(keep.back()->handle().index);
-    }
-    return indices;
-}
-
+struct Thing : Object {};
 }  // namespace
 
-TEST(HandleNumbering, RestartHandsOutTheFreedSlotsLowestFirstAndKeepsOldHandlesDead) {
-    std::vector<std::unique_ptr<Thing>> first;
-    const std::vector<std::uint32_t> before = IndicesOfNew(4, first);
-    const engine::Handle old = first.front()->handle();
-    first.clear();  // freed first to last: without a restart the last freed comes back first
-    engine::HandleTable::RestartNumbering();
-    std::vector<std::unique_ptr<Thing>> second;
-    const std::vector<std::uint32_t> after = IndicesOfNew(4, second);
-    EXPECT_TRUE(std::is_sorted(after.begin(), after.end())) << after[0] << " " << after[3];
-    EXPECT_LE(after.front(), before.front());
-    EXPECT_EQ(engine::HandleTable::Resolve(old), nullptr);
+// Slots freed in any order are handed out again lowest first, so objects made one after another
+// number in the order they were made, whatever was freed before them.
+TEST(HandleNumbering, ReusesTheLowestFreeSlotFirst) {
+    std::vector<std::unique_ptr<Thing>> things;
+    for (int i = 0; i < 5; ++i) things.push_back(std::make_unique<Thing>());
+    std::vector<std::uint32_t> slots;
+    for (const auto& t : things) slots.push_back(t->handle().index);
+    for (int i : {3, 0, 4, 1, 2}) things[static_cast<std::size_t>(i)].reset();
+
+    std::vector<std::unique_ptr<Thing>> again;
+    for (int i = 0; i < 5; ++i) again.push_back(std::make_unique<Thing>());
+    for (std::size_t i = 1; i < again.size(); ++i)
+        EXPECT_LT(again[i - 1]->handle().index, again[i]->handle().index) << "made later, numbered higher";
+    EXPECT_LE(again.front()->handle().index, *std::min_element(slots.begin(), slots.end()));
+}
+
+TEST(HandleNumbering, AFreedSlotNeverResolvesToItsNextOwner) {
+    auto first = std::make_unique<Thing>();
+    const Handle old = first->handle();
+    first.reset();
+    auto second = std::make_unique<Thing>();
+    EXPECT_EQ(HandleTable::Resolve(old), nullptr);
+    EXPECT_EQ(HandleTable::Resolve(second->handle()), second.get());
 }

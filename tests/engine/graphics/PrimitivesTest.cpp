@@ -142,7 +142,7 @@ TEST(Mesh, ValidateNamesTheFirstFault) {
         {"index out of range", [](Mesh& m) { m.indices[4] = 999; }, "index 4 points at vertex 999"},
         {"short shape",
          [](Mesh& m) {
-             m.blendShapes.push_back({"Fat", {}});
+             m.blendShapes.push_back({"Fat", {}, {}});
          },
          "blend shape 'Fat'"},
     };

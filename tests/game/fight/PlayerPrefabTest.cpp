@@ -24,7 +24,9 @@ TEST(PlayerPrefab, FighterOfALevelSceneIsWiredForTheFight) {
     EXPECT_NE(fighter.femaleplayer.get(), fighter.malePlayer.get());
     for (const auto* skin : {fighter.femaleSkin.get(), fighter.maleSkin.get()}) {
         ASSERT_NE(skin, nullptr);
-        EXPECT_GT(skin->blendShapeCount(), 0) << "blend shape 0 is the fat shape";
+        const auto mesh = skin->ResolvedMesh();
+        ASSERT_TRUE(mesh && !mesh->blendShapes.empty());
+        EXPECT_EQ(mesh->blendShapes[0].name, "fat") << "blend shape 0 is the fat shape";
     }
     EXPECT_EQ(fighter.femaleSkin->gameObject().parent(), &fighter.gameObject());
     EXPECT_TRUE(fighter.anim && fighter.blendshape);

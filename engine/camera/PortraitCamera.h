@@ -1,0 +1,42 @@
+#pragma once
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/graphics/RenderTexture.h"
+
+namespace engine {
+
+// Where a portrait is taken from: the camera's pose and vertical field of view in degrees.
+struct PortraitView {
+    glm::vec3 position{0.0f};
+    glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
+    float fieldOfView = 30.0f;
+};
+
+// A head-and-shoulders picture of a subject drawn into `target` every frame this camera is
+// active: only the subject's own renderers, on `background`. The subject is the first of
+// `subjects` that is shown (a fighter's girl or boy model). The view is framed from what the
+// subject shows at that moment (its top `headShare` of height, seen from the side its transform
+// faces), so a changed model, outfit or hair style shows up without any setting.
+class PortraitCamera : public Component {
+public:
+    std::vector<Ref<GameObject>> subjects;
+    std::shared_ptr<RenderTexture> target = std::make_shared<RenderTexture>();
+    glm::vec4 background{0.0f};
+    float headShare = 0.2f;
+    float fieldOfView = 30.0f;
+
+    // The first shown subject, or null.
+    GameObject* ShownSubject() const;
+
+    // The view of the subject's head, or none while it shows nothing.
+    static std::optional<PortraitView> Frame(const GameObject& subject, float headShare, float fieldOfView);
+};
+
+}  // namespace engine

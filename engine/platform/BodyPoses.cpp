@@ -1,0 +1,84 @@
+#include "engine/platform/BodyPoses.h"
+
+#include <algorithm>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/graphics/MeshRenderer.h"
+
+namespace engine {
+namespace {
+
+constexpr float kBodyHeight = 1.8f;
+constexpr std::int64_t kKeepFrames = 300;
+
+std::int64_t GameFrame() {
+    Engine* engine = Engine::TryCurrent();
+    return engine ? engine->time().frameCount : 0;
+}
+
+}  // namespace
+
+void BodyPoses::Update(const std::vector<SkinnedMesh*>& bodies, const CameraMatrices& camera) {
+    ++drawn_;
+    const std::int64_t frame = GameFrame();
+    for (SkinnedMesh* body : bodies) {
+        State& state = states_[body->handle()];
+        state.lastUsed = drawn_;
+        Pose(*body, camera, frame, state);
+    }
+}
+
+void BodyPoses::Pose(const SkinnedMesh& body, const CameraMatrices& camera, std::int64_t frame, State& state) {
+    Posed& posed = state.posed;
+    posed.model = body.model ? body.model->Get() : nullptr;
+    posed.weights.assign(body.blendShapeWeights().begin(), body.blendShapeWeights().end());
+    posed.skin.clear();
+    if (!posed.model) {
+        posed.mesh = body.mesh;
+        return;
+    }
+    // The far mesh for a body that stands small on the screen.
+    const glm::vec3 at = body.gameObject().transform.position();
+    const float distance = std::max(0.1f, glm::length(at - camera.position));
+    const float share = kBodyHeight * camera.projection[1][1] / distance * 0.5f;
+    const bool near = body.farMeshName.empty() || share >= kNearScreenShare;
+    posed.mesh = posed.model->FindMesh(near ? body.meshName : body.farMeshName);
+    if (!posed.mesh) posed.mesh = body.mesh;
+    if (!posed.mesh || !posed.mesh->skinned() || posed.model->skeleton.size() == 0) return;
+
+    if (body.poseChooser) state.player.Request(body.poseChooser(body.gameObject()));
+    if (state.advancedFrame != frame) {
+        if (state.advancedFrame >= 0) state.player.Advance(Time::deltaTime());
+        state.advancedFrame = frame;
+    }
+    state.player.Evaluate(*posed.model, state.pose);
+    SkinMatrices(posed.model->skeleton, state.pose, posed.skin);
+    state.player.FaceWeights(*posed.mesh, posed.weights);
+}
+
+const BodyPoses::Posed* BodyPoses::Find(const SkinnedMesh& body) const {
+    const auto it = states_.find(body.handle());
+    return it == states_.end() || it->second.lastUsed != drawn_ ? nullptr : &it->second.posed;
+}
+
+glm::mat4 BodyPoses::PieceMatrix(const MeshRenderer& piece) const {
+    const glm::mat4 own = piece.gameObject().transform.localToWorldMatrix();
+    const SkinnedMesh* body = piece.followBody.get();
+    if (!body) return own;
+    const Posed* posed = Find(*body);
+    if (!posed || !posed->model || posed->skin.empty()) return own;
+    const int joint = posed->model->skeleton.Find(piece.followJoint);
+    if (joint < 0 || static_cast<std::size_t>(joint) >= posed->skin.size()) return own;
+    // The joint's move from its rest, applied in the body's space to where the piece rests.
+    const glm::mat4 bodyWorld = body->gameObject().transform.localToWorldMatrix();
+    return bodyWorld * posed->skin[static_cast<std::size_t>(joint)] * glm::inverse(bodyWorld) * own;
+}
+
+void BodyPoses::EndFrame() {
+    for (auto it = states_.begin(); it != states_.end();)
+        it = drawn_ - it->second.lastUsed > kKeepFrames ? states_.erase(it) : std::next(it);
+}
+
+}  // namespace engine
