@@ -52,6 +52,8 @@ LinkReport BuildLevelScene(engine::Scene& scene, const LevelDescription& level) 
         if (auto* view = runCamera->GetComponent<engine::VirtualCamera>())
             MakeChaseCamera(*view, runner.runner->gameObject());
     }
+    if (engine::GameObject* jumpCamera = runner.runner->extraCam.get())
+        if (auto* view = jumpCamera->GetComponent<engine::VirtualCamera>()) MakeJumpCamera(*view);
 
     // The fighter comes before the interface: on a fight-only level the interface starts the
     // fight in its own start, which must find the fighter's start already done.

@@ -25,4 +25,17 @@ std::shared_ptr<engine::Material> Plain(const char* name, glm::vec4 color) {
     return std::make_shared<engine::Material>(name, color);
 }
 
+std::shared_ptr<engine::Material> Glowing(const char* name) {
+    auto material = std::make_shared<engine::Material>(name);
+    material->emissionColor = {0.55f, 0.5f, 0.3f, 1.0f};
+    return material;
+}
+
+std::shared_ptr<engine::Material> Glow(const char* name) {
+    auto blot = engine::TextureGenerator::SoftDisc("PadGlowBlot", 64, {255, 210, 90, 255});
+    auto material = std::make_shared<engine::Material>(name, glm::vec4(1.0f, 1.0f, 1.0f, 0.8f), blot);
+    material->emissionColor = {0.6f, 0.45f, 0.15f, 1.0f};
+    return material;
+}
+
 }  // namespace ObstacleMaterials

@@ -13,5 +13,9 @@ std::shared_ptr<engine::Material> Belt(float length);
 std::shared_ptr<engine::Material> Glass();
 // A plain surface of one colour (models that carry vertex colours use white).
 std::shared_ptr<engine::Material> Plain(const char* name, glm::vec4 color = glm::vec4(1.0f));
+// A surface that lights itself, bright in any shade (a pad's arrows).
+std::shared_ptr<engine::Material> Glowing(const char* name);
+// A soft warm glow lying on the ground, fading to nothing at its edge.
+std::shared_ptr<engine::Material> Glow(const char* name);
 
 }  // namespace ObstacleMaterials

@@ -44,6 +44,27 @@ Mesh BuildRamp() {
     return b.Build("Ramp");
 }
 
+// Three chevrons pointing up the ramp's slope, lying just above it: the pad's "jump here" mark.
+Mesh BuildRampArrows() {
+    MeshBuilder b;
+    b.SetColor(Rgb(255, 248, 200));
+    const glm::vec3 slopeNormal = glm::normalize(glm::vec3(0.0f, 1.0f, -1.0f));
+    // A point of the slope: x across, t from its foot (0) to its top (1), lifted off the face.
+    const auto on = [&](float x, float t) { return glm::vec3(x, t, t - 0.5f) + slopeNormal * 0.01f; };
+    const auto bar = [&](float x0, float t0, float x1, float t1, float width) {
+        const glm::vec3 a = on(x0, t0 - width), c = on(x1, t1 - width), d = on(x1, t1 + width), e = on(x0, t0 + width);
+        const auto ia = b.AddVertex(a, slopeNormal, {0, 0}), ic = b.AddVertex(c, slopeNormal, {1, 0});
+        const auto id = b.AddVertex(d, slopeNormal, {1, 1}), ie = b.AddVertex(e, slopeNormal, {0, 1});
+        b.AddTriangle(ia, id, ic);
+        b.AddTriangle(ia, ie, id);
+    };
+    for (const float tip : {0.35f, 0.6f, 0.85f}) {
+        bar(-0.3f, tip - 0.18f, 0.0f, tip, 0.045f);
+        bar(0.0f, tip, 0.3f, tip - 0.18f, 0.045f);
+    }
+    return b.Build("RampArrows");
+}
+
 Mesh BuildSpringPad() {
     MeshBuilder b;
     AddPart(b, Primitives::Cylinder(0.5f, 0.3f, 20), Rgb(70, 70, 80), {0.0f, 0.15f, 0.0f});
@@ -117,6 +138,16 @@ std::shared_ptr<const Mesh> UnitBox() {
 
 std::shared_ptr<const Mesh> Ramp() {
     static const std::shared_ptr<const Mesh> mesh = Shared(BuildRamp());
+    return mesh;
+}
+
+std::shared_ptr<const Mesh> RampArrows() {
+    static const std::shared_ptr<const Mesh> mesh = std::make_shared<const Mesh>(BuildRampArrows());
+    return mesh;
+}
+
+std::shared_ptr<const Mesh> GroundGlow() {
+    static const std::shared_ptr<const Mesh> mesh = std::make_shared<const Mesh>(Primitives::Plane(1.0f, 1.0f));
     return mesh;
 }
 

@@ -11,6 +11,10 @@ namespace ObstacleMeshes {
 std::shared_ptr<const engine::Mesh> UnitBox();
 // A ramp 1 m wide, 1 m long and 1 m high at its far (+z) end, resting on the origin.
 std::shared_ptr<const engine::Mesh> Ramp();
+// Chevrons lying on the ramp's slope, pointing up it (the ramp's size and scale).
+std::shared_ptr<const engine::Mesh> RampArrows();
+// A flat square of 1 m lying on the origin, facing up (a glow on the ground).
+std::shared_ptr<const engine::Mesh> GroundGlow();
 // A drum-shaped spring pad 1 m across and 1 m high, resting on the origin.
 std::shared_ptr<const engine::Mesh> SpringPad();
 // A flat disc 1 m across and 1 m thick, centred on the origin: the spinner's platform.

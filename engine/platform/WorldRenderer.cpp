@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <glm/gtc/matrix_transform.hpp>
 #include <vector>
 
 #include "engine/camera/CameraBrain.h"
@@ -16,6 +17,7 @@
 #include "engine/platform/QuadBatch.h"
 #include "engine/platform/TextureCache.h"
 #include "engine/platform/ViewFrustum.h"
+#include "engine/platform/WorldTextFit.h"
 #include "engine/ui/TextMesh.h"
 
 namespace engine {
@@ -79,6 +81,8 @@ constexpr float kFallbackPitchDegrees = 25.0f;
 // World metres per font unit of a TextMesh, before its characterSize.
 constexpr float kWorldTextUnit = 0.1f;
 constexpr float kWorldTextDefaultSize = 40.0f;
+// Share of the screen's half-width a world text keeps clear of each edge.
+constexpr float kWorldTextMargin = 0.04f;
 
 unsigned MakeParticleTexture() {
     constexpr int size = 32;
@@ -276,6 +280,21 @@ void WorldRenderer::DrawWorldTexts(const FrameScene& scene, const CameraMatrices
         const int column = static_cast<int>(text->anchor) % 3;  // left, centre, right
         const int row = static_cast<int>(text->anchor) / 3;     // upper, middle, lower
         const float top = row == 0 ? 0.0f : row == 1 ? blockHeight * 0.5f : blockHeight;
+        // Kept readable: shrunk about the block's middle, faded as it runs off an edge.
+        glm::mat4 model = text->gameObject().transform.localToWorldMatrix();
+        const float left = column == 0 ? 0.0f : column == 1 ? -widest * 0.5f : -widest;
+        const glm::vec2 blockMin{left * unit, (top - blockHeight) * unit}, blockMax{(left + widest) * unit, top * unit};
+        const auto corner = [&](float x, float y) { return glm::vec3(model * glm::vec4(x, y, 0.0f, 1.0f)); };
+        const WorldTextFit fit = FitInView({corner(blockMin.x, blockMin.y), corner(blockMax.x, blockMin.y),
+                                            corner(blockMax.x, blockMax.y), corner(blockMin.x, blockMax.y)},
+                                           camera, kWorldTextMargin);
+        if (fit.alpha <= 0.0f) continue;
+        if (fit.scale < 1.0f) {
+            const glm::vec3 middle((blockMin + blockMax) * 0.5f, 0.0f);
+            model = model * glm::translate(glm::mat4(1.0f), middle) *
+                    glm::scale(glm::mat4(1.0f), glm::vec3(fit.scale)) * glm::translate(glm::mat4(1.0f), -middle);
+        }
+        const float fade = fit.alpha;
         // What each glyph needs, behind one pointer: a sink that small is kept without allocating.
         struct Pen {
             glm::mat4 model;
@@ -283,7 +302,7 @@ void WorldRenderer::DrawWorldTexts(const FrameScene& scene, const CameraMatrices
             glm::vec4 color;
             QuadBatch* batch;
             unsigned texture;
-        } pen{text->gameObject().transform.localToWorldMatrix(), unit, text->color, &batch_, font_.texture()};
+        } pen{model, unit, text->color, &batch_, font_.texture()};
         const FontAtlas::GlyphSink sink = [p = &pen](const FontAtlas::Glyph& g) {
             auto at = [p](float gx, float gy) {
                 return glm::vec3(p->model * glm::vec4(gx * p->unit, gy * p->unit, 0.0f, 1.0f));
@@ -305,12 +324,12 @@ void WorldRenderer::DrawWorldTexts(const FrameScene& scene, const CameraMatrices
         if (text->outlineColor.a > 0.0f) {
             // The rim: the letters shifted eight ways in the rim's colour, under the letters.
             const float w = text->outlineWidth * size;
-            const glm::vec4 rim{glm::vec3(text->outlineColor), text->outlineColor.a * text->color.a};
+            const glm::vec4 rim{glm::vec3(text->outlineColor), text->outlineColor.a * text->color.a * fade};
             for (int dx = -1; dx <= 1; ++dx)
                 for (int dy = -1; dy <= 1; ++dy)
                     if (dx != 0 || dy != 0) letters(glm::vec2(float(dx), float(dy)) * w, rim);
         }
-        letters({0.0f, 0.0f}, text->color);
+        letters({0.0f, 0.0f}, glm::vec4(glm::vec3(text->color), text->color.a * fade));
     }
     batch_.Flush();
 }

@@ -52,3 +52,12 @@ CameraFollow* MakeChaseCamera(engine::VirtualCamera& camera, GameObject& runner)
     object.transform.SetRotation(LookRotation(lookAtPoint - position));
     return chase;
 }
+
+void MakeJumpCamera(engine::VirtualCamera& camera) {
+    camera.followOffset = jumpCameraOffset;
+    if (GameObject* runner = camera.follow.get()) {
+        const glm::vec3 feet = runner->transform.position();
+        camera.transform().SetPosition(feet + jumpCameraOffset);
+        camera.transform().SetRotation(LookRotation(-jumpCameraOffset));
+    }
+}

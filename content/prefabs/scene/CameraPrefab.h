@@ -28,6 +28,11 @@ engine::VirtualCamera* BuildVirtualCamera(engine::GameObject& parent, std::strin
 // fight), starting at its chase spot behind the runner and looking down the track.
 CameraFollow* MakeChaseCamera(engine::VirtualCamera& camera, engine::GameObject& runner);
 
+// Turns `camera` into the big jump's view: straight behind and above the runner, looking at it,
+// so through the air the view keeps the track square ahead and the horizon level.
+void MakeJumpCamera(engine::VirtualCamera& camera);
+inline constexpr glm::vec3 jumpCameraOffset{0.0f, 4.6f, -7.6f};
+
 // How the run's chase camera is tuned.
 namespace ChaseCameraTuning {
 inline constexpr float damping = 6.0f;  // covers a tenth of the gap per frame at 60 frames a second

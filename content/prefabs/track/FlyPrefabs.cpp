@@ -6,6 +6,7 @@
 #include "content/models/ModelMaterials.h"
 #include "content/prefabs/scene/CameraPrefab.h"
 #include "content/prefabs/scene/LinkResolver.h"
+#include "content/prefabs/scene/SharedClips.h"
 #include "content/prefabs/track/TrackItemPlaceholder.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
@@ -19,6 +20,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextMesh.h"
 #include "engine/ui/WidgetBuilder.h"
+#include "game/run/LandingPayoff.h"
 #include "game/run/TrajectoryScript.h"
 #include "game/run/flyBarMeter.h"
 #include "game/run/flyBarSwing.h"
@@ -38,6 +40,10 @@ constexpr int kBarCanvasOrder = 5;
 // The flight cameras win over the run's views (the intro camera is off by then).
 constexpr int kAttackCamPriority = CameraPriority::jump + 1;
 constexpr int kKnockBackCamPriority = CameraPriority::jump + 2;
+// Both flights are seen from behind and above, square to the track, so the view stays level and
+// the knocked-back enemy lands in the middle of it, among the numbered tiles ahead.
+constexpr glm::vec3 kAttackCamOffset{0.0f, 5.0f, -7.0f};
+constexpr glm::vec3 kKnockBackCamOffset{0.0f, 6.0f, -10.0f};
 
 engine::MeshRenderer* AddBox(GameObject& object, glm::vec3 size, std::shared_ptr<engine::Material> material) {
     auto* renderer = object.AddComponent<engine::MeshRenderer>();
@@ -62,18 +68,25 @@ engine::AudioSource* AddQuietSource(GameObject& parent, const char* name) {
     return source;
 }
 
-// The power bar: a canvas of its own, hidden until the runner has slowed down in the zone.
+// The power bar: a canvas of its own, hidden until the runner has slowed down in the zone. A
+// card says what it is: the launch's power, set by the tap.
 GameObject* BuildBarCanvas(engine::Scene& scene) {
     using namespace WidgetBuilder;
     GameObject* canvas = scene.Create("flyBarCanvas");
     RootCanvas(*canvas, kBarCanvasOrder);
-    GameObject* holder = Node(*canvas, "flyBar", At({0.5f, 0.5f}, {0.0f, 120.0f}, {420.0f, 160.0f}));
+    GameObject* holder = Node(*canvas, "flyBar", At({0.5f, 0.5f}, {0.0f, 150.0f}, {460.0f, 210.0f}));
+    Box(*holder, "card", Fill(), {0.1f, 0.08f, 0.2f, 0.85f}, false, 30);
+    Label(*holder, "caption", At({0.5f, 1.0f}, {0.0f, -30.0f}, {420.0f, 40.0f}), "LAUNCH POWER",
+          TextStyle{30, Colors::gold});
+    Label(*holder, "hint", At({0.5f, 0.0f}, {0.0f, 28.0f}, {420.0f, 32.0f}), "TAP TO LAUNCH!",
+          TextStyle{22, Colors::white});
     auto* meter = holder->AddComponent<flyBarMeter>();
     meter->barSlider =
-        Bar(*holder, "barSlider", At({0.5f, 0.5f}, {0.0f, 0.0f}, {400.0f, 40.0f}), Colors::dark, 100.0f, 0.0f);
-    meter->barValue = Label(*holder, "barValue", At({0.5f, 0.5f}, {0.0f, 50.0f}, {200.0f, 50.0f}), "0%");
-    GameObject* top = &Label(*holder, "maxLevel", At({0.5f, 0.5f}, {0.0f, -50.0f}, {200.0f, 50.0f}), "MAX!",
-                             TextStyle{34, Colors::gold})
+        Bar(*holder, "barSlider", At({0.5f, 0.5f}, {-40.0f, 0.0f}, {320.0f, 40.0f}), Colors::gold, 100.0f, 0.0f);
+    meter->barValue = Label(*holder, "barValue", At({0.5f, 0.5f}, {170.0f, 0.0f}, {90.0f, 50.0f}), "0%",
+                            TextStyle{32, Colors::white});
+    GameObject* top = &Label(*holder, "maxLevel", At({0.5f, 0.5f}, {0.0f, 0.0f}, {200.0f, 50.0f}), "MAX!",
+                             TextStyle{40, Colors::gold, engine::TextAnchor::MiddleCenter, {0.45f, 0.12f, 0.05f, 1.0f}})
                            ->gameObject();
     top->SetActive(false);
     meter->maxLevel = top;
@@ -95,8 +108,7 @@ void BuildLaunchZone(GameObject& object, const TrackItem& item) {
     const glm::vec3 at = item.position;
     flight->FlyCam =
         &BuildVirtualCamera(object, "FlyCam",
-                            {at + glm::vec3(9.0f, 6.0f, 4.0f), at + glm::vec3(0.0f, 2.0f, 10.0f), kAttackCamPriority},
-                            false)
+                            {at + kAttackCamOffset, at + glm::vec3(0.0f, 2.0f, 12.0f), kAttackCamPriority}, false)
              ->gameObject();
     if (engine::Scene* scene = object.scene()) {
         GameObject* canvas = BuildBarCanvas(*scene);
@@ -146,13 +158,28 @@ void BuildFlyEnemy(GameObject& object, const TrackItem& item) {
     knockBack->objectToMove = &object;
     knockBack->fE = enemy;
     enemy->tS = knockBack;
-    knockBack->audios.emplace_back(AddQuietSource(object, "cheer"));
-    engine::VirtualCamera* camera =
-        BuildVirtualCamera(object, "FlyEnemyCam",
-                           {item.position + glm::vec3(8.0f, 6.0f, -2.0f), item.position, kKnockBackCamPriority}, false);
+    // Where it lands: the crowd cheers (the flight's end switches the source on) and coins burst.
+    engine::AudioSource* cheer = AddQuietSource(object, "cheer");
+    cheer->SetClip(SharedClip("end"));
+    cheer->playOnAwake = true;
+    knockBack->audios.emplace_back(cheer);
+    GameObject* coins = object.AddChild("coinBurst");
+    coins->transform.SetLocalPosition({0.0f, 1.0f, 0.0f});
+    auto* coinBurst = coins->AddComponent<engine::ParticleEffect>();
+    coinBurst->burstCount = 90;
+    coinBurst->startSpeed = 7.0f;
+    coinBurst->startSize = 0.5f;
+    coinBurst->duration = 1.6f;
+    coinBurst->gravity = 6.0f;
+    coinBurst->startColor = {1.0f, 0.82f, 0.2f, 1.0f};
+    auto* payoff = object.AddComponent<LandingPayoff>();
+    payoff->flight = knockBack;
+    payoff->burst = coinBurst;
+    engine::VirtualCamera* camera = BuildVirtualCamera(
+        object, "FlyEnemyCam", {item.position + kKnockBackCamOffset, item.position, kKnockBackCamPriority}, false);
     camera->follow = &object;
     camera->lookAt = &object;
-    camera->followOffset = {8.0f, 6.0f, -2.0f};
+    camera->followOffset = kKnockBackCamOffset;
     knockBack->FlyCam = &camera->gameObject();
 }
 

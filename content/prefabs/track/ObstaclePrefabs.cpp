@@ -85,8 +85,13 @@ void DressTreadmill(GameObject& object, const TrackItem& item) {
 
 void DressJumpPad(GameObject& object, const TrackItem& item) {
     HideTrackItemPlaceholder(object);
-    AddModel(object, "ramp", ObstacleMeshes::Ramp(), ObstacleMaterials::Plain("Ramp"), glm::vec3(0.0f),
-             {item.size.x, std::max(item.size.y, 0.3f) * 2.0f, item.size.z});
+    const glm::vec3 rampScale{item.size.x, std::max(item.size.y, 0.3f) * 2.0f, item.size.z};
+    AddModel(object, "ramp", ObstacleMeshes::Ramp(), ObstacleMaterials::Plain("Ramp"), glm::vec3(0.0f), rampScale);
+    // Marked from afar: bright chevrons up the slope and a warm glow on the track round it.
+    AddModel(object, "arrows", ObstacleMeshes::RampArrows(), ObstacleMaterials::Glowing("RampArrows"), glm::vec3(0.0f),
+             rampScale);
+    AddModel(object, "glow", ObstacleMeshes::GroundGlow(), ObstacleMaterials::Glow("PadGlow"), {0.0f, 0.02f, 0.0f},
+             {item.size.x * 1.6f, 1.0f, item.size.z * 1.5f});
     // The pad's controller waits switched off; the jump switches it on.
     object.AddComponent<engine::Animator>()->SetEnabled(false);
     object.AddComponent<jumpObs>()->Type = jumpObs::action::BigJump;

@@ -3,9 +3,11 @@
 #include <sstream>
 #include <string>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/SceneAccess.h"
 #include "engine/core/Time.h"
 #include "engine/graphics/MeshRenderer.h"
+#include "engine/graphics/ParticleEffect.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "game/run/TrajectoryScript.h"
@@ -108,6 +110,12 @@ void PlaySceneNine(bool tap) {
         ADD_FAILURE() << "no floor tiles";
     }
     EXPECT_TRUE(world.log().Contains("Tik Tik_3"));
+    // Where the enemy landed the coins burst, once, and the crowd cheers.
+    auto* coins = enemy->gameObject().Find("coinBurst");
+    ASSERT_NE(coins, nullptr);
+    EXPECT_EQ(coins->GetComponent<engine::ParticleEffect>()->playCount(), 1);
+    auto* cheer = enemy->gameObject().Find("cheer")->GetComponent<engine::AudioSource>();
+    EXPECT_TRUE(cheer->enabled() && cheer->clip());
     EXPECT_LT(frames, kFrameBudget);
 }
 
