@@ -5,7 +5,7 @@ import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { collectConsole, freshProfileDir, openProfile, serve } from './browser.js';
-import { meanColour, readPng, rmsDifference } from './png.js';
+import { blockMeans, meanColour, readPng, rmsDifference } from './png.js';
 
 const [webDir, desktopGame] = process.argv.slice(2);
 if (!webDir || !desktopGame) {
@@ -14,8 +14,10 @@ if (!webDir || !desktopGame) {
 }
 
 // The start screens of the page and the desktop differ by the idle animation's phase and the
-// rasterisers' edges: 0.4 % seen; a missing or misplaced element costs several percent.
+// rasterisers' edges. Compared in 5x5 pixel blocks: 0.3 to 0.8 % seen; a missing TAP TO PLAY
+// button would cost about 10 %.
 const kStartScreenTolerance = 0.02;
+const kCompareBlock = 5;
 const kDesk = { width: 405, height: 720 };
 const kPhone = { width: 390, height: 844, scale: 3 };
 const kLevelSeconds = 180;
@@ -104,8 +106,9 @@ try {
     await waitForStartScreen(page, lines);
     await page.waitForTimeout(1500);
     const web = readPng(await page.locator('#canvas').screenshot());
-    const difference = rmsDifference(web, desktop);
-    console.log(`     root-mean-square difference ${(100 * difference).toFixed(2)} % (at most ${100 * kStartScreenTolerance} %)`);
+    const difference = rmsDifference(blockMeans(web, kCompareBlock), blockMeans(desktop, kCompareBlock));
+    console.log(`     root-mean-square difference of ${kCompareBlock}x${kCompareBlock} blocks ${(100 * difference).toFixed(2)} % ` +
+      `(at most ${100 * kStartScreenTolerance} %; pixel by pixel ${(100 * rmsDifference(web, desktop)).toFixed(2)} %)`);
     expect(difference <= kStartScreenTolerance, `the page's start screen differs from the desktop's by ${(100 * difference).toFixed(2)} %`);
   });
 
