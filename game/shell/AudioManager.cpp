@@ -159,7 +159,17 @@ Sound* AudioManager::Prepare(std::string_view sound) {
 }
 
 void AudioManager::Play(std::string_view sound) {
-    if (Sound* s = Prepare(sound)) s->source->Play();
+    if (Sound* s = Prepare(sound)) {
+        s->source->Centre();
+        s->source->Play();
+    }
+}
+
+void AudioManager::PlayAt(std::string_view sound, const glm::vec3& worldPoint) {
+    if (Sound* s = Prepare(sound)) {
+        s->source->PlaceAt(worldPoint);
+        s->source->Play();
+    }
 }
 
 void AudioManager::Pause(std::string_view sound) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <glm/vec3.hpp>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -50,6 +51,8 @@ public:
 
     // Plays the named sound once (or starts its loop), with a fresh volume and pitch spread.
     void Play(std::string_view sound);
+    // Plays it as Play does, panned by where `worldPoint` sits in the listener's view.
+    void PlayAt(std::string_view sound, const glm::vec3& worldPoint);
     // Pauses the named sound's source; its volume and pitch are still redrawn first.
     void Pause(std::string_view sound);
     // The SDK's pause-music event: every listener is on exactly when the music should play.

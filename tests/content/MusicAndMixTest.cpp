@@ -128,6 +128,16 @@ TEST(SoundMix, ALevelPlaysTheCalmLoopUntilTheRunStartsAndTheDrivingOneThen) {
     ASSERT_TRUE(bar && bar->audio);
     EXPECT_FLOAT_EQ(bar->audio->volume(), SoundMix::barSweep);
 
+    // Each fighter's blows are heard from where that fighter stands.
+    int fightersSources = 0;
+    for (const engine::AudioSource* source : engine::FindObjectsOfType<engine::AudioSource>(true)) {
+        const std::string name = source->clip() ? source->clip()->name() : "";
+        if (name.rfind("playerHit", 0) != 0 && name.rfind("enemyHit", 0) != 0) continue;
+        ++fightersSources;
+        EXPECT_TRUE(source->placed()) << name;
+    }
+    EXPECT_EQ(fightersSources, 4);
+
     engine::FindObjectOfType<InGameUI>(true)->StartGame();
     world.StepSeconds(3.0f);
     EXPECT_EQ(music.clip()->name(), "music");
