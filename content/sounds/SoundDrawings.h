@@ -43,6 +43,7 @@ void BoyFanfare(Sketch& s, int variant);
 void LoseSting(Sketch& s, int variant);
 void UpgradeChime(Sketch& s, int variant);
 void ButtonClick(Sketch& s, int variant);
+void TitleSting(Sketch& s, int variant);
 
 // The background loops: the driving one under the run and the fight, the calm one under the
 // menus. Each lasts a minute before it comes round again.

@@ -7,6 +7,8 @@
 #include "content/sounds/SoundDesign.h"
 #include "content/sounds/SoundMix.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/NullAudioBackend.h"
 #include "engine/core/SceneAccess.h"
 #include "game/fight/BarMeter.h"
 #include "game/shell/AudioManager.h"
@@ -142,4 +144,21 @@ TEST(SoundMix, ALevelPlaysTheCalmLoopUntilTheRunStartsAndTheDrivingOneThen) {
     world.StepSeconds(3.0f);
     EXPECT_EQ(music.clip()->name(), "music");
     EXPECT_FLOAT_EQ(music.volume(), SoundMix::music);
+}
+
+// The first seconds are not silent: the splash plays the title's sting, heard through its own
+// listener, and the sting is over before the splash gives way to the loading screen.
+TEST(SoundMix, TheSplashPlaysTheTitleStingFromItsFirstFrame) {
+    TestWorld world;
+    ASSERT_TRUE(world.Boot(SceneIndices::splash));
+    world.Step();
+    engine::AudioSystem& audio = world.engine().GetSystem<engine::AudioSystem>();
+    const engine::NullAudioBackend& device = *audio.nullBackend();
+    EXPECT_TRUE(device.IsPlaying("titlesting"));
+    EXPECT_FLOAT_EQ(audio.listenerGain(), 1.0f) << "someone is listening";
+    const auto sting = DesignedClip("titlesting");
+    EXPECT_GT(Db(Rms(sting->samples())), -20.0f) << "heard over silence";
+    EXPECT_LT(sting->length(), 2.5f) << "done within the splash";
+    world.StepSeconds(sting->length() + 0.1f);
+    EXPECT_EQ(device.Count(engine::AudioEvent::End, "titlesting"), 1);
 }
