@@ -30,9 +30,12 @@ GameObject* PortraitCamera::ShownSubject() const {
 
 std::optional<PortraitView> PortraitCamera::Frame(const GameObject& subject, float headShare, float fieldOfView) {
     if (!subject.activeInHierarchy()) return std::nullopt;
+    // A character is framed by its body (worn pieces may be placed by its skeleton when drawn);
+    // anything else by all it shows.
     std::vector<glm::vec3> points;
-    for (const auto* m : subject.GetComponentsInChildren<MeshRenderer>()) AddPoints(*m, m->mesh.get(), points);
-    for (const auto* b : subject.GetComponentsInChildren<SkinnedMesh>()) AddPoints(*b, b->mesh.get(), points);
+    for (const auto* b : subject.GetComponentsInChildren<SkinnedMesh>()) AddPoints(*b, b->ResolvedMesh().get(), points);
+    if (points.empty())
+        for (const auto* m : subject.GetComponentsInChildren<MeshRenderer>()) AddPoints(*m, m->mesh.get(), points);
     if (points.empty()) return std::nullopt;
 
     float low = points.front().y, high = low;
