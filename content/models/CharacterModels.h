@@ -15,6 +15,8 @@ std::shared_ptr<engine::ModelAsset> File(CharacterKind kind);
 // The mesh drawn near the camera and the lighter one drawn where a body stands small.
 inline constexpr const char* nearMesh = "Body";
 inline constexpr const char* farMesh = "BodyLod1";
+// The lightest, for the crowd.
+inline constexpr const char* crowdMesh = "BodyLod2";
 
 // Joints that worn pieces follow.
 inline constexpr const char* headJoint = "Head";

@@ -72,7 +72,7 @@ void SkeletalPlayer::FaceWeights(const Mesh& mesh, std::vector<float>& weights) 
     add(face_, in);
     if (previousFace_ != face_) add(previousFace_, 1.0f - in);
     // A blink closes and opens the eyes in a short bump; a mood that shuts them needs none.
-    if (face_ != "knockedOut" && face_ != "blink") {
+    if (current_.request.blink && face_ != "knockedOut" && face_ != "blink") {
         const float phase = blinkClock_ / kBlinkLength;
         if (phase < 1.0f) add("blink", std::sin(phase * 3.14159265f));
     }

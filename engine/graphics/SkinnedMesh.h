@@ -16,8 +16,9 @@ struct PoseRequest {
     std::string clip;  // a clip of the body's model; empty holds the rest pose
     bool loop = true;
     float speed = 1.0f;
-    std::string face;  // a blend shape the face eases into (a mood), or empty
+    std::string face;    // a blend shape the face eases into (a mood), or empty
     float phase = 0.0f;  // seconds into the clip where it starts, so a crowd does not move as one
+    bool blink = true;   // the eyes close for a moment every few seconds
 };
 
 // A character body: a mesh with blend shapes (shape 0 is the fat shape) and the material slots

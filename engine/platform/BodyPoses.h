@@ -27,7 +27,7 @@ public:
     };
 
     // A body stands this share of the screen's height or more: its near mesh is drawn.
-    static constexpr float kNearScreenShare = 0.7f;
+    static constexpr float kNearScreenShare = 0.9f;
 
     void Update(const std::vector<SkinnedMesh*>& bodies, const CameraMatrices& camera);
     const Posed* Find(const SkinnedMesh& body) const;

@@ -20,7 +20,11 @@ struct Lod {
     int faceSegments;
 };
 
-Lod LodOf(int lod) { return lod == 0 ? Lod{{5200, 1800}, 12} : Lod{{1300, 450}, 6}; }
+Lod LodOf(int lod) {
+    if (lod == 0) return {{5200, 1800}, 12};
+    if (lod == 1) return {{1300, 450}, 6};
+    return {{380, 140}, 4};
+}
 
 // The surface split into the two slots, each simplified on its own with its border kept, so
 // the seam between skin and cloth stays closed.
@@ -182,7 +186,7 @@ ModelMesh BuildBody(Kind kind, int lod) {
     Split split = SplitAndSimplify(kind, rest, soup, detail);
 
     ModelMesh mesh;
-    mesh.name = lod == 0 ? "Body" : "BodyLod1";
+    mesh.name = lod == 0 ? "Body" : "BodyLod" + std::to_string(lod);
     const std::size_t n = split.positions.size();
     mesh.positions = split.positions;
     mesh.slots = split.slots;

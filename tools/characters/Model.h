@@ -33,7 +33,7 @@ struct ModelMesh {
 // Blend shape order of every body: 0 is the fat shape the game drives with the body value.
 inline constexpr const char* kShapeNames[] = {"fat", "blink", "smile", "effort", "hurt", "knockedOut", "cap"};
 
-// Level of detail 0 for close views, 1 for the run and far figures.
+// Level of detail 0 for close views, 1 for the run and the fight, 2 for the crowd.
 ModelMesh BuildBody(Kind kind, int lod);
 
 }  // namespace characters

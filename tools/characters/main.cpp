@@ -18,13 +18,14 @@ int main(int argc, char** argv) {
     const std::vector<characters::Clip> clips = characters::Clips();
     for (auto kind : {characters::Kind::Girl, characters::Kind::Boy}) {
         const std::string path = dir + (kind == characters::Kind::Girl ? "/girl.glb" : "/boy.glb");
-        std::vector<characters::ModelMesh> meshes{characters::BuildBody(kind, 0), characters::BuildBody(kind, 1)};
+        std::vector<characters::ModelMesh> meshes{characters::BuildBody(kind, 0), characters::BuildBody(kind, 1),
+                                                  characters::BuildBody(kind, 2)};
         if (!characters::WriteGlb(path, kind, meshes, clips) || !std::filesystem::exists(path)) {
             std::fprintf(stderr, "make_characters: cannot write %s\n", path.c_str());
             return 1;
         }
-        std::printf("make_characters: %s (%zu + %zu vertices)\n", path.c_str(), meshes[0].positions.size(),
-                    meshes[1].positions.size());
+        std::printf("make_characters: %s (%zu, %zu and %zu vertices)\n", path.c_str(), meshes[0].positions.size(),
+                    meshes[1].positions.size(), meshes[2].positions.size());
     }
     return 0;
 }
