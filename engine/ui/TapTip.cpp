@@ -19,7 +19,7 @@ void TapTip::Show() {
         if (line) kept_ = line->text;
         if (auto* rect = gameObject().GetComponent<RectTransform>()) restX_ = rect->anchoredPosition.x;
     }
-    if (line && message) line->text = message();
+    if (line) line->text = message;
     left_ = seconds;
     shaken_ = 0.0f;
 }

@@ -1,5 +1,4 @@
 #pragma once
-#include <functional>
 #include <string>
 
 #include "engine/core/Component.h"
@@ -8,13 +7,13 @@
 
 namespace engine {
 
-// A press that explains instead of acting (a locked item): Show puts `message()` on `line` for
+// A press that explains instead of acting (a locked item): Show puts `message` on `line` for
 // `seconds` and shakes the component's own widget sideways for a moment, then gives the line its
 // text back.
 class TapTip : public Component {
 public:
     Ref<Text> line;
-    std::function<std::string()> message;
+    std::string message;
     float seconds = 2.0f;
     float shakeSeconds = 0.35f;
     float shakeWidth = 7.0f;  // canvas units

@@ -75,7 +75,7 @@ TEST(RewardMoments, ALockedItemTappedSaysHowToGetItAndShakes) {
 
     Click(world, "Dress_CommonShopePanel/OnSelectPlayerButtonPress_3/lockCover");
     world.Step(3);
-    EXPECT_EQ(tip->line->text, "GET IT WITH RANDOM: 300 COINS");
+    EXPECT_EQ(tip->line->text, "LOCKED: GET IT WITH RANDOM");
     EXPECT_NE(slot->GetComponent<engine::RectTransform>()->anchoredPosition, rest) << "shaking";
     world.StepSeconds(2.5f);
     EXPECT_EQ(tip->line->text, hint);

@@ -95,17 +95,13 @@ engine::Text* Hint(GameObject& node, const char* text) {
     return Label(node, "hint", ShopLayout::HintAt(), text, {20, {0.85f, 0.85f, 0.95f, 1.0f}});
 }
 
-// The locked slots' tips name the random unlock and its price as the buy button shows it then.
-void TellHowToUnlock(const std::vector<engine::Ref<GameObject>>& slots, engine::Text* hint, engine::Text* price) {
-    const engine::Ref<engine::Text> shownPrice(price);
+// The locked slots' tips point at the random unlock, whose button shows its price.
+void TellHowToUnlock(const std::vector<engine::Ref<GameObject>>& slots, engine::Text* hint) {
     for (const engine::Ref<GameObject>& slot : slots) {
         auto* tip = slot ? slot->GetComponent<engine::TapTip>() : nullptr;
         if (!tip) continue;
         tip->line = hint;
-        tip->message = [shownPrice] {
-            const engine::Text* p = shownPrice.get();
-            return std::string("GET IT WITH RANDOM") + (p && !p->text.empty() ? ": " + p->text + " COINS" : "");
-        };
+        tip->message = "LOCKED: GET IT WITH RANDOM";
     }
 }
 
@@ -130,7 +126,7 @@ void FillCoinTier(GameObject& node, CoinTierPanel& panel, const Items& items) {
         video.number->text = "FREE";
     }
     panel.coinsUnlockButton = &video.button->gameObject();
-    TellHowToUnlock(panel.commonList, Hint(node, "TAP AN ITEM TO WEAR IT"), panel.priceText.get());
+    TellHowToUnlock(panel.commonList, Hint(node, "TAP AN ITEM TO WEAR IT"));
 }
 
 void FillVideoTier(GameObject& node, VideoTierPanel& panel, const Items& items, const VideoNeeds& needs) {
@@ -155,9 +151,8 @@ void FillVideoTier(GameObject& node, VideoTierPanel& panel, const Items& items, 
 }
 
 void FillBasicTier(GameObject& node, BasicShopePanel& panel, const Items& items) {
-    engine::Text* price = RandomForCoins(node, panel, items);
-    price->text = engine::IntText(panel.config().price);
-    TellHowToUnlock(panel.commonList, Hint(node, "A RANDOM STYLE FOR COINS"), price);
+    RandomForCoins(node, panel, items)->text = engine::IntText(panel.config().price);
+    TellHowToUnlock(panel.commonList, Hint(node, "A RANDOM STYLE FOR COINS"));
 }
 
 }  // namespace ShopPanelContent
