@@ -13,6 +13,7 @@
 #include "engine/ui/WidgetBuilder.h"
 #include "game/shell/MainMenu.h"
 #include "game/shell/SplashScreen.h"
+#include "game/shell/TitleSting.h"
 
 using namespace engine;
 using namespace WidgetBuilder;
@@ -64,11 +65,11 @@ void Title(GameObject& canvas, float y, int size) {
 void BuildSplashScene(Scene& scene) {
     GameObject* splash = scene.Create("SplashScreen");
     splash->AddComponent<SplashScreen>();
-    // The title's sting greets the player; the splash has no camera, so it brings its own ears.
-    splash->AddComponent<AudioListener>();
-    auto* sting = splash->AddComponent<AudioSource>();
-    sting->SetClip(SharedClip("titlesting"));
-    sting->playOnAwake = true;
+    // The title's sting greets the player and rings on over the loading screen.
+    GameObject* sting = scene.Create("TitleSting");
+    sting->AddComponent<AudioListener>();
+    sting->AddComponent<AudioSource>()->SetClip(SharedClip("titlesting"));
+    sting->AddComponent<TitleSting>();
     GameObject* canvas = BootCanvas(scene, "SplashCanvas");
     BuildHero(*canvas, At({0.5f, 0.5f}, {0, 40}, {320, 320}));
     Title(*canvas, 280, 64);

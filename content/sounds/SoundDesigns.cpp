@@ -39,7 +39,7 @@ constexpr std::array kDesigns{
     SoundDesign{"barSweep", 1.2f, true, BarSweep, 0.45f},
     SoundDesign{"barStop", 0.3f, false, BarStop},
     SoundDesign{"losesting", 1.85f, false, LoseSting},
-    SoundDesign{"titlesting", 2.2f, false, TitleSting, 0.7f},
+    SoundDesign{"titlesting", 3.3f, false, TitleSting, 0.7f},
     // A minute each, in sections; they sit under the effects.
     SoundDesign{"music", kDrivingMusicSeconds, true, MusicLoop, 0.6f},
     SoundDesign{"menumusic", kCalmMusicSeconds, true, MenuMusicLoop, 0.5f},

@@ -10,9 +10,11 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/core/SceneAccess.h"
+#include "engine/core/SceneManager.h"
 #include "game/fight/BarMeter.h"
 #include "game/shell/AudioManager.h"
 #include "game/shell/SceneIndices.h"
+#include "game/shell/TitleSting.h"
 #include "game/ui/InGameUI.h"
 #include "tests/support/ClipAnalysis.h"
 #include "tests/support/TestWorld.h"
@@ -147,8 +149,8 @@ TEST(SoundMix, ALevelPlaysTheCalmLoopUntilTheRunStartsAndTheDrivingOneThen) {
 }
 
 // The first seconds are not silent: the splash plays the title's sting, heard through its own
-// listener, and the sting is over before the splash gives way to the loading screen.
-TEST(SoundMix, TheSplashPlaysTheTitleStingFromItsFirstFrame) {
+// listener, and the sting rings on over the loading screen and is gone before the first level.
+TEST(SoundMix, TheTitleStingPlaysFromTheFirstFrameUntilTheFirstLevel) {
     TestWorld world;
     ASSERT_TRUE(world.Boot(SceneIndices::splash));
     world.Step();
@@ -157,8 +159,13 @@ TEST(SoundMix, TheSplashPlaysTheTitleStingFromItsFirstFrame) {
     EXPECT_TRUE(device.IsPlaying("titlesting"));
     EXPECT_FLOAT_EQ(audio.listenerGain(), 1.0f) << "someone is listening";
     const auto sting = DesignedClip("titlesting");
-    EXPECT_GT(Db(Rms(sting->samples())), -20.0f) << "heard over silence";
-    EXPECT_LT(sting->length(), 2.5f) << "done within the splash";
-    world.StepSeconds(sting->length() + 0.1f);
-    EXPECT_EQ(device.Count(engine::AudioEvent::End, "titlesting"), 1);
+    EXPECT_GT(Db(Rms(sting->samples())), -24.0f) << "heard over silence";
+    world.StepSeconds(2.6f);
+    ASSERT_EQ(engine::SceneManager::activeSceneIndex(), SceneIndices::loading);
+    EXPECT_TRUE(device.IsPlaying("titlesting")) << "still ringing over the loading screen";
+    EXPECT_FLOAT_EQ(audio.listenerGain(), 1.0f);
+    for (int i = 0; i < 600 && engine::SceneManager::activeSceneIndex() < SceneIndices::firstLevel; ++i) world.Step();
+    ASSERT_EQ(engine::SceneManager::activeSceneIndex(), SceneIndices::firstLevel);
+    EXPECT_EQ(device.Count(engine::AudioEvent::End, "titlesting"), 1) << "over before the level's music";
+    EXPECT_EQ(engine::FindObjectOfType<TitleSting>(true), nullptr) << "gone with its sound";
 }

@@ -65,7 +65,7 @@ constexpr Expected kExpected[] = {
     {"barSweep", 0.8f, 2.0f, Character::Tonal, 300, 1200, Pitch::Either},  // bar sweep loop
     {"barStop", 0.15f, 0.4f, Character::Tonal, 600, 2000, Pitch::Either},
     {"losesting", 1.2f, 2.5f, Character::Tonal, 250, 900, Pitch::Falling},   // lose sting
-    {"titlesting", 1.5f, 3.0f, Character::Tonal, 400, 2500, Pitch::Either},  // title sting
+    {"titlesting", 2.5f, 3.5f, Character::Tonal, 400, 2500, Pitch::Either},  // title sting
     {"music", 60.0f, 90.0f, Character::Either, 150, 1500, Pitch::Either},
     {"menumusic", 60.0f, 90.0f, Character::Either, 150, 1500, Pitch::Either},
     {"girlvoice1", 0.2f, 0.4f, Character::Tonal, 400, 1500, Pitch::Either},
