@@ -33,8 +33,6 @@ add_compile_definitions(BELLYBASH_VERSION="${PROJECT_VERSION}" BELLYBASH_CONTENT
 add_compile_options(-Wno-deprecated-experimental-coroutine -fwasm-exceptions -Oz -flto)
 
 bellybash_glob(WEB_ENGINE_SOURCES engine/*/*.cpp)
-# The desktop's child processes: in a page the launcher of web pages is the browser (app/web/browser).
-list(FILTER WEB_ENGINE_SOURCES EXCLUDE REGEX "/engine/sdk/DetachedSpawn\\.cpp$")
 bellybash_glob(WEB_GAME_SOURCES game/*.cpp)
 bellybash_glob(WEB_CONTENT_SOURCES content/*.cpp)
 bellybash_glob(WEB_APP_SOURCES app/*.cpp)

@@ -14,7 +14,7 @@ packages=(
   libsdl2-dev libbullet-dev libopenal-dev libsqlite3-dev
   nlohmann-json3-dev libglm-dev libstb-dev libtweeny-dev fonts-dejavu-core fonts-comfortaa
   libgtest-dev libgmock-dev googletest libbenchmark-dev
-  xvfb xauth xdotool gnuplot-nox clang-format librsvg2-bin
+  xvfb xauth xdotool xfonts-base x11-utils gnuplot-nox clang-format librsvg2-bin
   libtinygltf-dev libmeshoptimizer-dev
 )
 # `install-deps.sh fuzz`: the distribution's clang and its libFuzzer runtime, for `make fuzz`.

@@ -10,7 +10,7 @@
 #include "app/window/WindowedFrameStats.h"
 #include "engine/platform/FrameRenderer.h"
 #include "engine/platform/SdlWindow.h"
-#include "engine/sdk/DesktopUrlOpener.h"
+#include "engine/platform/SdlUrlOpener.h"
 
 // The windowed game: an SDL2 window drawn with OpenGL, the mouse or a finger as the pointer,
 // P or Escape to pause (Escape first closes a popup), a click to go on, M to mute (shown on
@@ -24,6 +24,7 @@ public:
     ~WindowedFrontEnd() override;
 
     engine::LocalSdkSettings SdkSettings() const override { return {}; }
+    std::unique_ptr<engine::UrlOpener> MakeUrlOpener() override { return std::make_unique<engine::SdlUrlOpener>(); }
     void EngineStarted(engine::Engine& game) override;
     void Booted(engine::Engine& game, engine::LocalSdk& sdk) override;
     FramePlan BeginFrame(engine::Engine& game) override;
@@ -41,7 +42,7 @@ private:
     std::filesystem::path dataDir_;
     std::unique_ptr<engine::SdlWindow> window_;
     engine::FrameRenderer renderer_;
-    engine::DesktopUrlOpener browser_;
+    engine::SdlUrlOpener browser_;
     WindowedFrameStats stats_;
     // A scripted run (--frames) never pauses by itself: nobody is there to bring it back.
     bool interactive_;

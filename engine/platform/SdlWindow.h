@@ -53,11 +53,12 @@ public:
     bool fullscreen() const;
     // F11: desktop fullscreen and back.
     void ToggleFullscreen();
+    // The window's icon from `width` x `height` RGBA pixels (the app decodes its own).
+    void SetIcon(const std::uint8_t* rgba, int width, int height);
 
 private:
     SdlWindow() = default;
     void RefreshSizes();
-    void SetIcon();
 
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
