@@ -38,9 +38,10 @@ bellybash_glob(WEB_CONTENT_SOURCES content/*.cpp)
 bellybash_glob(WEB_APP_SOURCES app/*.cpp)
 # Left out of a page: the desktop's main and command line (the page has its own), the window
 # module's loading, the balance tool and the replay of recordings, the data folder and instance
-# lock of the desktop (the page keeps progress in the browser and locks it there).
+# lock of the desktop (the page keeps progress in the browser and locks it there), and the desktop's
+# error box, log file and crash report (the page shows its errors itself).
 list(FILTER WEB_APP_SOURCES EXCLUDE REGEX
-     "/app/(main|cli/GameApp|cli/DataDirectory|cli/InstanceLock|balance/[^/]*|recording/Replay|window/WindowModule|window/WindowedModuleEntry|window/PinnedLibraries)\\.cpp$")
+     "/app/(main|cli/GameApp|cli/DataDirectory|cli/InstanceLock|balance/[^/]*|recording/Replay|window/WindowModule|window/WindowedModuleEntry|window/WindowedErrorBox|window/PinnedLibraries|diagnostics/[^/]*)\\.cpp$")
 
 add_executable(bellybash ${WEB_ENGINE_SOURCES} ${WEB_GAME_SOURCES} ${WEB_CONTENT_SOURCES} ${WEB_APP_SOURCES}
                          web/compat/FloatChars.cpp)

@@ -47,7 +47,8 @@ void WriteNumber(int fd, long long value) {
     char* at = digits + sizeof digits;
     *--at = '\0';
     const bool negative = value < 0;
-    unsigned long long rest = negative ? 0ull - static_cast<unsigned long long>(value) : static_cast<unsigned long long>(value);
+    unsigned long long rest =
+        negative ? 0ull - static_cast<unsigned long long>(value) : static_cast<unsigned long long>(value);
     do {
         *--at = static_cast<char>('0' + rest % 10);
         rest /= 10;

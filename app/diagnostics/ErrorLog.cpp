@@ -35,7 +35,8 @@ void ErrorLog::RotateIfFull(std::uintmax_t adding) const {
 }
 
 void ErrorLog::Append(std::string_view level, std::string_view message) const {
-    const std::string line = UtcNow() + " " + std::string(level) + ": " + engine::EscapeControlCharacters(message) + "\n";
+    const std::string line =
+        UtcNow() + " " + std::string(level) + ": " + engine::EscapeControlCharacters(message) + "\n";
     RotateIfFull(line.size());
     // Private to the player, appended whole (other runs may write at the same time), and never
     // through a link planted in the log's place.

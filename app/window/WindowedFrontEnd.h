@@ -9,8 +9,8 @@
 #include "app/loop/FrontEnd.h"
 #include "app/window/WindowedFrameStats.h"
 #include "engine/platform/FrameRenderer.h"
-#include "engine/platform/SdlWindow.h"
 #include "engine/platform/SdlUrlOpener.h"
+#include "engine/platform/SdlWindow.h"
 
 // The windowed game: an SDL2 window drawn with OpenGL, the mouse or a finger as the pointer,
 // P or Escape to pause (Escape first closes a popup), a click to go on, M to mute (shown on

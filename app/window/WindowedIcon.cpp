@@ -19,7 +19,8 @@ IconImage WindowIconImage() {
     stbi_uc* pixels =
         stbi_load_from_memory(kWindowIconPng, sizeof kWindowIconPng, &image.width, &image.height, &channels, 4);
     if (!pixels) return {};
-    image.rgba.assign(pixels, pixels + static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height) * 4);
+    image.rgba.assign(pixels,
+                      pixels + static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height) * 4);
     stbi_image_free(pixels);
 #endif
     return image;

@@ -22,9 +22,7 @@ float Duration(float seconds) { return std::isfinite(seconds) && seconds > 0.0f 
 
 LocalSdk::LocalSdk(LocalSdkSettings settings, const std::filesystem::path& dataFolder,
                    std::unique_ptr<UrlOpener> opener)
-    : settings_(std::move(settings)),
-      opener_(std::move(opener)),
-      analyticsFile_(AnalyticsPath(dataFolder)) {}
+    : settings_(std::move(settings)), opener_(std::move(opener)), analyticsFile_(AnalyticsPath(dataFolder)) {}
 
 bool LocalSdk::CloseAd() {
     if (!overlay_ || !overlay_->closable) return false;

@@ -8,8 +8,8 @@
 
 #include "tests/app/SpawnedGame.h"
 #include "tests/app/VirtualDisplay.h"
-#include "tests/support/RunProgram.h"
 #include "tests/support/NeededTool.h"
+#include "tests/support/RunProgram.h"
 
 namespace fs = std::filesystem;
 

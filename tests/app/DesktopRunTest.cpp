@@ -166,4 +166,20 @@ TEST_F(DesktopRun, AFatalWindowedStartShowsItsLineInAMessageBox) {
     EXPECT_EQ(game.Stop(20s, 0).exitCode, 2) << Slurp(errors);
 }
 
+// The window's icon is the SVG's 128-pixel PNG the build embeds (the code-drawn one was 64).
+TEST_F(DesktopRun, TheWindowWearsTheIconMadeFromTheSvg) {
+    SKIP_OR_FAIL_WITHOUT_TOOL(VirtualDisplay::MissingTools(true));
+    SKIP_OR_FAIL_WITHOUT_TOOL(FindOnPath("xprop").empty() ? "xprop is not installed (package x11-utils)" : "");
+    // The build makes the PNG with it (and leaves the icon out without it).
+    SKIP_OR_FAIL_WITHOUT_TOOL(FindOnPath("rsvg-convert").empty() ? "rsvg-convert is not installed (package librsvg2-bin)"
+                                                                 : "");
+    VirtualDisplay display(540, 960);
+    ASSERT_TRUE(display.started()) << "the virtual X server did not start";
+    SpawnedGame game({"--frames", "100000", "--data-dir", data()});
+    const std::string window = display.WaitForWindow("Belly Bash", 60);
+    ASSERT_FALSE(window.empty()) << "the window never showed";
+    const ProgramResult icon = RunProgram(FindOnPath("xprop"), {"-id", window, "_NET_WM_ICON"});
+    EXPECT_NE(icon.out.find("Icon (128 x 128)"), std::string::npos) << icon.out.substr(0, 200) << icon.err;
+}
+
 }  // namespace

@@ -155,18 +155,16 @@ TEST_P(ErrorBoxPolicy, ShowsOnlyForAWindowedGameNobodyWatchesUnlessTheSettingSay
 
 INSTANTIATE_TEST_SUITE_P(
     Runs, ErrorBoxPolicy,
-    ::testing::Values(BoxCase{"FromTheMenu", {}, false, nullptr, true},
-                      BoxCase{"FromATerminal", {}, true, nullptr, false},
-                      BoxCase{"FromATerminalAskedFor", {}, true, "1", true},
-                      BoxCase{"TurnedOff", {}, false, "0", false},
-                      BoxCase{"OtherValueMeansUnset", {"--seed", "3"}, false, "yes", true},
-                      BoxCase{"Headless", {"--headless"}, false, "1", false},
-                      BoxCase{"ScriptedFrames", {"--frames", "10"}, false, "1", false},
-                      BoxCase{"ScriptedInput", {"--input", "x.txt"}, false, nullptr, false},
-                      BoxCase{"Screenshot", {"--frames", "9", "--screenshot", "a.png"}, false, nullptr, false},
-                      BoxCase{"CheckLevels", {"--check-levels"}, false, "1", false},
-                      BoxCase{"Replay", {"--replay", "a.rec"}, false, "1", false},
-                      BoxCase{"Help", {"--help"}, false, "1", false}),
+    ::testing::Values(
+        BoxCase{"FromTheMenu", {}, false, nullptr, true}, BoxCase{"FromATerminal", {}, true, nullptr, false},
+        BoxCase{"FromATerminalAskedFor", {}, true, "1", true}, BoxCase{"TurnedOff", {}, false, "0", false},
+        BoxCase{"OtherValueMeansUnset", {"--seed", "3"}, false, "yes", true},
+        BoxCase{"Headless", {"--headless"}, false, "1", false},
+        BoxCase{"ScriptedFrames", {"--frames", "10"}, false, "1", false},
+        BoxCase{"ScriptedInput", {"--input", "x.txt"}, false, nullptr, false},
+        BoxCase{"Screenshot", {"--frames", "9", "--screenshot", "a.png"}, false, nullptr, false},
+        BoxCase{"CheckLevels", {"--check-levels"}, false, "1", false},
+        BoxCase{"Replay", {"--replay", "a.rec"}, false, "1", false}, BoxCase{"Help", {"--help"}, false, "1", false}),
     [](const auto& c) { return std::string(c.param.name); });
 
 }  // namespace

@@ -55,12 +55,11 @@ TEST_P(InstallDepsWithoutRoot, SaysWhatToRunInsteadOfFailingInsideSudo) {
     EXPECT_EQ(r.err.find("apt-get ran"), std::string::npos) << "nothing is tried that cannot work";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Users, InstallDepsWithoutRoot,
-    ::testing::Values(NoRootCase{"NoSudo", "", "not root and sudo is not installed"},
-                      NoRootCase{"SudoWantsAPassword", "[ \"$1\" = -n ] && exit 1; exec \"$@\"",
-                                 "sudo needs a password that cannot be asked without a terminal"}),
-    [](const auto& c) { return std::string(c.param.name); });
+INSTANTIATE_TEST_SUITE_P(Users, InstallDepsWithoutRoot,
+                         ::testing::Values(NoRootCase{"NoSudo", "", "not root and sudo is not installed"},
+                                           NoRootCase{"SudoWantsAPassword", "[ \"$1\" = -n ] && exit 1; exec \"$@\"",
+                                                      "sudo needs a password that cannot be asked without a terminal"}),
+                         [](const auto& c) { return std::string(c.param.name); });
 
 TEST(InstallDeps, NoDepsInstallsNothing) {
     const ProgramResult r = RunAsUser("", {"NO_DEPS=1"});

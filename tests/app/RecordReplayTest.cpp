@@ -12,8 +12,8 @@
 #include "app/recording/RecordingFile.h"
 #include "engine/store/SettingsStore.h"
 #include "tests/app/VirtualDisplay.h"
-#include "tests/support/RunProgram.h"
 #include "tests/support/NeededTool.h"
+#include "tests/support/RunProgram.h"
 
 namespace fs = std::filesystem;
 

@@ -18,11 +18,11 @@ inline constexpr const char* kMissingToolSkip = "missing tool: ";
 
 // Ends the test when `missing` (why a tool cannot be used here) is not empty: skipped on a
 // developer's machine, failed in CI with the package to install.
-#define SKIP_OR_FAIL_WITHOUT_TOOL(missing)                                                                   \
-    do {                                                                                                     \
-        const std::string whyMissing = (missing);                                                            \
-        if (whyMissing.empty()) break;                                                                       \
-        if (ToolsAreRequired())                                                                              \
-            GTEST_FAIL() << whyMissing << "; CI runs every test, so install it (scripts/install-deps.sh)";   \
-        GTEST_SKIP() << kMissingToolSkip << whyMissing;                                                      \
+#define SKIP_OR_FAIL_WITHOUT_TOOL(missing)                                                                 \
+    do {                                                                                                   \
+        const std::string whyMissing = (missing);                                                          \
+        if (whyMissing.empty()) break;                                                                     \
+        if (ToolsAreRequired())                                                                            \
+            GTEST_FAIL() << whyMissing << "; CI runs every test, so install it (scripts/install-deps.sh)"; \
+        GTEST_SKIP() << kMissingToolSkip << whyMissing;                                                    \
     } while (false)

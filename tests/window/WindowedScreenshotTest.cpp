@@ -16,8 +16,8 @@
 #define STB_IMAGE_IMPLEMENTATION
 #include <stb_image.h>
 
-#include "tests/support/RunProgram.h"
 #include "tests/support/NeededTool.h"
+#include "tests/support/RunProgram.h"
 
 namespace {
 

@@ -1,6 +1,4 @@
 // SPDX-License-Identifier: MIT
-#include "engine/platform/SdlUrlOpener.h"
-
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -14,6 +12,7 @@
 #include <thread>
 
 #include "engine/log/Log.h"
+#include "engine/platform/SdlUrlOpener.h"
 
 namespace fs = std::filesystem;
 

@@ -14,8 +14,8 @@
 #include <stb_image.h>
 
 #include "engine/store/SettingsStore.h"
-#include "tests/support/RunProgram.h"
 #include "tests/support/NeededTool.h"
+#include "tests/support/RunProgram.h"
 
 namespace {
 
