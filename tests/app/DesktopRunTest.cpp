@@ -171,14 +171,21 @@ TEST_F(DesktopRun, TheWindowWearsTheIconMadeFromTheSvg) {
     SKIP_OR_FAIL_WITHOUT_TOOL(VirtualDisplay::MissingTools(true));
     SKIP_OR_FAIL_WITHOUT_TOOL(FindOnPath("xprop").empty() ? "xprop is not installed (package x11-utils)" : "");
     // The build makes the PNG with it (and leaves the icon out without it).
-    SKIP_OR_FAIL_WITHOUT_TOOL(FindOnPath("rsvg-convert").empty() ? "rsvg-convert is not installed (package librsvg2-bin)"
-                                                                 : "");
+    SKIP_OR_FAIL_WITHOUT_TOOL(
+        FindOnPath("rsvg-convert").empty() ? "rsvg-convert is not installed (package librsvg2-bin)" : "");
     VirtualDisplay display(540, 960);
     ASSERT_TRUE(display.started()) << "the virtual X server did not start";
     SpawnedGame game({"--frames", "100000", "--data-dir", data()});
     const std::string window = display.WaitForWindow("Belly Bash", 60);
     ASSERT_FALSE(window.empty()) << "the window never showed";
-    const ProgramResult icon = RunProgram(FindOnPath("xprop"), {"-id", window, "_NET_WM_ICON"});
+    // The icon follows the window's first showing by a moment (the GL context comes between).
+    ProgramResult icon;
+    const auto until = std::chrono::steady_clock::now() + 30s;
+    do {
+        icon = RunProgram(FindOnPath("xprop"), {"-id", window, "_NET_WM_ICON"});
+        if (icon.out.find("Icon (") != std::string::npos) break;
+        std::this_thread::sleep_for(100ms);
+    } while (std::chrono::steady_clock::now() < until);
     EXPECT_NE(icon.out.find("Icon (128 x 128)"), std::string::npos) << icon.out.substr(0, 200) << icon.err;
 }
 
