@@ -19,6 +19,7 @@
 #include "app/diagnostics/ErrorLog.h"
 #include "tests/app/SpawnedGame.h"
 #include "tests/app/VirtualDisplay.h"
+#include "tests/support/FileText.h"
 #include "tests/support/NeededTool.h"
 #include "tests/support/RunProgram.h"
 
@@ -26,19 +27,6 @@ namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
 namespace {
-
-std::string Slurp(const fs::path& file) {
-    std::ifstream in(file);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-int CountOf(const std::string& text, const std::string& part) {
-    int n = 0;
-    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) ++n;
-    return n;
-}
 
 // The games this test starts keep their state folder (log, crash report) in a folder of its own.
 class DesktopRun : public ::testing::Test {
@@ -70,7 +58,7 @@ TEST_F(DesktopRun, ACrashLeavesAReportThatTheNextStartMentionsOnce) {
         StartPlaying(game);
         EXPECT_EQ(game.Stop(10s, SIGSEGV).exitCode, 128 + SIGSEGV) << "the process still ends by its signal";
     }
-    const std::string report = Slurp(state() / kCrashReportFile);
+    const std::string report = FileText(state() / kCrashReportFile);
     EXPECT_NE(report.find("crashed: signal 11 (SIGSEGV)"), std::string::npos) << report;
     EXPECT_NE(report.find("backtrace:\n"), std::string::npos) << report;
     EXPECT_GE(CountOf(report, "\n"), 4) << "frames follow: " << report;
@@ -80,7 +68,7 @@ TEST_F(DesktopRun, ACrashLeavesAReportThatTheNextStartMentionsOnce) {
     const ProgramResult next = RunProgram(BELLYBASH_BINARY, {"--headless", "--frames", "2", "--data-dir", data()});
     EXPECT_EQ(next.exitCode, 0) << next.err;
     EXPECT_EQ(CountOf(next.err, told), 1) << next.err;
-    EXPECT_EQ(CountOf(Slurp(state() / ErrorLog::kFileName), "notice: the previous run crashed"), 1);
+    EXPECT_EQ(CountOf(FileText(state() / ErrorLog::kFileName), "notice: the previous run crashed"), 1);
     const ProgramResult after = RunProgram(BELLYBASH_BINARY, {"--headless", "--frames", "2", "--data-dir", data()});
     EXPECT_EQ(after.err.find("crashed"), std::string::npos) << "told once: " << after.err;
 }
@@ -116,7 +104,7 @@ TEST_F(DesktopRun, AFatalStartGoesToTheLog) {
     const std::size_t start = r.err.rfind("bellybash: ");
     ASSERT_NE(start, std::string::npos) << r.err;
     const std::string line = r.err.substr(start + 11);  // its newline included
-    EXPECT_NE(Slurp(state() / ErrorLog::kFileName).find("fatal: " + line), std::string::npos) << r.err;
+    EXPECT_NE(FileText(state() / ErrorLog::kFileName).find("fatal: " + line), std::string::npos) << r.err;
 }
 
 // Where the top-level window titled `title` sits ("464x100+38+286" as xwininfo says), waiting up
@@ -153,8 +141,8 @@ TEST_F(DesktopRun, AFatalWindowedStartShowsItsLineInAMessageBox) {
     const std::string errors = root_ + "/stderr.txt";
     SpawnedGame game({"--data-dir", file + "/d"}, SpawnedGame::Output::Discard, errors);
     const std::string geometry = WaitForTopLevel("Belly Bash", 30);
-    ASSERT_FALSE(geometry.empty()) << "no message box: " << Slurp(errors);
-    EXPECT_NE(Slurp(errors).find("bellybash: Cannot use the data folder"), std::string::npos)
+    ASSERT_FALSE(geometry.empty()) << "no message box: " << FileText(errors);
+    EXPECT_NE(FileText(errors).find("bellybash: Cannot use the data folder"), std::string::npos)
         << "the same line is on stderr";
     std::this_thread::sleep_for(300ms);
     EXPECT_TRUE(game.running()) << "the box waits for the player";
@@ -163,7 +151,7 @@ TEST_F(DesktopRun, AFatalWindowedStartShowsItsLineInAMessageBox) {
     ASSERT_EQ(std::sscanf(geometry.c_str(), "%dx%d+%d+%d", &width, &height, &x, &y), 4) << geometry;
     display.Xdo({"mousemove", std::to_string(x + width / 2), std::to_string(y + height / 2)});
     display.Xdo({"key", "Return"});
-    EXPECT_EQ(game.Stop(20s, 0).exitCode, 2) << Slurp(errors);
+    EXPECT_EQ(game.Stop(20s, 0).exitCode, 2) << FileText(errors);
 }
 
 // The window's icon is the SVG's 128-pixel PNG the build embeds (the code-drawn one was 64).

@@ -14,24 +14,12 @@
 #include "app/diagnostics/ErrorLog.h"
 #include "app/diagnostics/StateFolder.h"
 #include "engine/log/Log.h"
+#include "tests/support/FileText.h"
 #include "tests/support/RunProgram.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string Slurp(const fs::path& file) {
-    std::ifstream in(file);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-int CountOf(const std::string& text, const std::string& part) {
-    int n = 0;
-    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) ++n;
-    return n;
-}
 
 // Sets (or, with null, unsets) an environment variable for one test, then puts it back.
 class ScopedVariable {
@@ -67,7 +55,7 @@ TEST(ErrorLog, AppendsOneTimestampedLinePerMessageWithControlCharactersEscaped) 
     const ErrorLog log(file);
     log.Append("error", "first");
     log.Append("fatal", "bad\nname\x1b[2J");
-    const std::string text = Slurp(file);
+    const std::string text = FileText(file);
     EXPECT_EQ(CountOf(text, "\n"), 2) << text;
     EXPECT_NE(text.find("Z error: first\n"), std::string::npos) << text;
     EXPECT_NE(text.find("Z fatal: bad\\nname\\x1b[2J\n"), std::string::npos) << text;
@@ -81,7 +69,7 @@ TEST(ErrorLog, RotatesBeforeALineWouldPassTheLimitAndKeepsTwoFiles) {
     EXPECT_LE(fs::file_size(file), 1000u);
     EXPECT_LE(fs::file_size(file.string() + ".1"), 1000u);
     EXPECT_FALSE(fs::exists(file.string() + ".2"));
-    EXPECT_NE(Slurp(file).find("line 199\n"), std::string::npos) << "the newest line is in the log";
+    EXPECT_NE(FileText(file).find("line 199\n"), std::string::npos) << "the newest line is in the log";
 }
 
 TEST(ErrorLog, NeverWritesThroughALinkInTheLogsPlace) {
@@ -89,7 +77,7 @@ TEST(ErrorLog, NeverWritesThroughALinkInTheLogsPlace) {
     std::ofstream(dir / "victim") << "keep";
     fs::create_symlink(dir / "victim", dir / ErrorLog::kFileName);
     ErrorLog(dir / ErrorLog::kFileName).Append("error", "x");
-    EXPECT_EQ(Slurp(dir / "victim"), "keep");
+    EXPECT_EQ(FileText(dir / "victim"), "keep");
 }
 
 TEST(Diagnostics, WarningsErrorsAndFatalLinesReachTheLogAndInfoDoesNot) {
@@ -102,7 +90,7 @@ TEST(Diagnostics, WarningsErrorsAndFatalLinesReachTheLogAndInfoDoesNot) {
         FailWithLine("the store cannot be saved");
     }
     FailWithLine("after the end");  // the sink is gone with the diagnostics
-    const std::string text = Slurp(dir / ErrorLog::kFileName);
+    const std::string text = FileText(dir / ErrorLog::kFileName);
     EXPECT_EQ(text.find("just so"), std::string::npos) << text;
     EXPECT_NE(text.find("warning: no sound card"), std::string::npos) << text;
     EXPECT_NE(text.find("fatal: the store cannot be saved"), std::string::npos) << text;
@@ -125,7 +113,7 @@ TEST(CrashReport, APreviousCrashIsToldOnceAndItsReportKept) {
     EXPECT_EQ(told, "the previous run crashed: signal 11 (SIGSEGV); its report is '" +
                         (dir / kToldCrashReportFile).string() + "'");
     EXPECT_EQ(TakePreviousCrash(dir), "");
-    EXPECT_NE(Slurp(dir / kToldCrashReportFile).find("backtrace:"), std::string::npos);
+    EXPECT_NE(FileText(dir / kToldCrashReportFile).find("backtrace:"), std::string::npos);
 }
 
 TEST(CrashReport, ALinkOrFolderInTheReportsPlaceIsNotAReport) {

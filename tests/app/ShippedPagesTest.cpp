@@ -9,17 +9,11 @@
 
 #include "app/loop/ShippedPages.h"
 #include "engine/sdk/OpenableUrl.h"
+#include "tests/support/FileText.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string Slurp(const fs::path& file) {
-    std::ifstream in(file);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 // Every button's page is a file the game ships, handed on as an address the opener accepts.
 TEST(ShippedPages, EveryButtonOpensAPageTheGameShips) {
@@ -42,7 +36,7 @@ TEST(ShippedPages, LinksBetweenThePagesResolve) {
     for (const auto& entry : fs::directory_iterator(ShippedPagesDir())) {
         if (entry.path().extension() != ".html") continue;
         ++pages;
-        const std::string html = Slurp(entry.path());
+        const std::string html = FileText(entry.path());
         SCOPED_TRACE(entry.path().filename().string());
         EXPECT_FALSE(std::regex_search(html, remote));
         for (std::sregex_iterator it(html.begin(), html.end(), local), end; it != end; ++it)

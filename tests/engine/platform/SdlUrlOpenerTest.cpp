@@ -13,18 +13,12 @@
 
 #include "engine/log/Log.h"
 #include "engine/platform/SdlUrlOpener.h"
+#include "tests/support/FileText.h"
 
 namespace fs = std::filesystem;
 
 namespace engine {
 namespace {
-
-std::string Slurp(const fs::path& file) {
-    std::ifstream in(file);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 // An xdg-open of the test's own on PATH: it writes its arguments to a file and chatters on stdout,
 // as a browser started from it might.
@@ -51,7 +45,7 @@ protected:
         const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
         while (!fs::exists(record()) && std::chrono::steady_clock::now() < until)
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        return Slurp(record());
+        return FileText(record());
     }
 
     fs::path dir_;
@@ -72,7 +66,7 @@ TEST_F(FakeXdgOpen, HandsTheAddressOnAsOneArgumentAndKeepsStdoutClean) {
     close(file);
     EXPECT_TRUE(opened);
     EXPECT_EQ(handed, "1|" + url + "|");
-    EXPECT_EQ(Slurp(out), "") << "the opener's output never reaches the game's stdout";
+    EXPECT_EQ(FileText(out), "") << "the opener's output never reaches the game's stdout";
 }
 
 TEST_F(FakeXdgOpen, RefusesWhatIsNotAPageWithoutStartingAnything) {
