@@ -225,7 +225,10 @@ FontAtlas::Fitted FontAtlas::Fit(std::string_view utf8, float pixelSize, glm::ve
     for (int round = 0; round < 4; ++round) {
         float widest = 0.0f;
         for (const std::string& line : fitted.lines) widest = std::max(widest, Width(line, fitted.pixelSize));
-        const float tall = InkHeight(fitted.lines.size(), fitted.pixelSize);
+        // One line may reach past its box a little; wrapped lines should stay inside it.
+        const std::size_t count = fitted.lines.size();
+        const float tall = count > 1 ? LineHeight(fitted.pixelSize) * static_cast<float>(count) / kHeightSlack
+                                     : InkHeight(1, fitted.pixelSize);
         const float shrink = std::min({1.0f, box.x / std::max(widest, 1e-3f), box.y * kHeightSlack / tall});
         if (shrink >= 0.999f || fitted.pixelSize <= pixelSize * kSmallestFit) break;
         fitted.pixelSize = std::max(pixelSize * kSmallestFit, fitted.pixelSize * shrink * 0.99f);
