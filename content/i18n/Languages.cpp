@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "content/level/LevelPaths.h"
+#include "content/data/ShippedFolder.h"
 #include "engine/i18n/Catalogue.h"
 
 #ifndef BELLYBASH_INSTALLED_LANG_DIR
@@ -20,7 +20,7 @@ std::string Joined(const std::vector<std::string>& words) {
 }
 }  // namespace
 
-std::filesystem::path ShippedLanguagesDir() { return ShippedDataDir(BELLYBASH_INSTALLED_LANG_DIR, "lang"); }
+std::filesystem::path ShippedLanguagesDir() { return ShippedFolder(BELLYBASH_INSTALLED_LANG_DIR, "lang"); }
 
 std::vector<std::string> ShippedLanguages(const std::filesystem::path& dir) {
     std::vector<std::string> languages{kSourceLanguage};
