@@ -10,6 +10,7 @@
 #include "app/loop/AdPresenter.h"
 #include "app/loop/KeyboardShortcuts.h"
 #include "app/window/OverlayTexts.h"
+#include "content/prefabs/scene/SharedClips.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/i18n/Catalogue.h"
@@ -130,9 +131,13 @@ void WindowedFrontEnd::EngineStarted(engine::Engine& game) {
     SyncScreen(game);
     // Sound is a bonus: without a device the game plays silently on the null backend.
     std::string why;
-    if (std::unique_ptr<engine::AudioBackend> device = engine::OpenAlAudioBackend::TryCreate(&why))
+    if (std::unique_ptr<engine::AudioBackend> device = engine::OpenAlAudioBackend::TryCreate(&why)) {
         game.GetSystem<engine::AudioSystem>().SetBackend(std::move(device));
-    else
+#ifndef __EMSCRIPTEN__
+        // The browser build has no threads; there the loops are drawn as they first play.
+        musicDrawing_ = std::jthread(DrawMusicAhead);
+#endif
+    } else
         std::cerr << "bellybash: no sound (" << why << "); playing silently\n";
 }
 

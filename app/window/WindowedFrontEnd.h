@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "app/cli/Options.h"
 #include "app/loop/FrontEnd.h"
@@ -40,6 +41,8 @@ private:
     const Options& options_;
     std::filesystem::path dataDir_;
     std::unique_ptr<engine::SdlWindow> window_;
+    // Draws the music loops while the splash shows; joined (if still drawing) as the window closes.
+    std::jthread musicDrawing_;
     engine::FrameRenderer renderer_;
     engine::DesktopUrlOpener browser_;
     WindowedFrameStats stats_;
