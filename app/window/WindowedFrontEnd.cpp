@@ -29,14 +29,15 @@ const glm::ivec2 kWindowSize{540, 960};
 constexpr const char* kPlaceFile = "window-place.txt";
 constexpr float kToastSeconds = 1.5f;
 
-void DrawPausedNotice(engine::UiRenderer& ui, glm::ivec2 size) {
+void DrawPausedNotice(engine::UiRenderer& ui, glm::ivec2 size, engine::InputKind lastInput) {
     const engine::Rect screen{{0.0f, 0.0f}, glm::vec2(size)};
     ui.FillRect(screen, {0.0f, 0.0f, 0.0f, 0.45f});
     ui.DrawText(engine::Translate(OverlayTexts::paused), screen, 64.0f, {1.0f, 1.0f, 1.0f, 1.0f},
                 engine::TextAnchor::MiddleCenter);
     const engine::Rect hint{{0.0f, static_cast<float>(size.y) * 0.5f - 90.0f}, {static_cast<float>(size.x), 40.0f}};
-    ui.DrawText(engine::Translate(OverlayTexts::pausedHint), hint, 24.0f, {1.0f, 1.0f, 1.0f, 0.85f},
-                engine::TextAnchor::MiddleCenter);
+    ui.DrawText(engine::Translate(engine::ForInputKind(lastInput, OverlayTexts::pausedHint, OverlayTexts::pausedHint,
+                                                       OverlayTexts::pausedPadHint)),
+                hint, 24.0f, {1.0f, 1.0f, 1.0f, 0.85f}, engine::TextAnchor::MiddleCenter);
 }
 
 bool HasPixels(glm::ivec2 size) { return size.x > 0 && size.y > 0; }
@@ -179,7 +180,7 @@ bool WindowedFrontEnd::EndFrame(engine::Engine& game, const FrameCount& count, s
     presented_ = HasPixels(size);
     if (!presented_) return true;
     renderer_.Draw(game, size, [&](engine::UiRenderer& ui) {
-        if (paused_) DrawPausedNotice(ui, size);
+        if (paused_) DrawPausedNotice(ui, size, game.input().lastKind());
         if (toastSeconds_ > 0.0f) DrawToast(ui, size, shownAudio_, toastSeconds_);
         if (game.store().savingFails()) DrawUnsavedNotice(ui, size);
     });

@@ -14,8 +14,9 @@
 #include "engine/sdk/DesktopUrlOpener.h"
 
 // The windowed game: an SDL2 window drawn with OpenGL, the mouse or a finger as the pointer,
-// P or Escape to pause (Escape first closes a popup), a click to go on, M to mute (shown on
-// screen), F11 for fullscreen, F12 for a screenshot; the keyboard plays beside the mouse. Frames take their measured
+// P, Escape or a controller's Start to pause (Escape first closes a popup), a click to go on, M
+// to mute (shown on screen), F11 or Alt+Enter for fullscreen, F12 for a screenshot; the keyboard
+// and game controllers play beside the mouse. Frames take their measured
 // time (at most 0.1 s) and are paced to 60 a second.
 class WindowedFrontEnd : public FrontEnd {
 public:
