@@ -31,13 +31,10 @@ install(DIRECTORY ${CMAKE_SOURCE_DIR}/content/levels/ DESTINATION ${BELLYBASH_DA
         FILES_MATCHING PATTERN "*.json")
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/content/characters/ DESTINATION ${BELLYBASH_DATA_INSTALL_DIR}/characters
         FILES_MATCHING PATTERN "*.glb")
-<<<<<<< HEAD
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/content/lang/ DESTINATION ${BELLYBASH_DATA_INSTALL_DIR}/lang
         FILES_MATCHING PATTERN "*.tsv")
-=======
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/content/pages/ DESTINATION ${BELLYBASH_DATA_INSTALL_DIR}/pages
         FILES_MATCHING PATTERN "*.html" PATTERN "*.css")
->>>>>>> main
 install(FILES ${CMAKE_SOURCE_DIR}/packaging/bellybash.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${CMAKE_SOURCE_DIR}/packaging/${BELLYBASH_APP_ID}.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
@@ -115,13 +112,9 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Belly Bash developers <bellybash@users.nore
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_STRIP_FILES ON)
-<<<<<<< HEAD
 # The shared libraries come from dpkg-shlibdeps; the fonts are found through fontconfig at run
-# time (Comfortaa when present, DejaVu Sans for what it lacks) and links open through xdg-open.
-=======
-# The shared libraries come from dpkg-shlibdeps; the fonts are read at run time (Comfortaa when
-# present, DejaVu Sans otherwise) and links open through xdg-open (SDL's URL opener runs it).
->>>>>>> main
+# time (Comfortaa when present, DejaVu Sans for what it lacks) and links open through xdg-open
+# (SDL's URL opener runs it).
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, libfontconfig1")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-comfortaa, xdg-utils")

@@ -9,11 +9,8 @@
 #include "app/cli/ErrorLine.h"
 #include "app/loop/AdPresenter.h"
 #include "app/loop/KeyboardShortcuts.h"
-<<<<<<< HEAD
 #include "app/window/OverlayTexts.h"
-=======
 #include "app/window/WindowedIcon.h"
->>>>>>> main
 #include "content/prefabs/scene/SharedClips.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
