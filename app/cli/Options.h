@@ -47,6 +47,12 @@ struct ParseResult {
 };
 
 ParseResult ParseOptions(const std::vector<std::string>& args);
+// Whether the run plays the game (in the window or headless), rather than printing a text,
+// checking levels, or running the balance report or a replay.
+bool PlaysTheGame(const Options& options);
+// A game in the window that a player plays: not headless and not scripted (--frames, --input,
+// --screenshot), so possibly started from the desktop, with nobody reading its stderr.
+bool PlayedInTheWindow(const Options& options);
 // `settings` with what the command line asks of the local SDK.
 engine::LocalSdkSettings WithSdkOptions(const Options& options, engine::LocalSdkSettings settings);
 // The --help text, made from the table of options.

@@ -9,6 +9,7 @@
 #include "app/cli/ErrorLine.h"
 #include "app/loop/AdPresenter.h"
 #include "app/loop/KeyboardShortcuts.h"
+#include "app/window/WindowedIcon.h"
 #include "content/prefabs/scene/SharedClips.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
@@ -96,6 +97,7 @@ std::unique_ptr<WindowedFrontEnd> WindowedFrontEnd::Open(const Options& o, const
         *error = "cannot open the game window: " + *error + "; to play without one run `bellybash --headless ...`";
         return nullptr;
     }
+    SetWindowIcon(*window);
     std::unique_ptr<WindowedFrontEnd> frontEnd(new WindowedFrontEnd(o, dataDir, std::move(window)));
     if (!frontEnd->renderer_.valid()) {
         *error = "the OpenGL renderer did not start (see the log above)";
@@ -111,7 +113,7 @@ WindowedFrontEnd::WindowedFrontEnd(const Options& o, std::filesystem::path dataD
       window_(std::move(window)),
       interactive_(!o.frames),
       lastFrame_(Clock::now()) {
-    // The studio page button opens the desktop's browser (http(s) only, no shell).
+    // The studio page button opens its page through SDL (web pages and the game's own only).
     StudioPage::SetOpener(&browser_);
 }
 
