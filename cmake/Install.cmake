@@ -17,8 +17,10 @@ file(RELATIVE_PATH BELLYBASH_PAGES_FROM_BIN /${BELLYBASH_BIN_INSTALL_DIR} /${BEL
 target_compile_definitions(bellybash_app PRIVATE BELLYBASH_INSTALLED_MODULE_DIR="${BELLYBASH_MODULE_FROM_BIN}"
                                                  BELLYBASH_INSTALLED_PAGES_DIR="${BELLYBASH_PAGES_FROM_BIN}")
 file(RELATIVE_PATH BELLYBASH_CHARACTERS_FROM_BIN /${BELLYBASH_BIN_INSTALL_DIR} /${BELLYBASH_DATA_INSTALL_DIR}/characters)
+file(RELATIVE_PATH BELLYBASH_LANG_FROM_BIN /${BELLYBASH_BIN_INSTALL_DIR} /${BELLYBASH_DATA_INSTALL_DIR}/lang)
 target_compile_definitions(bellybash_content PRIVATE BELLYBASH_INSTALLED_LEVELS_DIR="${BELLYBASH_LEVELS_FROM_BIN}"
-                                                     BELLYBASH_INSTALLED_CHARACTERS_DIR="${BELLYBASH_CHARACTERS_FROM_BIN}")
+                                                     BELLYBASH_INSTALLED_CHARACTERS_DIR="${BELLYBASH_CHARACTERS_FROM_BIN}"
+                                                     BELLYBASH_INSTALLED_LANG_DIR="${BELLYBASH_LANG_FROM_BIN}")
 
 set(BELLYBASH_APP_ID io.github.bellybash.bellybash)
 set(BELLYBASH_DOC_INSTALL_DIR ${CMAKE_INSTALL_DATADIR}/doc/bellybash)
@@ -29,6 +31,8 @@ install(DIRECTORY ${CMAKE_SOURCE_DIR}/content/levels/ DESTINATION ${BELLYBASH_DA
         FILES_MATCHING PATTERN "*.json")
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/content/characters/ DESTINATION ${BELLYBASH_DATA_INSTALL_DIR}/characters
         FILES_MATCHING PATTERN "*.glb")
+install(DIRECTORY ${CMAKE_SOURCE_DIR}/content/lang/ DESTINATION ${BELLYBASH_DATA_INSTALL_DIR}/lang
+        FILES_MATCHING PATTERN "*.tsv")
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/content/pages/ DESTINATION ${BELLYBASH_DATA_INSTALL_DIR}/pages
         FILES_MATCHING PATTERN "*.html" PATTERN "*.css")
 install(FILES ${CMAKE_SOURCE_DIR}/packaging/bellybash.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
@@ -108,9 +112,10 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Belly Bash developers <bellybash@users.nore
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_STRIP_FILES ON)
-# The shared libraries come from dpkg-shlibdeps; the fonts are read at run time (Comfortaa when
-# present, DejaVu Sans otherwise) and links open through xdg-open (SDL's URL opener runs it).
+# The shared libraries come from dpkg-shlibdeps; the fonts are found through fontconfig at run
+# time (Comfortaa when present, DejaVu Sans for what it lacks) and links open through xdg-open
+# (SDL's URL opener runs it).
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, libfontconfig1")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-comfortaa, xdg-utils")
 include(CPack)

@@ -11,7 +11,7 @@ fi
 
 packages=(
   build-essential cmake pkg-config
-  libsdl2-dev libbullet-dev libopenal-dev libsqlite3-dev
+  libsdl2-dev libbullet-dev libopenal-dev libsqlite3-dev libfontconfig1-dev
   nlohmann-json3-dev libglm-dev libstb-dev libtweeny-dev fonts-dejavu-core fonts-comfortaa
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   xvfb xauth xdotool xfonts-base x11-utils gnuplot-nox clang-format librsvg2-bin

@@ -35,6 +35,8 @@ struct Options {
     std::optional<std::pair<int, int>> windowSize;
     // --sdk rewarded=...: how the local SDK answers rewarded videos; empty: its default (ready).
     std::string sdkRewarded;
+    // --lang CODE: the language shown ("de"); empty: the system's.
+    std::string language;
     bool help = false;
     bool man = false;
     bool version = false;
