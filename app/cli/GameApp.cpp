@@ -11,11 +11,15 @@
 #include "app/recording/Recorder.h"
 #include "app/recording/Replay.h"
 #include "app/window/WindowModule.h"
+#include "content/i18n/Languages.h"
 #include "content/level/CheckLevels.h"
 #include "content/level/LevelPaths.h"
+#include "engine/i18n/Locale.h"
+#include "engine/log/Log.h"
 #include "engine/store/SettingsStore.h"
 
 int RunGame(const Options& o) {
+    std::string error;
     if (o.help) {
         std::cout << UsageText();
         return 0;
@@ -33,6 +37,15 @@ int RunGame(const Options& o) {
             o.checkLevelsDir.empty() ? ShippedLevelsDir() : std::filesystem::path(o.checkLevelsDir);
         return CheckLevels(dir, std::cout, std::cerr);
     }
+    if (const std::string problem = o.language.empty() ? "" : LanguageProblem(o.language); !problem.empty())
+        return Fail("--lang: " + problem);
+    // Only a window shows texts: a headless run reads no catalogue and keeps its start quick.
+    if (!o.headless) {
+        // The system's language when it has a translation, English otherwise; a broken file says so.
+        const std::string language = o.language.empty() ? engine::SystemLanguage() : o.language;
+        if (!language.empty() && LanguageProblem(language).empty() && !UseLanguage(language, &error))
+            engine::Log::Warning(error);
+    }
     if (o.headless && !o.screenshotFile.empty()) return Fail("--screenshot needs the window; run without --headless");
     if (o.levels && !o.autoplay && !o.balance)
         return Fail("--levels counts the built-in player's levels; add --autoplay");
@@ -40,7 +53,6 @@ int RunGame(const Options& o) {
     if ((o.runs || !o.balanceOut.empty()) && !o.balance) return Fail("--runs and --out belong to --balance");
     if (o.balance) return RunBalance(o);
 
-    std::string error;
     InputScript script;
     if (!o.inputFile.empty() && !LoadInputScript(o.inputFile, &script, &error)) return Fail(error);
     InputPlayer input(std::move(script));
