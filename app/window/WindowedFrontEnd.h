@@ -4,17 +4,19 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "app/cli/Options.h"
 #include "app/loop/FrontEnd.h"
 #include "app/window/WindowedFrameStats.h"
 #include "engine/platform/FrameRenderer.h"
+#include "engine/platform/SdlUrlOpener.h"
 #include "engine/platform/SdlWindow.h"
-#include "engine/sdk/DesktopUrlOpener.h"
 
 // The windowed game: an SDL2 window drawn with OpenGL, the mouse or a finger as the pointer,
-// P or Escape to pause (Escape first closes a popup), a click to go on, M to mute (shown on
-// screen), F11 for fullscreen, F12 for a screenshot; the keyboard plays beside the mouse. Frames take their measured
+// P, Escape or a controller's Start to pause (Escape first closes a popup), a click to go on, M
+// to mute (shown on screen), F11 or Alt+Enter for fullscreen, F12 for a screenshot; the keyboard
+// and game controllers play beside the mouse. Frames take their measured
 // time (at most 0.1 s) and are paced to 60 a second.
 class WindowedFrontEnd : public FrontEnd {
 public:
@@ -24,6 +26,7 @@ public:
     ~WindowedFrontEnd() override;
 
     engine::LocalSdkSettings SdkSettings() const override { return {}; }
+    std::unique_ptr<engine::UrlOpener> MakeUrlOpener() override { return std::make_unique<engine::SdlUrlOpener>(); }
     void EngineStarted(engine::Engine& game) override;
     void Booted(engine::Engine& game, engine::LocalSdk& sdk) override;
     FramePlan BeginFrame(engine::Engine& game) override;
@@ -40,8 +43,10 @@ private:
     const Options& options_;
     std::filesystem::path dataDir_;
     std::unique_ptr<engine::SdlWindow> window_;
+    // Draws the music loops while the splash shows; joined (if still drawing) as the window closes.
+    std::jthread musicDrawing_;
     engine::FrameRenderer renderer_;
-    engine::DesktopUrlOpener browser_;
+    engine::SdlUrlOpener browser_;
     WindowedFrameStats stats_;
     // A scripted run (--frames) never pauses by itself: nobody is there to bring it back.
     bool interactive_;

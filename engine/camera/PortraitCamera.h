@@ -3,6 +3,7 @@
 #include <glm/gtc/quaternion.hpp>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -17,13 +18,14 @@ struct PortraitView {
     glm::vec3 position{0.0f};
     glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
     float fieldOfView = 30.0f;
+    glm::vec3 lookAt{0.0f};  // the middle of the framed head
 };
 
 // A head-and-shoulders picture of a subject drawn into `target` every frame this camera is
 // active: only the subject's own renderers, on `background`. The subject is the first of
-// `subjects` that is shown (a fighter's girl or boy model). The view is framed from what the
-// subject shows at that moment (its top `headShare` of height, seen from the side its transform
-// faces), so a changed model, outfit or hair style shows up without any setting.
+// `subjects` that is shown (a fighter's girl or boy model). The view is framed from the
+// subject's body at that moment (the top `headShare` of its height, seen from the side its
+// transform faces), so a changed model, outfit or hair style shows up without any setting.
 class PortraitCamera : public Component {
 public:
     std::vector<Ref<GameObject>> subjects;
@@ -31,6 +33,9 @@ public:
     glm::vec4 background{0.0f};
     float headShare = 0.2f;
     float fieldOfView = 30.0f;
+    // The subject's skeleton joint the head rides on: the picture follows it as the body is
+    // posed (a crouch, a blow). Empty: framed from the rest pose alone.
+    std::string headJoint;
 
     // The first shown subject, or null.
     GameObject* ShownSubject() const;

@@ -53,26 +53,6 @@ DesktopRect ChoosePlace(const WindowPlace* remembered, const glm::ivec2* fixedSi
     return FitPortrait(first);
 }
 
-// The game's icon: a round pink face with a wide smile, drawn at 64 pixels.
-std::vector<std::uint32_t> IconPixels(int size) {
-    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(size * size), 0);
-    const float c = static_cast<float>(size) / 2.0f;
-    for (int y = 0; y < size; ++y) {
-        for (int x = 0; x < size; ++x) {
-            const float dx = (static_cast<float>(x) + 0.5f - c) / c, dy = (static_cast<float>(y) + 0.5f - c) / c;
-            const float r = dx * dx + dy * dy;
-            if (r > 0.92f) continue;
-            std::uint32_t colour = 0xFFF06A9Au;  // ARGB pink
-            const bool eye = ((dx + 0.32f) * (dx + 0.32f) + (dy + 0.22f) * (dy + 0.22f) < 0.012f) ||
-                             ((dx - 0.32f) * (dx - 0.32f) + (dy + 0.22f) * (dy + 0.22f) < 0.012f);
-            const bool smile = r > 0.18f && r < 0.32f && dy > 0.1f;
-            if (eye || smile) colour = 0xFF3A1A2Au;
-            pixels[static_cast<std::size_t>(y * size + x)] = colour;
-        }
-    }
-    return pixels;
-}
-
 // The keys the game itself reads (the window's own keys, P, F11 and F12, are not among them).
 std::optional<Key> GameKey(SDL_Keycode sym) {
     switch (sym) {
@@ -100,11 +80,10 @@ std::optional<Key> GameKey(SDL_Keycode sym) {
 
 }  // namespace
 
-void SdlWindow::SetIcon() {
-    constexpr int kIconSize = 64;
-    std::vector<std::uint32_t> pixels = IconPixels(kIconSize);
-    SDL_Surface* icon = SDL_CreateRGBSurfaceFrom(pixels.data(), kIconSize, kIconSize, 32, kIconSize * 4, 0x00FF0000u,
-                                                 0x0000FF00u, 0x000000FFu, 0xFF000000u);
+void SdlWindow::SetIcon(const std::uint8_t* rgba, int width, int height) {
+    // SDL reads the pixels without keeping them; the surface only borrows them.
+    SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(rgba), width, height, 32,
+                                                           width * 4, SDL_PIXELFORMAT_RGBA32);
     if (!icon) return;
     SDL_SetWindowIcon(window_, icon);
     SDL_FreeSurface(icon);
@@ -119,8 +98,11 @@ WindowPlace SdlWindow::place() const {
 
 bool SdlWindow::fullscreen() const { return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0; }
 
-void SdlWindow::ToggleFullscreen() {
-    SDL_SetWindowFullscreen(window_, fullscreen() ? 0u : static_cast<Uint32>(SDL_WINDOW_FULLSCREEN_DESKTOP));
+void SdlWindow::ToggleFullscreen() { SetFullscreen(!fullscreen()); }
+
+void SdlWindow::SetFullscreen(bool on) {
+    if (on == fullscreen()) return;
+    SDL_SetWindowFullscreen(window_, on ? static_cast<Uint32>(SDL_WINDOW_FULLSCREEN_DESKTOP) : 0u);
     RefreshSizes();
 }
 
@@ -158,12 +140,13 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const std::string& title, const Windo
     }
     // A page is drawn on the browser's own animation frames, which follow the screen.
     w->vsync_ = kInPage || SDL_GL_SetSwapInterval(1) == 0;
-    w->SetIcon();
     w->RefreshSizes();
+    w->pads_ = std::make_unique<SdlPads>();
     return w;
 }
 
 SdlWindow::~SdlWindow() {
+    pads_.reset();
     if (context_) SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context_));
     if (window_) SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
@@ -185,6 +168,7 @@ WindowActions SdlWindow::Poll(InputState& input, bool pointerBlocked) {
         if (!pointerBlocked || kind == PointerEvent::Kind::Up) input.Queue({kind, at});
     };
     while (SDL_PollEvent(&e)) {
+        if (pads_ && pads_->Handle(e, input, pointerBlocked, &actions.togglePause)) continue;
         switch (e.type) {
             case SDL_QUIT:
                 actions.quit = true;
@@ -201,6 +185,12 @@ WindowActions SdlWindow::Poll(InputState& input, bool pointerBlocked) {
                 if (e.key.repeat) break;
                 const bool down = e.type == SDL_KEYDOWN;
                 const SDL_Keycode sym = e.key.keysym.sym;
+                // Alt+Enter is the window's, as F11 is: the game never sees that Enter.
+                const bool altEnter = (sym == SDLK_RETURN || sym == SDLK_KP_ENTER) && (e.key.keysym.mod & KMOD_ALT);
+                if (altEnter) {
+                    if (down) ToggleFullscreen();
+                    break;
+                }
                 if (down && sym == SDLK_p) actions.togglePause = true;
                 if (down && sym == SDLK_ESCAPE) actions.escape = true;
                 if (down && sym == SDLK_m) actions.mute = true;
