@@ -49,7 +49,8 @@ target_link_libraries(bellybash PRIVATE ${BELLYBASH_WEB_SDL2}/lib/libSDL2.a
                       ${BELLYBASH_WEB_BULLET}/lib/libBulletDynamics.a ${BELLYBASH_WEB_BULLET}/lib/libBulletCollision.a
                       ${BELLYBASH_WEB_BULLET}/lib/libLinearMath.a ${BELLYBASH_WEB_SQLITE}/lib/libsqlite3.a)
 
-# The level files, the character models and the font, at the paths the game reads them from.
+# The level files, the character models, the translations and the font, at the paths the game
+# reads them from.
 set(WEB_FONT /usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf)
 target_link_options(bellybash PRIVATE
   -fwasm-exceptions -Oz -flto
@@ -58,5 +59,6 @@ target_link_options(bellybash PRIVATE
   "-sEXPORTED_RUNTIME_METHODS=['FS','IDBFS']"
   "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/content/levels@/content/levels"
   "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/content/characters@/content/characters"
+  "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/content/lang@/content/lang"
   "SHELL:--preload-file ${WEB_FONT}@${WEB_FONT}")
 set_target_properties(bellybash PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
