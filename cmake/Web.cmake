@@ -28,7 +28,8 @@ include_directories(SYSTEM ${WEB_SYSTEM_HEADERS} ${WEB_SYSTEM_HEADERS}/stb ${BEL
                     ${BELLYBASH_WEB_SQLITE}/include)
 # -I, not -isystem: emcc puts its old SDL 1 headers among the system ones, ahead of these.
 include_directories(${BELLYBASH_WEB_SDL2}/include/SDL2)
-add_compile_definitions(BELLYBASH_VERSION="${PROJECT_VERSION}" BELLYBASH_CONTENT_DIR="/content")
+# WebGL 2 has no texture swizzle (engine/platform/TextureCache.cpp).
+add_compile_definitions(BELLYBASH_VERSION="${PROJECT_VERSION}" BELLYBASH_CONTENT_DIR="/content" BELLYBASH_GL_NO_SWIZZLE)
 # Coroutines come from the library's experimental header; clang warns about that name only.
 add_compile_options(-Wno-deprecated-experimental-coroutine -fwasm-exceptions -Oz -flto)
 
