@@ -197,9 +197,15 @@ template <typename Draw>
 engine::Sprite Make(const std::string& name, int size, Draw draw) {
     static std::map<std::string, engine::Sprite> made;
     if (auto found = made.find(name); found != made.end()) return found->second;
-    ShopPixelCanvas canvas(size);
-    draw(canvas);
-    engine::Sprite sprite{name, std::make_shared<const engine::Sprite::Pixels>(canvas.Take())};
+    // Painted when first drawn: headless runs never paint the shop.
+    auto pixels = std::make_shared<engine::Sprite::Pixels>();
+    pixels->width = pixels->height = size;
+    pixels->painter = [size, draw](std::vector<std::uint8_t>& rgba) {
+        ShopPixelCanvas canvas(size);
+        draw(canvas);
+        rgba = std::move(canvas.Take().rgba);
+    };
+    engine::Sprite sprite{name, std::move(pixels)};
     made.emplace(name, sprite);
     return sprite;
 }
@@ -209,19 +215,19 @@ engine::Sprite Make(const std::string& name, int size, Draw draw) {
 namespace ShopIcons {
 
 engine::Sprite Dress(const OutfitCatalog::DressLook& look) {
-    return Make(std::string("shopDress_") + look.name, kIcon, [&](ShopPixelCanvas& p) { DrawDress(p, look); });
+    return Make(std::string("shopDress_") + look.name, kIcon, [look](ShopPixelCanvas& p) { DrawDress(p, look); });
 }
 engine::Sprite Hair(const OutfitCatalog::HairLook& look) {
-    return Make(std::string("shopHair_") + look.name, kIcon, [&](ShopPixelCanvas& p) { DrawHair(p, look); });
+    return Make(std::string("shopHair_") + look.name, kIcon, [look](ShopPixelCanvas& p) { DrawHair(p, look); });
 }
 engine::Sprite Hat(const OutfitCatalog::HatLook& look) {
-    return Make(std::string("shopHat_") + look.name, kIcon, [&](ShopPixelCanvas& p) { DrawHat(p, look); });
+    return Make(std::string("shopHat_") + look.name, kIcon, [look](ShopPixelCanvas& p) { DrawHat(p, look); });
 }
 engine::Sprite Glasses(const OutfitCatalog::GlassesLook& look) {
-    return Make(std::string("shopGlasses_") + look.name, kIcon, [&](ShopPixelCanvas& p) { DrawGlasses(p, look); });
+    return Make(std::string("shopGlasses_") + look.name, kIcon, [look](ShopPixelCanvas& p) { DrawGlasses(p, look); });
 }
 engine::Sprite Shoes(const OutfitCatalog::ShoeLook& look) {
-    return Make(std::string("shopShoes_") + look.name, kIcon, [&](ShopPixelCanvas& p) { DrawShoes(p, look); });
+    return Make(std::string("shopShoes_") + look.name, kIcon, [look](ShopPixelCanvas& p) { DrawShoes(p, look); });
 }
 
 engine::Sprite Lock() {
