@@ -32,7 +32,7 @@ std::optional<PortraitView> PortraitCamera::Frame(const GameObject& subject, flo
     if (!subject.activeInHierarchy()) return std::nullopt;
     std::vector<glm::vec3> points;
     for (const auto* m : subject.GetComponentsInChildren<MeshRenderer>()) AddPoints(*m, m->mesh.get(), points);
-    for (const auto* b : subject.GetComponentsInChildren<SkinnedMesh>()) AddPoints(*b, b->mesh.get(), points);
+    for (const auto* b : subject.GetComponentsInChildren<SkinnedMesh>()) AddPoints(*b, b->ResolvedMesh().get(), points);
     if (points.empty()) return std::nullopt;
 
     float low = points.front().y, high = low;
@@ -56,7 +56,8 @@ std::optional<PortraitView> PortraitCamera::Frame(const GameObject& subject, flo
 
     PortraitView view;
     view.fieldOfView = fov;
-    view.position = head.center() + facing * distance;
+    view.lookAt = head.center();
+    view.position = view.lookAt + facing * distance;
     const glm::vec3 forward = -facing;
     const glm::vec3 up{0.0f, 1.0f, 0.0f};
     view.rotation = glm::normalize(glm::quat_cast(glm::mat3(glm::cross(up, forward), up, forward)));

@@ -3,6 +3,7 @@
 #include <glm/gtc/quaternion.hpp>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -17,6 +18,7 @@ struct PortraitView {
     glm::vec3 position{0.0f};
     glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
     float fieldOfView = 30.0f;
+    glm::vec3 lookAt{0.0f};  // the middle of the framed head
 };
 
 // A head-and-shoulders picture of a subject drawn into `target` every frame this camera is
@@ -31,6 +33,9 @@ public:
     glm::vec4 background{0.0f};
     float headShare = 0.2f;
     float fieldOfView = 30.0f;
+    // The subject's skeleton joint the head rides on: the picture follows it as the body is
+    // posed (a crouch, a blow). Empty: framed from the rest pose alone.
+    std::string headJoint;
 
     // The first shown subject, or null.
     GameObject* ShownSubject() const;

@@ -18,6 +18,15 @@ std::int64_t GameFrame() {
     return engine ? engine->time().frameCount : 0;
 }
 
+glm::mat4 MoveOf(const SkinnedMesh& body, const BodyPoses::Posed& posed, const std::string& joint) {
+    if (!posed.model || posed.skin.empty()) return glm::mat4(1.0f);
+    const int index = posed.model->skeleton.Find(joint);
+    if (index < 0 || static_cast<std::size_t>(index) >= posed.skin.size()) return glm::mat4(1.0f);
+    // The joint's move from its rest, applied in the body's space.
+    const glm::mat4 bodyWorld = body.gameObject().transform.localToWorldMatrix();
+    return bodyWorld * posed.skin[static_cast<std::size_t>(index)] * glm::inverse(bodyWorld);
+}
+
 }  // namespace
 
 void BodyPoses::Update(const std::vector<SkinnedMesh*>& bodies, const CameraMatrices& camera) {
@@ -66,14 +75,13 @@ const BodyPoses::Posed* BodyPoses::Find(const SkinnedMesh& body) const {
 glm::mat4 BodyPoses::PieceMatrix(const MeshRenderer& piece) const {
     const glm::mat4 own = piece.gameObject().transform.localToWorldMatrix();
     const SkinnedMesh* body = piece.followBody.get();
-    if (!body) return own;
-    const Posed* posed = Find(*body);
-    if (!posed || !posed->model || posed->skin.empty()) return own;
-    const int joint = posed->model->skeleton.Find(piece.followJoint);
-    if (joint < 0 || static_cast<std::size_t>(joint) >= posed->skin.size()) return own;
-    // The joint's move from its rest, applied in the body's space to where the piece rests.
-    const glm::mat4 bodyWorld = body->gameObject().transform.localToWorldMatrix();
-    return bodyWorld * posed->skin[static_cast<std::size_t>(joint)] * glm::inverse(bodyWorld) * own;
+    const Posed* posed = body ? Find(*body) : nullptr;
+    return posed ? MoveOf(*body, *posed, piece.followJoint) * own : own;
+}
+
+glm::mat4 BodyPoses::JointMove(const SkinnedMesh& body, const std::string& joint) const {
+    const auto it = states_.find(body.handle());
+    return it == states_.end() ? glm::mat4(1.0f) : MoveOf(body, it->second.posed, joint);
 }
 
 void BodyPoses::EndFrame() {

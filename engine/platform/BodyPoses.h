@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <glm/glm.hpp>
 #include <memory>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -33,6 +34,9 @@ public:
     const Posed* Find(const SkinnedMesh& body) const;
     // Where a piece worn on a body is drawn this frame (its own placement when it follows nothing).
     glm::mat4 PieceMatrix(const MeshRenderer& piece) const;
+    // How `joint` of `body` moved from its rest, in world space, as last drawn (identity when
+    // the body was never posed or has no such joint).
+    glm::mat4 JointMove(const SkinnedMesh& body, const std::string& joint) const;
     void EndFrame();
 
 private:

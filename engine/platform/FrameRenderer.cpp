@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/camera/PortraitCamera.h"
+#include "engine/graphics/SkinnedMesh.h"
 #include "engine/log/Log.h"
 #include "engine/platform/FontAtlas.h"
 #include "engine/platform/FrameScene.h"
@@ -31,14 +32,28 @@ struct FrameRenderer::Parts {
 
     // Each shown portrait camera draws its subject's head into its own texture.
     void DrawPortraits();
+    // Moves a view framed on the rest pose to where the head is drawn (a crouching fighter's
+    // head stands lower than at rest), from the pose the body was last drawn in.
+    void FollowHead(const PortraitCamera& portrait, const GameObject& shown, PortraitView& view) const;
 };
+
+void FrameRenderer::Parts::FollowHead(const PortraitCamera& portrait, const GameObject& shown,
+                                      PortraitView& view) const {
+    if (portrait.headJoint.empty()) return;
+    const SkinnedMesh* body = shown.GetComponentInChildren<SkinnedMesh>();
+    if (!body) return;
+    const glm::vec3 drawnAt = glm::vec3(world.JointMove(*body, portrait.headJoint) * glm::vec4(view.lookAt, 1.0f));
+    view.position += drawnAt - view.lookAt;
+    view.lookAt = drawnAt;
+}
 
 void FrameRenderer::Parts::DrawPortraits() {
     for (PortraitCamera* portrait : scene.portraits) {
         GameObject* shown = portrait->ShownSubject();
-        const std::optional<PortraitView> view =
+        std::optional<PortraitView> view =
             shown ? PortraitCamera::Frame(*shown, portrait->headShare, portrait->fieldOfView) : std::nullopt;
         if (!view) continue;
+        FollowHead(*portrait, *shown, *view);
         subject.GatherSubject(scene, *shown);
         textures.BeginDrawing(portrait->target);
         const glm::vec4& back = portrait->background;

@@ -26,6 +26,10 @@ public:
     // The view the brain shows, or a default one looking down the track when there is none.
     static CameraMatrices CameraOf(const FrameScene& scene, float aspect);
     void Draw(const FrameScene& scene, const CameraMatrices& camera);
+    // How a body's joint moved from its rest as last drawn (see BodyPoses::JointMove).
+    glm::mat4 JointMove(const SkinnedMesh& body, const std::string& joint) const {
+        return poses_.JointMove(body, joint);
+    }
     void EndFrame() {
         meshes_.EndFrame();
         poses_.EndFrame();

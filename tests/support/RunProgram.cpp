@@ -8,7 +8,10 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <mutex>
 #include <stdexcept>
+#include <vector>
 
 extern char** environ;
 
@@ -63,8 +66,36 @@ ProgramResult RunProgram(const std::string& program, const std::vector<std::stri
     return result;
 }
 
+namespace {
+
+// Every folder handed out is removed when the test program exits, so runs leave nothing in /tmp
+// even when a test fails half way.
+class TempFolders {
+public:
+    ~TempFolders() {
+        std::error_code ignored;
+        for (const std::string& folder : folders_) std::filesystem::remove_all(folder, ignored);
+    }
+    void Keep(const std::string& folder) {
+        std::lock_guard lock(mutex_);
+        folders_.push_back(folder);
+    }
+
+private:
+    std::mutex mutex_;
+    std::vector<std::string> folders_;
+};
+
+TempFolders& MadeFolders() {
+    static TempFolders folders;
+    return folders;
+}
+
+}  // namespace
+
 std::string MakeTempFolder() {
     std::string pattern = ::testing::TempDir() + "bellybash-XXXXXX";
     if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
+    MadeFolders().Keep(pattern);
     return pattern;
 }

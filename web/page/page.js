@@ -205,8 +205,12 @@
         },
         gameEnded: (code) => {
           page.exitCode = code;
-          if (page.state !== 'refused' && page.state !== 'failed') page.state = 'ended';
           saveProgress();
+          if (page.state === 'refused' || page.state === 'failed') return;
+          page.state = 'ended';
+          // A bad option or a failed run says why in the page, not only in the console.
+          const why = page.lines.filter((l) => l.startsWith('bellybash: ')).pop();
+          if (code !== 0) refuse('failed', why ? why.slice('bellybash: '.length) : 'Belly Bash stopped (exit ' + code + ').');
         },
       },
     };

@@ -85,15 +85,12 @@ async function webFrames(server, args, viewport = kSize, scale = 1) {
     const arm = () => (window.bellybash ? (window.bellybash.frameTimes = []) : setTimeout(arm, 0));
     arm();
   });
-  const started = Date.now();
   await page.goto(server.url + 'index.html?args=' + encodeURIComponent(args));
   await page.waitForFunction(() => window.bellybash.exitCode !== null, null, { timeout: 300000 });
-  const seconds = (Date.now() - started) / 1000;
   const times = (await page.evaluate(() => window.bellybash.frameTimes)).slice(kSkipFrames);
   await context.close();
   profile.dispose();
-  return { medianMs: round(median(times)), p95Ms: round(quantile(times, 0.95)), frames: times.length,
-    framesPerSecond: round((times.length + kSkipFrames) / seconds, 1) };
+  return { medianMs: round(median(times)), p95Ms: round(quantile(times, 0.95)), frames: times.length };
 }
 
 function desktopStats(args) {

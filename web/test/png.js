@@ -59,6 +59,22 @@ export function rmsDifference(a, b) {
   return Math.sqrt(sum / a.rgb.length) / 255;
 }
 
+// The image in n x n pixel blocks, each its mean colour: a moving edge a pixel or two off
+// (an idle animation's phase) counts for little, a missing or misplaced element still for much.
+export function blockMeans(image, n) {
+  const width = Math.floor(image.width / n), height = Math.floor(image.height / n);
+  const rgb = new Uint8Array(width * height * 3);
+  for (let y = 0; y < height; y++)
+    for (let x = 0; x < width; x++)
+      for (let c = 0; c < 3; c++) {
+        let sum = 0;
+        for (let dy = 0; dy < n; dy++)
+          for (let dx = 0; dx < n; dx++) sum += image.rgb[((y * n + dy) * image.width + x * n + dx) * 3 + c];
+        rgb[(y * width + x) * 3 + c] = Math.round(sum / (n * n));
+      }
+  return { width, height, rgb };
+}
+
 // The mean colour of a rectangle, [r, g, b].
 export function meanColour(image, x0, y0, w, h) {
   const sum = [0, 0, 0];

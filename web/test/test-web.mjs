@@ -5,7 +5,7 @@ import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { collectConsole, freshProfileDir, openProfile, serve } from './browser.js';
-import { meanColour, readPng, rmsDifference } from './png.js';
+import { blockMeans, meanColour, readPng, rmsDifference } from './png.js';
 
 const [webDir, desktopGame] = process.argv.slice(2);
 if (!webDir || !desktopGame) {
@@ -14,8 +14,10 @@ if (!webDir || !desktopGame) {
 }
 
 // The start screens of the page and the desktop differ by the idle animation's phase and the
-// rasterisers' edges: 0.4 % seen; a missing or misplaced element costs several percent.
+// rasterisers' edges. Compared in 5x5 pixel blocks: 0.3 to 0.8 % seen; a missing TAP TO PLAY
+// button would cost about 10 %.
 const kStartScreenTolerance = 0.02;
+const kCompareBlock = 5;
 const kDesk = { width: 405, height: 720 };
 const kPhone = { width: 390, height: 844, scale: 3 };
 const kLevelSeconds = 180;
@@ -104,8 +106,9 @@ try {
     await waitForStartScreen(page, lines);
     await page.waitForTimeout(1500);
     const web = readPng(await page.locator('#canvas').screenshot());
-    const difference = rmsDifference(web, desktop);
-    console.log(`     root-mean-square difference ${(100 * difference).toFixed(2)} % (at most ${100 * kStartScreenTolerance} %)`);
+    const difference = rmsDifference(blockMeans(web, kCompareBlock), blockMeans(desktop, kCompareBlock));
+    console.log(`     root-mean-square difference of ${kCompareBlock}x${kCompareBlock} blocks ${(100 * difference).toFixed(2)} % ` +
+      `(at most ${100 * kStartScreenTolerance} %; pixel by pixel ${(100 * rmsDifference(web, desktop)).toFixed(2)} %)`);
     expect(difference <= kStartScreenTolerance, `the page's start screen differs from the desktop's by ${(100 * difference).toFixed(2)} %`);
   });
 
@@ -173,6 +176,13 @@ try {
     await second.close();
   });
 
+  await check('an option that needs the desktop is refused in the page, in one line', async () => {
+    await openGame(page, server, '--headless');
+    await page.waitForFunction(() => window.bellybash.exitCode !== null, null, { timeout: 60000 });
+    const text = await page.locator('#message').innerText();
+    expect(text === '--headless needs the desktop game; a page cannot run it', `the page says: ${text}`);
+  });
+
   await check('with the network cut after the first visit the page still starts', async () => {
     await page.evaluate(() => navigator.serviceWorker.ready);
     await page.waitForFunction(async () => (await caches.keys()).some((k) => k.startsWith('bellybash-')), null, { timeout: 20000 });
@@ -220,12 +230,22 @@ try {
       // Hold the finger down the track until the fight's sand floor shows, then tap the bar.
       const cdp = await phoneContext.newCDPSession(p);
       await holdTouch(cdp, at.x, kPhone.height * 0.7);
-      const inFight = async () => {
-        const floor = meanColour(readPng(await p.screenshot()), 0, Math.round(kPhone.height * kPhone.scale * 0.8), 200, 40);
-        return floor[0] > 200 && floor[2] < 190;
+      // The arena's sand fills the bottom of the screen from side to side (a burger passing by
+      // covers one patch only), on two looks in a row.
+      const sandAcross = async () => {
+        const shot = readPng(await p.screenshot());
+        const w = shot.width, h = shot.height;
+        return [0.1, 0.45, 0.8].every((x) => [0.94, 0.97].every((y) => {
+          const [r, g, b] = meanColour(shot, Math.round(w * x), Math.round(h * y), Math.round(w * 0.1), 20);
+          return Math.abs(r - 238) < 20 && Math.abs(g - 212) < 20 && Math.abs(b - 152) < 25;
+        }));
       };
       const deadline = Date.now() + kLevelSeconds * 1000;
-      while (!(await inFight()) && Date.now() < deadline) await p.waitForTimeout(1000);
+      let sandSeen = 0;
+      while (sandSeen < 2 && Date.now() < deadline) {
+        sandSeen = (await sandAcross()) ? sandSeen + 1 : 0;
+        await p.waitForTimeout(500);
+      }
       await releaseTouch(cdp);
       const ended = () => jsonLines(phoneLines, 'analytics').find((e) => e.name === 'missionCompleted' || e.name === 'missionFailed');
       while (!ended() && Date.now() < deadline) {

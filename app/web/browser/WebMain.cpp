@@ -82,10 +82,12 @@ int main(int argc, char** argv) {
     std::string error;
     std::unique_ptr<engine::SettingsStore> store = engine::SettingsStore::Open(PageBridge::kDataDir, &error);
     if (!store) return Refuse(error);
-    run->frontEnd = WindowedFrontEnd::Open(o, PageBridge::kDataDir, &error);
+    // Screenshots (F12) stay in the page's memory, out of the saved progress.
+    run->frontEnd = WindowedFrontEnd::Open(o, "/tmp", &error);
     if (!run->frontEnd) return Refuse(error);
     int exitCode = 0;
-    run->loop = FrameLoop::Start(o, *run->frontEnd, InputPlayer({}), PageBridge::kDataDir, std::move(store), &exitCode);
+    // No analytics file: it would only grow in the browser's storage, rewritten whole at every save.
+    run->loop = FrameLoop::Start(o, *run->frontEnd, InputPlayer({}), {}, std::move(store), &exitCode);
     if (!run->loop) {
         PageBridge::GameEnded(exitCode);
         return exitCode;

@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 
+#include "content/models/CharacterModels.h"
 #include "content/models/UiIcons.h"
 #include "content/models/UiSprites.h"
 #include "content/prefabs/screens/InterfaceSections.h"
@@ -59,6 +60,7 @@ PortraitParts Portrait(GameObject& parent, const std::string& name, float x, glm
     for (GameObject* model : models)
         if (model) camera->subjects.emplace_back(model);
     camera->background = glm::mix(ring, Colors::white, 0.55f);
+    camera->headJoint = CharacterModels::headJoint;
     engine::Sprite live;
     live.render = camera->target;
     AddImage(*picture, Colors::white, false, live);
