@@ -1,6 +1,7 @@
 #include "engine/graphics/TextureGenerator.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <map>
 #include <mutex>
@@ -21,14 +22,15 @@ std::shared_ptr<Texture> Shared(const std::string& key, const std::function<std:
     return texture;
 }
 
-std::string Key(const char* kind, const std::string& name, std::initializer_list<float> numbers,
+// The parameters' bytes after the kind and the name.
+std::string Key(const char* kind, const std::string& name, std::initializer_list<std::uint32_t> numbers,
                 std::initializer_list<glm::u8vec4> colors) {
     std::string key = kind;
     key += '|';
     key += name;
-    for (float n : numbers) key += '|' + std::to_string(n);
-    for (glm::u8vec4 c : colors)
-        for (int i = 0; i < 4; ++i) key += '|' + std::to_string(c[i]);
+    key += '|';
+    for (std::uint32_t n : numbers) key.append(reinterpret_cast<const char*>(&n), sizeof n);
+    for (glm::u8vec4 c : colors) key.append(reinterpret_cast<const char*>(&c), sizeof c);
     return key;
 }
 
@@ -43,7 +45,7 @@ std::shared_ptr<Texture> TextureGenerator::Solid(std::string name, glm::u8vec4 c
 std::shared_ptr<Texture> TextureGenerator::Checker(std::string name, int width, int height, int cells, glm::u8vec4 a,
                                                    glm::u8vec4 b) {
     const int w = AtLeastOne(width), h = AtLeastOne(height), n = AtLeastOne(cells);
-    return Shared(Key("checker", name, {float(w), float(h), float(n)}, {a, b}), [&] {
+    return Shared(Key("checker", name, {std::uint32_t(w), std::uint32_t(h), std::uint32_t(n)}, {a, b}), [&] {
         return std::make_shared<Texture>(name, w, h, [=](int x, int y) {
             const int cx = x * n / w;
             const int cy = y * n / h;
@@ -55,7 +57,7 @@ std::shared_ptr<Texture> TextureGenerator::Checker(std::string name, int width, 
 std::shared_ptr<Texture> TextureGenerator::Stripes(std::string name, int width, int height, int stripes, glm::u8vec4 a,
                                                    glm::u8vec4 b, bool vertical) {
     const int w = AtLeastOne(width), h = AtLeastOne(height), n = AtLeastOne(stripes);
-    return Shared(Key("stripes", name, {float(w), float(h), float(n), float(vertical)}, {a, b}), [&] {
+    return Shared(Key("stripes", name, {std::uint32_t(w), std::uint32_t(h), std::uint32_t(n), vertical}, {a, b}), [&] {
         return std::make_shared<Texture>(name, w, h, [=](int x, int y) {
             const int band = vertical ? x * n / w : y * n / h;
             return band % 2 != 0 ? b : a;
@@ -65,7 +67,7 @@ std::shared_ptr<Texture> TextureGenerator::Stripes(std::string name, int width, 
 
 std::shared_ptr<Texture> TextureGenerator::SoftDisc(std::string name, int size, glm::u8vec4 color) {
     const int s = AtLeastOne(size);
-    return Shared(Key("disc", name, {float(s)}, {color}), [&] {
+    return Shared(Key("disc", name, {std::uint32_t(s)}, {color}), [&] {
         const float half = static_cast<float>(s) * 0.5f;
         return std::make_shared<Texture>(name, s, s, [=](int x, int y) {
             const float dx = (static_cast<float>(x) + 0.5f - half) / half;
@@ -81,15 +83,16 @@ std::shared_ptr<Texture> TextureGenerator::SoftDisc(std::string name, int size, 
 std::shared_ptr<Texture> TextureGenerator::Dots(std::string name, int size, int cells, glm::u8vec4 a, glm::u8vec4 b,
                                                 float fill) {
     const int s = AtLeastOne(size), n = AtLeastOne(cells);
-    return Shared(Key("dots", name, {float(s), float(n), fill}, {a, b}), [&] {
-        const float cell = static_cast<float>(s) / static_cast<float>(n);
-        const float radius = cell * 0.5f * std::clamp(fill, 0.0f, 1.0f);
-        return std::make_shared<Texture>(name, s, s, [=](int x, int y) {
-            const float cx = std::fmod(static_cast<float>(x) + 0.5f, cell) - cell * 0.5f;
-            const float cy = std::fmod(static_cast<float>(y) + 0.5f, cell) - cell * 0.5f;
-            return cx * cx + cy * cy <= radius * radius ? b : a;
-        });
-    });
+    return Shared(Key("dots", name, {std::uint32_t(s), std::uint32_t(n), std::bit_cast<std::uint32_t>(fill)}, {a, b}),
+                  [&] {
+                      const float cell = static_cast<float>(s) / static_cast<float>(n);
+                      const float radius = cell * 0.5f * std::clamp(fill, 0.0f, 1.0f);
+                      return std::make_shared<Texture>(name, s, s, [=](int x, int y) {
+                          const float cx = std::fmod(static_cast<float>(x) + 0.5f, cell) - cell * 0.5f;
+                          const float cy = std::fmod(static_cast<float>(y) + 0.5f, cell) - cell * 0.5f;
+                          return cx * cx + cy * cy <= radius * radius ? b : a;
+                      });
+                  });
 }
 
 }  // namespace engine
