@@ -99,6 +99,7 @@ std::unique_ptr<WindowedFrontEnd> WindowedFrontEnd::Open(const Options& o, const
         *error = "the OpenGL renderer did not start (see the log above)";
         return nullptr;
     }
+    frontEnd->renderer_.CountPixels(WindowedFrameStats::Wanted());
     return frontEnd;
 }
 
@@ -175,6 +176,7 @@ bool WindowedFrontEnd::EndFrame(engine::Engine& game, const FrameCount& count, s
         if (toastSeconds_ > 0.0f) DrawToast(ui, size, shownAudio_, toastSeconds_);
         if (game.store().savingFails()) DrawUnsavedNotice(ui, size);
     });
+    stats_.Counted(renderer_.lastCounts());
     if (screenshotWanted_) SaveRequestedScreenshot(count.stepped);
     if (!options_.screenshotFile.empty() && count.last &&
         !engine::SaveScreenshot(options_.screenshotFile, size.x, size.y, error))

@@ -11,6 +11,7 @@
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/graphics/ParticleEffect.h"
 #include "engine/graphics/SkinnedMesh.h"
+#include "engine/platform/DrawCounts.h"
 #include "engine/platform/FontAtlas.h"
 #include "engine/platform/FrameScene.h"
 #include "engine/platform/GlApi.h"
@@ -219,6 +220,7 @@ void WorldRenderer::DrawRenderer(const RendererBase& renderer, const glm::mat4& 
         if (sub.indexCount == 0 || IsTransparent(material) != transparentPass) continue;
         // Draws in a row often share a material (a track's tiles, the pickups): set it once.
         if (!materialSet_ || material != lastMaterial_) UseMaterial(material);
+        DrawCounts::Drew(sub.indexCount / 3);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(sub.indexCount), GL_UNSIGNED_INT,
                        reinterpret_cast<void*>(std::size_t(sub.indexStart) * sizeof(std::uint32_t)));
     }
