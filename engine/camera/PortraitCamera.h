@@ -23,9 +23,9 @@ struct PortraitView {
 
 // A head-and-shoulders picture of a subject drawn into `target` every frame this camera is
 // active: only the subject's own renderers, on `background`. The subject is the first of
-// `subjects` that is shown (a fighter's girl or boy model). The view is framed from what the
-// subject shows at that moment (its top `headShare` of height, seen from the side its transform
-// faces), so a changed model, outfit or hair style shows up without any setting.
+// `subjects` that is shown (a fighter's girl or boy model). The view is framed from the
+// subject's body at that moment (the top `headShare` of its height, seen from the side its
+// transform faces), so a changed model, outfit or hair style shows up without any setting.
 class PortraitCamera : public Component {
 public:
     std::vector<Ref<GameObject>> subjects;

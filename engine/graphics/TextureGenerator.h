@@ -23,6 +23,9 @@ public:
     // A round blot of `color` whose alpha falls smoothly from the middle to nothing at the edge
     // (soft shadows, glows).
     static std::shared_ptr<Texture> SoftDisc(std::string name, int size, glm::u8vec4 color);
+    // `count` soft rays of `color` spreading from the middle, fading toward the edge (a stage's
+    // light behind a prize).
+    static std::shared_ptr<Texture> Rays(std::string name, int size, int count, glm::u8vec4 color);
     static std::shared_ptr<Texture> Dots(std::string name, int size, int cells, glm::u8vec4 a, glm::u8vec4 b,
                                          float fill = 0.6f);
 };

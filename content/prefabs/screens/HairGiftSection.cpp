@@ -35,8 +35,12 @@ HairUnlockingBase* UnlockPanel(GameObject& canvas, const char* name, glm::vec4 t
                             ->gameObject();
     claim.SetActive(false);
     unlocking->claimButton = &claim;
-    ButtonWidget(*panel, "OnNothanksButtonPress", At({0.5f, 0.5f}, {0, -220}, {300, 86}), Colors::grey, "NO, THANKS",
-                 UiBindings::Call(unlocking, &HairUnlockingBase::OnNothanksButtonPress), 30);
+    GameObject& decline =
+        ButtonWidget(*panel, "OnNothanksButtonPress", At({0.5f, 0.5f}, {0, -220}, {300, 86}), Colors::grey,
+                     "NO, THANKS", UiBindings::Call(unlocking, &HairUnlockingBase::OnNothanksButtonPress), 30)
+            ->gameObject();
+    // Once a video was watched, CLAIM is the one way on.
+    HideWhile(decline, {&claim});
     panel->SetActive(false);
     return unlocking;
 }

@@ -24,40 +24,61 @@ using OutfitCatalog::HairShape;
 using OutfitCatalog::HatShape;
 using OutfitCatalog::ShoeShape;
 
-void DrawDress(ShopPixelCanvas& p, const OutfitCatalog::DressLook& look) {
-    const glm::u8vec4 c = U8(look.main);
+// The cloth's pattern over the box from (x0, y0) to (x1, y1), drawn in pieces that stay inside
+// the garment part `part` (a column of the box) says is cloth.
+template <typename Part>
+void DrawPattern(ShopPixelCanvas& p, const OutfitCatalog::DressLook& look, int x0, int y0, int x1, int y1, Part part) {
     const glm::u8vec4 accent = U8(look.accent);
-    const glm::u8vec4 dark = Tint(c, -0.35f);
-    p.Rect(25, 50, 27, 58, dark);  // straps
-    p.Rect(37, 50, 39, 58, dark);
-    p.Trapezoid(38, 50, 22, 42, 24, 40, c);  // bodice
-    p.Trapezoid(6, 35, 8, 56, 22, 42, c);    // skirt
     switch (look.pattern) {
         case ClothPattern::Stripes:
-            for (int x = 14; x < 52; x += 8)
-                p.Trapezoid(6, 35, static_cast<float>(x) - 1.0f, static_cast<float>(x) + 1.0f,
-                            28.0f + (static_cast<float>(x) - 32.0f) * 0.45f,
-                            29.5f + (static_cast<float>(x) - 32.0f) * 0.45f, accent);
+            for (int x = x0 + 4; x < x1; x += 8)
+                if (part(x) && part(x + 1)) p.Rect(x, y0, x + 1, y1, accent);
             break;
         case ClothPattern::Bands:
-            for (int y = 10; y < 34; y += 8) {
-                const float inset = 8.0f + 0.47f * static_cast<float>(y - 6);
-                p.Trapezoid(y, y + 2, inset, 64.0f - inset, inset, 64.0f - inset, accent);
-            }
+            for (int y = y0 + 4; y < y1; y += 8)
+                for (int x = x0; x <= x1; ++x)
+                    if (part(x)) p.Rect(x, y, x, y + 1, accent);
             break;
         case ClothPattern::Checks:
-            for (int y = 8; y < 34; y += 6)
-                for (int x = 12 + (y / 6) % 2 * 6; x < 52; x += 12) p.Rect(x, y, x + 4, y + 3, accent);
+            for (int y = y0 + 2; y + 3 <= y1; y += 6)
+                for (int x = x0 + 2 + (y / 6) % 2 * 6; x + 4 <= x1; x += 12)
+                    if (part(x) && part(x + 4)) p.Rect(x, y, x + 4, y + 3, accent);
             break;
         case ClothPattern::Dots:
-            for (int y = 12; y < 34; y += 8)
-                for (float x = 16.0f + static_cast<float>((y / 8) % 2 * 5); x < 50.0f; x += 10.0f)
-                    p.Ellipse(x, static_cast<float>(y), 2.2f, 2.2f, accent);
+            for (int y = y0 + 5; y + 3 <= y1; y += 8)
+                for (int x = x0 + 5 + (y / 8) % 2 * 5; x + 3 <= x1; x += 10)
+                    if (part(x - 2) && part(x + 2))
+                        p.Ellipse(static_cast<float>(x), static_cast<float>(y), 2.2f, 2.2f, accent);
             break;
         case ClothPattern::Plain:
-            p.Trapezoid(6, 9, 8, 56, 9, 55, accent);  // hem
+            for (int x = x0; x <= x1; ++x)
+                if (part(x)) p.Rect(x, y0, x, y0 + 2, accent);  // hem
     }
-    p.Rect(22, 36, 42, 38, dark);  // waist band
+}
+
+// The girl's dress as she wears it: strapless, fitted at the chest, a little flared to the thigh.
+void DrawDress(ShopPixelCanvas& p, const OutfitCatalog::DressLook& look) {
+    const glm::u8vec4 c = U8(look.main);
+    const glm::u8vec4 dark = Tint(c, -0.35f);
+    p.Trapezoid(38, 54, 21, 43, 22, 42, c);  // bodice
+    p.Trapezoid(8, 37, 12, 52, 21, 43, c);   // skirt
+    const auto skirt = [](int x) { return x >= 14 && x <= 50; };
+    DrawPattern(p, look, 13, 10, 51, 35, skirt);
+    p.Rect(22, 52, 42, 54, dark);  // the top's edge
+    p.Rect(21, 36, 43, 38, dark);  // waist
+}
+
+// The boy's "dress" as he wears it: shorts, the cloth on two legs below a waistband.
+void DrawShorts(ShopPixelCanvas& p, const OutfitCatalog::DressLook& look) {
+    const glm::u8vec4 c = U8(look.main);
+    const glm::u8vec4 dark = Tint(c, -0.35f);
+    p.Rect(14, 40, 50, 48, c);               // seat
+    p.Trapezoid(12, 40, 10, 30, 14, 31, c);  // left leg
+    p.Trapezoid(12, 40, 34, 54, 33, 50, c);  // right leg
+    const auto legs = [](int x) { return (x >= 12 && x <= 29) || (x >= 35 && x <= 52); };
+    DrawPattern(p, look, 11, 13, 53, 39, legs);
+    p.Rect(14, 46, 50, 49, dark);  // waistband
+    p.Rect(31, 34, 33, 45, dark);  // seam
 }
 
 void DrawHair(ShopPixelCanvas& p, const OutfitCatalog::HairLook& look) {
@@ -193,17 +214,21 @@ void DrawShoes(ShopPixelCanvas& p, const OutfitCatalog::ShoeLook& look) {
     p.Rect(14, top - 2, 30, top, Tint(c, -0.3f));
 }
 
+// Icons are painted with this many picture pixels for each of their grid's: smooth when shown
+// large (the gift's and the win card's hair icons), and only when first drawn, so a headless
+// run never paints one.
+constexpr int kDetail = 4;
+
 template <typename Draw>
 engine::Sprite Make(const std::string& name, int size, Draw draw) {
     static std::map<std::string, engine::Sprite> made;
     if (auto found = made.find(name); found != made.end()) return found->second;
-    // Painted when first drawn: headless runs never paint the shop.
     auto pixels = std::make_shared<engine::Sprite::Pixels>();
-    pixels->width = pixels->height = size;
+    pixels->width = pixels->height = size * kDetail;
     pixels->painter = [size, draw](std::vector<std::uint8_t>& rgba) {
-        ShopPixelCanvas canvas(size);
+        ShopPixelCanvas canvas(size, kDetail);
         draw(canvas);
-        rgba = std::move(canvas.Take().rgba);
+        rgba = canvas.Take().rgba;
     };
     engine::Sprite sprite{name, std::move(pixels)};
     made.emplace(name, sprite);
@@ -214,7 +239,9 @@ engine::Sprite Make(const std::string& name, int size, Draw draw) {
 
 namespace ShopIcons {
 
-engine::Sprite Dress(const OutfitCatalog::DressLook& look) {
+engine::Sprite Dress(const OutfitCatalog::DressLook& look, bool shorts) {
+    if (shorts)
+        return Make(std::string("shopShorts_") + look.name, kIcon, [look](ShopPixelCanvas& p) { DrawShorts(p, look); });
     return Make(std::string("shopDress_") + look.name, kIcon, [look](ShopPixelCanvas& p) { DrawDress(p, look); });
 }
 engine::Sprite Hair(const OutfitCatalog::HairLook& look) {

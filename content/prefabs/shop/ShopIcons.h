@@ -11,7 +11,8 @@ namespace ShopIcons {
 enum class Item { Dress, Hair, Hat, Glasses, Shoes };
 
 // The item as its catalog entry describes it, so the icon matches what the character wears.
-engine::Sprite Dress(const OutfitCatalog::DressLook& look);
+// A dress as the girl wears it, or as `shorts` (the boy's body wears his "dress" cloth so).
+engine::Sprite Dress(const OutfitCatalog::DressLook& look, bool shorts);
 engine::Sprite Hair(const OutfitCatalog::HairLook& look);
 engine::Sprite Hat(const OutfitCatalog::HatLook& look);
 engine::Sprite Glasses(const OutfitCatalog::GlassesLook& look);

@@ -8,7 +8,7 @@ engine::Sprite Icon(ShopIcons::Item item, Tier tier, bool boy, int index) {
     const auto i = static_cast<std::size_t>(index) % OutfitCatalog::itemsPerTier;
     switch (item) {
         case ShopIcons::Item::Dress:
-            return ShopIcons::Dress(looks.dresses[static_cast<std::size_t>(tier)][i]);
+            return ShopIcons::Dress(looks.dresses[static_cast<std::size_t>(tier)][i], boy);
         case ShopIcons::Item::Hair: {
             if (tier == Tier::Epic) return ShopIcons::Hair(looks.hairEpic[i]);
             if (tier == Tier::Common) return ShopIcons::Hair(looks.hairCommon[i]);

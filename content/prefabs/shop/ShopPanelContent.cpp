@@ -3,6 +3,7 @@
 #include "content/prefabs/screens/UiBindings.h"
 #include "content/prefabs/shop/ShopLayout.h"
 #include "engine/ui/NumberText.h"
+#include "engine/ui/TapTip.h"
 #include "engine/ui/WidgetBuilder.h"
 
 using engine::GameObject;
@@ -38,10 +39,15 @@ GameObject* Border(GameObject& slot) {
 }
 
 // Coin tiers and the basic panels: child 0 the lock cover (the item greyed out under a lock),
-// child 1 the item's icon, child 2 the border.
+// child 1 the item's icon, child 2 the border. A press on the cover says how to get the item
+// and shakes the slot (the tip is wired once the panel's hint line exists).
 GameObject* CoinSlot(GameObject& node, ShopPanel& panel, const Items& items, int index) {
     GameObject* slot = SlotNode(node, panel, index);
     GameObject* cover = Panel(*slot, "lockCover", Fill(), kCover, false);
+    auto* tip = slot->AddComponent<engine::TapTip>();
+    cover->AddComponent<engine::Button>()->onClick.AddListener([ref = engine::Ref<engine::TapTip>(tip)] {
+        if (engine::TapTip* t = ref.get()) t->Show();
+    });
     Picture(*cover, "silhouette", Inset(14.0f), kSilhouette, IconOf(items, index));
     Picture(*cover, "lock", At({1.0f, 0.0f}, {-22, 22}, {34, 34}), Colors::white, ShopIcons::Lock());
     Picture(*slot, "icon", Inset(6.0f), Colors::white, IconOf(items, index))->gameObject().SetActive(false);
@@ -85,8 +91,18 @@ engine::Text* RandomForCoins(GameObject& node, Panel& panel, const Items& items)
     return buy.number;
 }
 
-void Hint(GameObject& node, const char* text) {
-    Label(node, "hint", ShopLayout::HintAt(), text, {20, {0.85f, 0.85f, 0.95f, 1.0f}});
+engine::Text* Hint(GameObject& node, const char* text) {
+    return Label(node, "hint", ShopLayout::HintAt(), text, {20, {0.85f, 0.85f, 0.95f, 1.0f}});
+}
+
+// The locked slots' tips point at the random unlock, whose button shows its price.
+void TellHowToUnlock(const std::vector<engine::Ref<GameObject>>& slots, engine::Text* hint) {
+    for (const engine::Ref<GameObject>& slot : slots) {
+        auto* tip = slot ? slot->GetComponent<engine::TapTip>() : nullptr;
+        if (!tip) continue;
+        tip->line = hint;
+        tip->message = "LOCKED: GET IT WITH RANDOM";
+    }
 }
 
 }  // namespace
@@ -110,7 +126,7 @@ void FillCoinTier(GameObject& node, CoinTierPanel& panel, const Items& items) {
         video.number->text = "FREE";
     }
     panel.coinsUnlockButton = &video.button->gameObject();
-    Hint(node, "TAP AN ITEM TO WEAR IT");
+    TellHowToUnlock(panel.commonList, Hint(node, "TAP AN ITEM TO WEAR IT"));
 }
 
 void FillVideoTier(GameObject& node, VideoTierPanel& panel, const Items& items, const VideoNeeds& needs) {
@@ -136,7 +152,7 @@ void FillVideoTier(GameObject& node, VideoTierPanel& panel, const Items& items, 
 
 void FillBasicTier(GameObject& node, BasicShopePanel& panel, const Items& items) {
     RandomForCoins(node, panel, items)->text = engine::IntText(panel.config().price);
-    Hint(node, "A RANDOM STYLE FOR COINS");
+    TellHowToUnlock(panel.commonList, Hint(node, "A RANDOM STYLE FOR COINS"));
 }
 
 }  // namespace ShopPanelContent

@@ -4,10 +4,12 @@
 #include "engine/ui/Sprite.h"
 
 // A small square picture drawn from filled shapes, for the shop's item icons and marks.
-// Coordinates are pixels from the bottom-left corner, as sprites store their rows.
+// Coordinates are pixels of a `size` grid from the bottom-left corner, as sprites store their
+// rows; the picture itself holds `detail` pixels for each of them, so curved and slanted edges
+// stay smooth however large the icon is shown.
 class ShopPixelCanvas {
 public:
-    explicit ShopPixelCanvas(int size);
+    explicit ShopPixelCanvas(int size, int detail = 1);
 
     int size() const { return size_; }
     void Put(int x, int y, glm::u8vec4 color);
@@ -24,7 +26,13 @@ public:
     engine::Sprite::Pixels Take() { return std::move(pixels_); }
 
 private:
+    // Paints every picture pixel whose centre, in grid coordinates, passes `inside`.
+    template <typename Inside>
+    void Fill(glm::vec2 low, glm::vec2 high, Inside inside, glm::u8vec4 color);
+    void Set(int px, int py, glm::u8vec4 color);
+
     int size_;
+    int detail_;
     engine::Sprite::Pixels pixels_;
 };
 

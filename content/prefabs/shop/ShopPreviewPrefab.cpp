@@ -65,6 +65,15 @@ void AddStageProps(GameObject& stage, CharacterKind kind, float backdropCentre, 
         ->transform.SetLocalScale({ShopPreview::backdropWidth, backdropHeight, 1.0f});
 }
 
+void AddPrizeRays(GameObject& stage, float centre, float size) {
+    static const auto face = std::make_shared<const engine::Mesh>(engine::Primitives::Box({1.0f, 1.0f, 0.001f}));
+    auto rays =
+        std::make_shared<engine::Material>("PrizeRays", glm::vec4(1.0f, 1.0f, 1.0f, 0.9f),
+                                           engine::TextureGenerator::Rays("PrizeRays", 256, 14, {255, 244, 200, 255}));
+    rays->emissionColor = {0.5f, 0.45f, 0.3f, 1.0f};
+    AddProp(stage, "rays", face, rays, {0.0f, centre, 0.85f})->transform.SetLocalScale({size, size, 1.0f});
+}
+
 namespace {
 
 // The stage: platform, backdrop and the model standing on the platform, turned to the camera.

@@ -14,6 +14,10 @@ engine::GameObject* BuildShopPreview(engine::Scene& scene);
 // and a wide striped backdrop in the character's colours, centred `backdropCentre` up.
 void AddStageProps(engine::GameObject& stage, CharacterKind kind, float backdropCentre, float backdropHeight);
 
+// Soft light rays and a glow behind a prize on its stage, `size` across, centred `centre` up and
+// just before the backdrop.
+void AddPrizeRays(engine::GameObject& stage, float centre, float size);
+
 // Marks every renderer under `root` to be drawn over the level (see RendererBase::drawOnTop).
 void DrawOnTop(engine::GameObject& root);
 
