@@ -81,11 +81,11 @@ std::shared_ptr<Texture> TextureGenerator::SoftDisc(std::string name, int size, 
 }
 
 std::shared_ptr<Texture> TextureGenerator::Rays(std::string name, int size, int count, glm::u8vec4 color) {
-    auto t = std::make_shared<Texture>(std::move(name), size, size, glm::u8vec4(color.r, color.g, color.b, 0));
-    const float half = static_cast<float>(t->width()) * 0.5f;
-    const float rays = static_cast<float>(std::max(count, 1));
-    for (int y = 0; y < t->height(); ++y)
-        for (int x = 0; x < t->width(); ++x) {
+    const int s = AtLeastOne(size), n = AtLeastOne(count);
+    return Shared(Key("rays", name, {std::uint32_t(s), std::uint32_t(n)}, {color}), [&] {
+        const float half = static_cast<float>(s) * 0.5f;
+        const float rays = static_cast<float>(n);
+        return std::make_shared<Texture>(name, s, s, [=](int x, int y) {
             const float dx = (static_cast<float>(x) + 0.5f - half) / half;
             const float dy = (static_cast<float>(y) + 0.5f - half) / half;
             const float r = std::sqrt(dx * dx + dy * dy);
@@ -94,9 +94,9 @@ std::shared_ptr<Texture> TextureGenerator::Rays(std::string name, int size, int 
             const float ray = wave * wave * wave;
             const float fade = std::clamp(1.0f - r, 0.0f, 1.0f);
             const float a = std::clamp(ray * fade * 1.4f + std::clamp(1.0f - r * 2.5f, 0.0f, 1.0f) * 0.6f, 0.0f, 1.0f);
-            t->SetPixel(x, y, {color.r, color.g, color.b, static_cast<std::uint8_t>(std::lround(a * color.a))});
-        }
-    return t;
+            return glm::u8vec4(color.r, color.g, color.b, static_cast<std::uint8_t>(std::lround(a * color.a)));
+        });
+    });
 }
 
 std::shared_ptr<Texture> TextureGenerator::Dots(std::string name, int size, int cells, glm::u8vec4 a, glm::u8vec4 b,
