@@ -45,6 +45,15 @@ void Show(Ref<Button>& button, bool show) {
 
 }  // namespace
 
+// The buttons' captions, beside each page's own texts.
+constexpr const char* kButtonCaptions[] = {"Privacy policy", "Terms of use", "Rate now", "Close"};
+
+std::vector<std::string> AdPresenterScreens::Texts() {
+    std::vector<std::string> texts(std::begin(kButtonCaptions), std::end(kButtonCaptions));
+    for (const ScreenPage& page : kPages) texts.insert(texts.end(), {page.title, page.body, page.closeCaption});
+    return texts;
+}
+
 void AdPresenterScreens::Awake() { Build(); }
 
 void AdPresenterScreens::Build() {
@@ -62,20 +71,20 @@ void AdPresenterScreens::Build() {
                       {22, Colors::white, TextAnchor::UpperCenter});
 
     policyButton_ = ButtonWidget(*panel, "OpenPrivacyPolicy", At({0.5f, 0.0f}, {0.0f, 260.0f}, {320.0f, 64.0f}),
-                                 Colors::blue, "Privacy policy", [this] {
+                                 Colors::blue, kButtonCaptions[0], [this] {
                                      if (sdk) sdk->ShowPrivacyPolicy();
                                  });
     termsButton_ = ButtonWidget(*panel, "OpenTermsOfUse", At({0.5f, 0.0f}, {0.0f, 180.0f}, {320.0f, 64.0f}),
-                                Colors::blue, "Terms of use", [this] {
+                                Colors::blue, kButtonCaptions[1], [this] {
                                     if (sdk) sdk->ShowTermsOfUse();
                                 });
     rateButton_ = ButtonWidget(*panel, "RateNow", At({0.5f, 0.0f}, {0.0f, 180.0f}, {320.0f, 64.0f}), Colors::green,
-                               "Rate now", [this] {
+                               kButtonCaptions[2], [this] {
                                    if (sdk) sdk->RateUsButtonAction();
                                    CloseTop();
                                });
     closeButton_ = ButtonWidget(*panel, "CloseScreen", At({0.5f, 0.0f}, {0.0f, 70.0f}, {240.0f, 64.0f}), Colors::pink,
-                                "Close", [this] { CloseTop(); });
+                                kButtonCaptions[3], [this] { CloseTop(); });
     closeCaption_ = closeButton_->gameObject().GetComponentInChildren<Text>(true);
     canvas->SetActive(false);
 }
