@@ -26,10 +26,11 @@ e=$(printf '%s\n' "${engine[@]}" | median)
 f=$(printf '%s\n' "${floor[@]}" | median)
 l=$(printf '%s\n' "${level[@]}" | median)
 d=$(printf '%s\n' "${driver[@]}" | median)
-# Mean ms per level build over a second of builds, the median of three such runs.
+# Mean CPU ms per level build over a second of builds (one thread: CPU time, not the wall clock,
+# which a loaded machine stretches), the median of three such runs.
 build=()
 for ((i = 0; i < 3; i++)); do
-  build+=("$("$bin/bench/level_build_bench" --benchmark_format=csv 2>/dev/null | awk -F, '/^"?LevelBuild/ {print $3}')")
+  build+=("$("$bin/bench/level_build_bench" --benchmark_format=csv 2>/dev/null | awk -F, '/^"?LevelBuild/ {print $4}')")
 done
 b=$(printf '%s\n' "${build[@]}" | median)
 probe=$("$bin/bench/process_probe" "$bin/bellybash")
@@ -43,7 +44,7 @@ awk -v e="$e" -v f="$f" -v l="$l" -v d="$d" -v s="$s" -v m="$m" -v b="$b" -v r="
   printf "engine / floor:           %.2fx (goal <= 1.5x)\n", e / f
   printf "level 1 headless:         %.3f us/frame (the built-in player driving it: %.3f us/frame more)\n", l, d
   printf "level frame / runner frame: %.2fx (goal <= 3x)\n", l / frame
-  printf "level build headless:     %.3f ms (goal <= 1 ms)\n", b
+  printf "level build headless:     %.3f ms CPU (goal <= 1 ms)\n", b
   printf "headless start-up:        %.2f ms, %.3fx of the reference engine'"'"'s %d ms (goal <= 0.1x)\n", s, s / r, r
   printf "one level peak memory:    %.2f MB (goal <= 18 MB)\n", m
 }'
