@@ -14,6 +14,8 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "app/diagnostics/CrashReport.h"
 #include "app/diagnostics/ErrorLog.h"
@@ -32,8 +34,14 @@ namespace {
 class DesktopRun : public ::testing::Test {
 protected:
     void SetUp() override {
+        for (auto& [name, value] : saved_)
+            if (const char* now = std::getenv(name)) value = now;
         root_ = MakeTempFolder();
         setenv("XDG_STATE_HOME", root_.c_str(), 1);
+    }
+    // The next test of the same program starts its games as this one found them (no box).
+    void TearDown() override {
+        for (const auto& [name, value] : saved_) value ? setenv(name, value->c_str(), 1) : unsetenv(name);
     }
     fs::path state() const { return fs::path(root_) / "bellybash"; }
     std::string data() const { return root_ + "/data"; }
@@ -49,6 +57,8 @@ protected:
     }
 
     std::string root_;
+    std::vector<std::pair<const char*, std::optional<std::string>>> saved_{
+        {"XDG_STATE_HOME", std::nullopt}, {"BELLYBASH_ERROR_BOX", std::nullopt}, {"PATH", std::nullopt}};
 };
 
 TEST_F(DesktopRun, ACrashLeavesAReportThatTheNextStartMentionsOnce) {
@@ -175,6 +185,32 @@ TEST_F(DesktopRun, TheWindowWearsTheIconMadeFromTheSvg) {
         std::this_thread::sleep_for(100ms);
     } while (std::chrono::steady_clock::now() < until);
     EXPECT_NE(icon.out.find("Icon (128 x 128)"), std::string::npos) << icon.out.substr(0, 200) << icon.err;
+}
+
+// The settings popup's buttons open the pages the game ships, through SDL's opener (an xdg-open of
+// the test's own on PATH records what it is handed).
+TEST_F(DesktopRun, TheSettingsButtonsOpenTheShippedPages) {
+    SKIP_OR_FAIL_WITHOUT_TOOL(VirtualDisplay::MissingTools(false));
+    VirtualDisplay display(540, 960);
+    ASSERT_TRUE(display.started()) << "the virtual X server did not start";
+    const fs::path bin = fs::path(root_) / "bin";
+    const fs::path opened = fs::path(root_) / "opened.txt";
+    fs::create_directories(bin);
+    std::ofstream(bin / "xdg-open") << "#!/bin/sh\necho \"$#|$1\" >> '" << opened.string() << "'\n";
+    fs::permissions(bin / "xdg-open", fs::perms::owner_all);
+    const std::string path = std::getenv("PATH") ? std::getenv("PATH") : "";
+    setenv("PATH", (bin.string() + ":" + path).c_str(), 1);
+    for (const char* button : {"PrivacyPolicyButtonClick", "PP"}) {
+        const std::string script = root_ + "/" + button + ".txt";
+        std::ofstream(script) << "400 button OpenSettingsPopUp\n420 button " << button << "\n";
+        const ProgramResult r =
+            RunProgram(BELLYBASH_BINARY, {"--input", script, "--frames", "480", "--data-dir", data()});
+        EXPECT_EQ(r.exitCode, 0) << r.err;
+    }
+    const std::string pages = "file://" + (fs::path(BELLYBASH_CONTENT_DIR) / "pages").lexically_normal().string();
+    // The opener runs in the background; give it a moment to write.
+    for (int i = 0; i < 100 && CountOf(FileText(opened), "\n") < 2; ++i) std::this_thread::sleep_for(50ms);
+    EXPECT_EQ(FileText(opened), "1|" + pages + "/privacy.html\n1|" + pages + "/credits.html\n");
 }
 
 }  // namespace
