@@ -9,13 +9,13 @@
 #include "app/cli/ErrorLine.h"
 #include "app/loop/AdPresenter.h"
 #include "app/loop/KeyboardShortcuts.h"
+#include "app/window/PauseCard.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/OpenAlAudioBackend.h"
 #include "engine/platform/Screenshot.h"
 #include "engine/platform/UiRenderer.h"
 #include "engine/store/SettingsStore.h"
-#include "game/shell/AudioManager.h"
 #include "game/ui/StudioPage.h"
 
 namespace {
@@ -24,7 +24,6 @@ constexpr float kMaxFrameSeconds = 0.1f;
 constexpr auto kFramePeriod = std::chrono::microseconds(16667);  // 60 frames a second
 const glm::ivec2 kWindowSize{540, 960};
 constexpr const char* kPlaceFile = "window-place.txt";
-constexpr float kToastSeconds = 1.5f;
 
 void DrawPausedNotice(engine::UiRenderer& ui, glm::ivec2 size) {
     const engine::Rect screen{{0.0f, 0.0f}, glm::vec2(size)};
@@ -36,15 +35,6 @@ void DrawPausedNotice(engine::UiRenderer& ui, glm::ivec2 size) {
 }
 
 bool HasPixels(glm::ivec2 size) { return size.x > 0 && size.y > 0; }
-
-// A short line at the top of the screen, fading over its last half second.
-void DrawToast(engine::UiRenderer& ui, glm::ivec2 size, const std::string& text, float secondsLeft) {
-    const float alpha = std::min(1.0f, secondsLeft * 2.0f);
-    const float w = static_cast<float>(size.x), h = static_cast<float>(size.y);
-    const engine::Rect band{{w * 0.15f, h * 0.86f}, {w * 0.7f, 56.0f}};
-    ui.FillRect(band, {0.0f, 0.0f, 0.0f, 0.6f * alpha});
-    ui.DrawText(text, band, 28.0f, {1.0f, 1.0f, 1.0f, alpha}, engine::TextAnchor::MiddleCenter);
-}
 
 // Stays while saving fails: the player should know that progress made now may be lost.
 void DrawUnsavedNotice(engine::UiRenderer& ui, glm::ivec2 size) {
@@ -66,12 +56,6 @@ std::optional<engine::WindowPlace> ReadPlace(const std::filesystem::path& file) 
 void WritePlace(const std::filesystem::path& file, const engine::WindowPlace& p) {
     std::ofstream out(file, std::ios::trunc);
     out << p.position.x << " " << p.position.y << " " << p.size.x << " " << p.size.y << "\n";
-}
-
-std::string AudioState() {
-    const AudioManager* audio = AudioManager::instance.get();
-    if (!audio) return {};
-    return std::string("Sound ") + (audio->soundOn() ? "on" : "off") + ", music " + (audio->musicOn() ? "on" : "off");
 }
 
 }  // namespace
@@ -145,9 +129,14 @@ FramePlan WindowedFrontEnd::BeginFrame(engine::Engine& game) {
     const bool popupOpen = KeyboardShortcuts::PopupClose(game) != nullptr;
     if (actions.togglePause || (actions.escape && (paused_ || !popupOpen)))
         paused_ = !paused_;
-    else if (actions.clicked && paused_)
-        paused_ = false;
+    else if (actions.pressedAt && paused_)
+        paused_ = !PauseCard::GoesOnAfterPress(*actions.pressedAt);
     if (actions.focusLost && interactive_) paused_ = true;
+    // The level's card stands for the pause; a scene without one gets the plain notice.
+    if (paused_ != pauseShown_) {
+        cardShown_ = PauseCard::Show(paused_) && paused_;
+        pauseShown_ = paused_;
+    }
     // The sound stands still with the game and goes on from there.
     game.GetSystem<engine::AudioSystem>().SetPaused(paused_);
     if (actions.moved && !window_->fullscreen()) placeChanged_ = true;
@@ -160,19 +149,11 @@ FramePlan WindowedFrontEnd::BeginFrame(engine::Engine& game) {
 }
 
 bool WindowedFrontEnd::EndFrame(engine::Engine& game, const FrameCount& count, std::string* error) {
-    // M and the settings switches show what they did.
-    const std::string audio = AudioState();
-    if (audio != shownAudio_) {
-        if (!shownAudio_.empty()) toastSeconds_ = kToastSeconds;
-        shownAudio_ = audio;
-    }
-    toastSeconds_ = std::max(0.0f, toastSeconds_ - 1.0f / 60.0f);
     const glm::ivec2 size = window_->drawableSize();
     presented_ = HasPixels(size);
     if (!presented_) return true;
     renderer_.Draw(game, size, [&](engine::UiRenderer& ui) {
-        if (paused_) DrawPausedNotice(ui, size);
-        if (toastSeconds_ > 0.0f) DrawToast(ui, size, shownAudio_, toastSeconds_);
+        if (paused_ && !cardShown_) DrawPausedNotice(ui, size);
         if (game.store().savingFails()) DrawUnsavedNotice(ui, size);
     });
     if (screenshotWanted_) SaveRequestedScreenshot(count.stepped);

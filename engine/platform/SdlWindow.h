@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <glm/glm.hpp>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/platform/PointerMapping.h"
@@ -21,6 +22,8 @@ struct WindowActions {
     bool screenshot = false;   // F12
     bool focusLost = false;
     bool clicked = false;  // a mouse button or finger went down
+    // Where the pointer went down, in the game's screen points, even while the pointer is blocked.
+    std::optional<glm::vec2> pressedAt;
     bool moved = false;    // the window moved or changed size
 };
 

@@ -31,7 +31,7 @@ void AudioSwitch::ShowState() {
     engine::Text* text = caption.get();
     const AudioManager* m = AudioManager::instance.get();
     if (!text || !m) return;
-    const std::string wanted =
-        std::string(channel == Channel::Sound ? "SOUND: " : "MUSIC: ") + (IsOn(*m, channel) ? "ON" : "OFF");
+    const bool on = IsOn(*m, channel);
+    const char* wanted = channel == Channel::Sound ? (on ? "SOUND: ON" : "SOUND: OFF") : (on ? "MUSIC: ON" : "MUSIC: OFF");
     if (text->text != wanted) text->text = wanted;
 }

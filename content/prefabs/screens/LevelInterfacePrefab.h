@@ -26,4 +26,7 @@ struct InterfaceLinks {
 // "ShakeText", the outcome panels, the popups and the shop. Laid out for a 540x960 portrait
 // screen; names follow the fields and, for buttons, the operations they call. What the sections
 // reach in one another (and in the fighter, when there is one) goes through `resolve`.
+// The popup the windowed game shows while it is paused (under the canvas, hidden).
+inline constexpr const char* kPauseCardName = "pauseCard";
+
 InGameUI* BuildLevelInterface(engine::Scene& scene, const InterfaceLinks& links, LinkResolver& resolve);

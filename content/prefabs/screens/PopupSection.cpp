@@ -6,9 +6,11 @@
 #include "content/prefabs/screens/UiBindings.h"
 #include "content/prefabs/shop/ShopPreviewPrefab.h"
 #include "engine/anim/Animator.h"
+#include "engine/ui/ChangeToast.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/WidgetBuilder.h"
+#include "game/shell/AudioManager.h"
 #include "game/shell/AudioSwitch.h"
 #include "game/ui/InGameUI.h"
 
@@ -22,21 +24,16 @@ struct PopupParts {
     GameObject* box;  // what the popup's buttons go in
 };
 
-// A hidden popup box over a dimmed screen, with a close button in its corner.
-PopupParts Popup(GameObject& parent, const char* name, const char* title, float height) {
-    GameObject* popup = Panel(parent, name, Fill(), Colors::dim, true);
-    GameObject* box =
-        Box(*popup, "box", At({0.5f, 0.5f}, {0, 0}, {440, height}), {0.16f, 0.11f, 0.3f, 0.97f}, true, 30);
-    Label(*box, "title", At({0.5f, 1.0f}, {-10, -46}, {330, 50}), title, {28, Colors::white});
-    engine::Button* close = ButtonWidget(*box, "Close", At({1.0f, 1.0f}, {-38, -38}, {52, 52}), Colors::red, "",
-                                         UiBindings::SetActive(popup, false));
+// A hidden popup card with a close button in its corner.
+PopupParts Popup(GameObject& parent, const char* name, const char* title, float rows) {
+    const PopupCard card = Card(parent, name, 440, CardHeight(rows), title);
+    engine::Button* close = ButtonWidget(*card.card, "Close", At({1.0f, 1.0f}, {-38, -38}, {52, 52}), Colors::red, "",
+                                         UiBindings::SetActive(card.backdrop, false));
     Picture(close->gameObject(), "cross", At({0.5f, 0.5f}, {0, 3}, {28, 28}), Colors::white, UiIcons::Cross());
-    popup->SetActive(false);
-    return {popup, box};
+    return {card.backdrop, card.card};
 }
 
-// Position of the n-th button in a popup's box, from the top.
-Layout Row(int n) { return At({0.5f, 1.0f}, {0, -120.0f - 78.0f * static_cast<float>(n)}, {330, 64}); }
+Layout Row(int n) { return CardRow(static_cast<float>(n)); }
 
 struct SettingsRow {
     const char* name;
@@ -73,14 +70,11 @@ void AddAudioSwitch(GameObject& box, const char* name, AudioSwitch::Channel chan
     });
 }
 
-// Room for the title, `rows` buttons and a margin.
-float SettingsHeight(int rows) { return 110.0f + 78.0f * static_cast<float>(rows); }
-
 void BuildSettings(GameObject& canvas, InGameUI& ui) {
     // Two variants: B adds the privacy settings for players the SDK says may change them.
     constexpr int commonRows = static_cast<int>(std::size(kAudioRows) + std::size(kSettingsRows));
-    const PopupParts a = Popup(canvas, "groupA", "SETTINGS", SettingsHeight(commonRows));
-    const PopupParts b = Popup(canvas, "groupB", "SETTINGS", SettingsHeight(commonRows + 1));
+    const PopupParts a = Popup(canvas, "groupA", "SETTINGS", commonRows);
+    const PopupParts b = Popup(canvas, "groupB", "SETTINGS", commonRows + 1);
     for (const PopupParts& group : {a, b}) {
         GameObject& box = *group.box;
         int row = 0;
@@ -95,21 +89,60 @@ void BuildSettings(GameObject& canvas, InGameUI& ui) {
     ui.groupB = b.popup;
 }
 
+// The rate-us card: five stars, a line on why, and the two ways out.
 void BuildRateUs(GameObject& canvas, InGameUI& ui) {
-    const auto [panel, box] = Popup(canvas, "RateUsPanel", "ENJOYING THE GAME?", 320);
-    engine::Button* rate = ButtonWidget(*box, "RateUsButtonClick", Row(0), Colors::green, "RATE US",
+    const auto [panel, box] = Popup(canvas, "RateUsPanel", "ENJOYING THE GAME?", 4);
+    GameObject* stars = Node(*box, "stars", CardRow(0, 330, 60));
+    for (int i = 0; i < 5; ++i)
+        Picture(*stars, "star", At({0.5f, 0.5f}, {-128.0f + 64.0f * static_cast<float>(i), 0}, {56, 56}), Colors::gold,
+                UiIcons::StageMark(0));
+    Label(*box, "why", CardRow(1, 380, 64), "A RATING HELPS US MAKE\nMORE LEVELS", {22, Colors::white});
+    engine::Button* rate = ButtonWidget(*box, "RateUsButtonClick", Row(2), Colors::green, "RATE US",
                                         UiBindings::Call(&ui, &InGameUI::RateUsButtonClick));
     rate->onClick.AddListener(UiBindings::SetActive(panel, false));
+    ButtonWidget(*box, "NotNow", Row(3), Colors::grey, "NOT NOW", UiBindings::SetActive(panel, false));
     ui.RateUsPanel = panel;
 }
 
 // The no-video popup: the interface shows the parent of the popup's controller, so the
-// controller sits directly on a child of the popup, over its box.
+// controller sits directly on a child of the popup, over its box's message row.
 void BuildNoVideo(GameObject& canvas, InGameUI& ui) {
-    GameObject* popup = Popup(canvas, "noAdsPopup", "", 260).popup;
-    GameObject* message = Node(*popup, "menuNoAds", At({0.5f, 0.5f}, {0, -20}, {400, 160}));
-    Label(*message, "Text", Fill(), "NO VIDEO AVAILABLE\nTRY AGAIN LATER", {28, Colors::white});
+    const auto [popup, box] = Popup(canvas, "noAdsPopup", "NO VIDEO", 2);
+    ButtonWidget(*box, "NoVideoOk", Row(1), Colors::green, "OK", UiBindings::SetActive(popup, false));
+    GameObject* message = Node(*popup, "menuNoAds", At({0.5f, 0.5f}, {0, CardHeight(2) * 0.5f - 120.0f}, {400, 64}));
+    Label(*message, "Text", Fill(), "NO VIDEO AVAILABLE\nTRY AGAIN LATER", {26, Colors::white});
     ui.menuNoAds = message->AddComponent<engine::Animator>();
+}
+
+// The windowed game's pause card: the window shows it while the game stands still and presses
+// its buttons, as the game's own event system does not run then. SETTINGS goes on into the
+// settings popup.
+void BuildPause(GameObject& canvas, InGameUI& ui) {
+    const PopupCard card = Card(canvas, kPauseCardName, 440, CardHeight(3), "PAUSED");
+    ButtonWidget(*card.card, "ResumeButton", CardRow(0), Colors::green, "RESUME", UiBindings::SetActive(card.backdrop, false),
+                 28);
+    engine::Button* settings = ButtonWidget(*card.card, "PauseSettingsButton", CardRow(1), Colors::blue, "SETTINGS",
+                                            UiBindings::SetActive(card.backdrop, false), 28);
+    settings->onClick.AddListener(UiBindings::Call(&ui, &InGameUI::OpenSettingsPopUp));
+    Label(*card.card, "keys", CardRow(2, 380, 40), "P OR ESCAPE ALSO GOES ON", {20, {0.85f, 0.85f, 0.95f, 1.0f}});
+}
+
+// What M or a settings switch did, said for a moment in the gap under the health display,
+// where no screen puts anything; the settings popup says it on its switches instead.
+void BuildAudioToast(GameObject& canvas, InGameUI& ui) {
+    GameObject* toast = Node(canvas, "audioToast", At({0.5f, 1.0f}, {0, -262}, {360, 46}));
+    HideWhile(*toast, {ui.groupA, ui.groupB});
+    GameObject* chip = Box(*toast, "chip", Fill(), {0.1f, 0.08f, 0.2f, 0.85f}, false, 23);
+    auto* fade = chip->AddComponent<engine::Canvas>();
+    auto* notice = toast->AddComponent<engine::ChangeToast>();
+    notice->line = Label(*chip, "Text", Fill(), " ", {22, Colors::white});
+    notice->shown = fade;
+    notice->state = []() -> std::string {
+        const AudioManager* audio = AudioManager::instance.get();
+        if (!audio) return {};
+        if (audio->soundOn()) return audio->musicOn() ? "SOUND AND MUSIC ON" : "MUSIC OFF";
+        return audio->musicOn() ? "SOUND OFF" : "SOUND AND MUSIC OFF";
+    };
 }
 
 // The shop's preview stage hangs before the camera (the shop screen itself is the shop section's).
@@ -121,5 +154,7 @@ void BuildPopupSection(InterfaceContext& context) {
     BuildRateUs(context.canvas, context.ui);
     BuildSettings(context.canvas, context.ui);
     BuildNoVideo(context.canvas, context.ui);
+    BuildPause(context.canvas, context.ui);
+    BuildAudioToast(context.canvas, context.ui);
     BuildShop(context.canvas, context.ui);
 }
