@@ -81,8 +81,7 @@ void AdPresenterScreens::Build() {
         if (sdk) sdk->RateUsButtonAction();
         CloseTop();
     });
-    closeButton_ =
-        ButtonWidget(*panel, "CloseScreen", CardRow(2), Colors::grey, "Close", [this] { CloseTop(); });
+    closeButton_ = ButtonWidget(*panel, "CloseScreen", CardRow(2), Colors::grey, "Close", [this] { CloseTop(); });
     closeCaption_ = closeButton_->gameObject().GetComponentInChildren<Text>(true);
     canvas->SetActive(false);
 }
@@ -133,5 +132,6 @@ void AdPresenterScreens::Refresh() {
     // Rows from the top: the body, then the link or the offered buttons, then the close button.
     const float rows = 1.0f + (page->links ? 2.0f : 0.0f) + (page->rate || !link.empty() ? 1.0f : 0.0f);
     if (closeButton_) Place(closeButton_->gameObject(), WidgetBuilder::CardRow(rows));
-    if (panel_) Place(*panel_, WidgetBuilder::At({0.5f, 0.5f}, {0, 0}, {kWidth, WidgetBuilder::CardHeight(rows + 1.0f)}));
+    if (panel_)
+        Place(*panel_, WidgetBuilder::At({0.5f, 0.5f}, {0, 0}, {kWidth, WidgetBuilder::CardHeight(rows + 1.0f)}));
 }

@@ -14,8 +14,8 @@
 
 // The windowed game: an SDL2 window drawn with OpenGL, the mouse or a finger as the pointer,
 // P or Escape to pause (Escape first closes a popup) on the level's pause card, M to mute (the
-// level says so), F11 for fullscreen, F12 for a screenshot; the keyboard plays beside the mouse. Frames take their measured
-// time (at most 0.1 s) and are paced to 60 a second.
+// level says so), F11 for fullscreen, F12 for a screenshot; the keyboard plays beside the mouse. Frames take their
+// measured time (at most 0.1 s) and are paced to 60 a second.
 class WindowedFrontEnd : public FrontEnd {
 public:
     // Opens the window and the renderer; null with *error (saying how to run headless) without a display.

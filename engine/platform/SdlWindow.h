@@ -24,7 +24,7 @@ struct WindowActions {
     bool clicked = false;  // a mouse button or finger went down
     // Where the pointer went down, in the game's screen points, even while the pointer is blocked.
     std::optional<glm::vec2> pressedAt;
-    bool moved = false;    // the window moved or changed size
+    bool moved = false;  // the window moved or changed size
 };
 
 // Where the window sits on the desktop, in screen points.

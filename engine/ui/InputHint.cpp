@@ -1,7 +1,5 @@
 #include "engine/ui/InputHint.h"
 
-#include "engine/core/Engine.h"
-
 namespace engine {
 
 const std::string& InputHint::WordsFor(InputKind kind) const {
@@ -10,10 +8,7 @@ const std::string& InputHint::WordsFor(InputKind kind) const {
 
 void InputHint::OnEnable() { Show(); }
 
-void InputHint::Update() {
-    NoteInput(Engine::Current().input());
-    Show();
-}
+void InputHint::Update() { Show(); }
 
 void InputHint::Show() {
     Text* shown = text.get();

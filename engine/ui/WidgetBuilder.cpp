@@ -122,7 +122,7 @@ PopupCard Card(GameObject& parent, std::string name, float width, float height, 
     GameObject* backdrop = Panel(parent, std::move(name), Fill(), Colors::dim, true);
     GameObject* card = Box(*backdrop, "box", At({0.5f, 0.5f}, {0, 0}, {width, height}), Colors::card, true, 30);
     engine::Text* caption =
-        Label(*card, "title", At({0.5f, 1.0f}, {0, -52}, {width - 120.0f, 52}), std::move(title), {32, Colors::gold});
+        Label(*card, "title", At({0.5f, 1.0f}, {0, -52}, {width - 130.0f, 52}), std::move(title), {28, Colors::gold});
     backdrop->SetActive(false);
     return {backdrop, card, caption};
 }

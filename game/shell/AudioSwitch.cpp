@@ -32,6 +32,7 @@ void AudioSwitch::ShowState() {
     const AudioManager* m = AudioManager::instance.get();
     if (!text || !m) return;
     const bool on = IsOn(*m, channel);
-    const char* wanted = channel == Channel::Sound ? (on ? "SOUND: ON" : "SOUND: OFF") : (on ? "MUSIC: ON" : "MUSIC: OFF");
+    const char* wanted =
+        channel == Channel::Sound ? (on ? "SOUND: ON" : "SOUND: OFF") : (on ? "MUSIC: ON" : "MUSIC: OFF");
     if (text->text != wanted) text->text = wanted;
 }

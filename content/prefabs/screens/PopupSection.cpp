@@ -6,8 +6,8 @@
 #include "content/prefabs/screens/UiBindings.h"
 #include "content/prefabs/shop/ShopPreviewPrefab.h"
 #include "engine/anim/Animator.h"
-#include "engine/ui/ChangeToast.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ChangeToast.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/WidgetBuilder.h"
 #include "game/shell/AudioManager.h"
@@ -118,9 +118,9 @@ void BuildNoVideo(GameObject& canvas, InGameUI& ui) {
 // its buttons, as the game's own event system does not run then. SETTINGS goes on into the
 // settings popup.
 void BuildPause(GameObject& canvas, InGameUI& ui) {
-    const PopupCard card = Card(canvas, kPauseCardName, 440, CardHeight(3), "PAUSED");
-    ButtonWidget(*card.card, "ResumeButton", CardRow(0), Colors::green, "RESUME", UiBindings::SetActive(card.backdrop, false),
-                 28);
+    const PopupCard card = Card(canvas, kPauseCardName, 440, CardHeight(2.6f), "PAUSED");
+    ButtonWidget(*card.card, "ResumeButton", CardRow(0), Colors::green, "RESUME",
+                 UiBindings::SetActive(card.backdrop, false), 28);
     engine::Button* settings = ButtonWidget(*card.card, "PauseSettingsButton", CardRow(1), Colors::blue, "SETTINGS",
                                             UiBindings::SetActive(card.backdrop, false), 28);
     settings->onClick.AddListener(UiBindings::Call(&ui, &InGameUI::OpenSettingsPopUp));
