@@ -4,6 +4,9 @@
 
 #include "content/models/UiIcons.h"
 #include "content/models/UiSprites.h"
+#include "content/prefabs/scene/SharedClips.h"
+#include "engine/audio/AudioListener.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Slider.h"
@@ -61,6 +64,11 @@ void Title(GameObject& canvas, float y, int size) {
 void BuildSplashScene(Scene& scene) {
     GameObject* splash = scene.Create("SplashScreen");
     splash->AddComponent<SplashScreen>();
+    // The title's sting greets the player; the splash has no camera, so it brings its own ears.
+    splash->AddComponent<AudioListener>();
+    auto* sting = splash->AddComponent<AudioSource>();
+    sting->SetClip(SharedClip("titlesting"));
+    sting->playOnAwake = true;
     GameObject* canvas = BootCanvas(scene, "SplashCanvas");
     BuildHero(*canvas, At({0.5f, 0.5f}, {0, 40}, {320, 320}));
     Title(*canvas, 280, 64);

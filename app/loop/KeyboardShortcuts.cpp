@@ -31,9 +31,7 @@ engine::Button* FirstShown(engine::Engine& game, const char* const (&names)[N]) 
 }
 
 void QueueClick(engine::Engine& game, const engine::Button& button) {
-    const glm::vec2 centre = engine::EventSystem::ButtonCentre(button);
-    game.input().Queue({engine::PointerEvent::Kind::Down, centre});
-    game.input().Queue({engine::PointerEvent::Kind::Up, centre});
+    game.input().QueueClick(engine::EventSystem::ButtonCentre(button));
 }
 
 }  // namespace
@@ -43,10 +41,20 @@ engine::Button* KeyboardShortcuts::MainButton(engine::Engine& game) { return Fir
 engine::Button* KeyboardShortcuts::PopupClose(engine::Engine& game) { return FirstShown(game, kCloseButtons); }
 
 void KeyboardShortcuts::Apply(engine::Engine& game) {
-    const engine::InputState& input = game.input();
+    using engine::PadInput;
+    engine::InputState& input = game.input();
     if (input.KeyPressQueued(engine::Key::Enter))
         if (const engine::Button* button = MainButton(game)) QueueClick(game, *button);
-    if (input.KeyPressQueued(engine::Key::Escape))
+    // A presses the main button where one is shown and is the finger elsewhere, so that press
+    // does not also walk.
+    if (input.PadPressQueued(PadInput::A))
+        if (const engine::Button* button = MainButton(game)) {
+            QueueClick(game, *button);
+            input.ConsumePadPress(PadInput::A);
+        }
+    const bool closeWanted = input.KeyPressQueued(engine::Key::Escape) || input.PadPressQueued(PadInput::B) ||
+                             input.PadPressQueued(PadInput::Back);
+    if (closeWanted)
         if (const engine::Button* button = PopupClose(game)) QueueClick(game, *button);
     if (input.KeyPressQueued(engine::Key::M))
         if (AudioManager* audio = AudioManager::instance.get()) audio->ToggleAllAudio();

@@ -31,6 +31,9 @@ bool InputPlayer::Apply(engine::Engine& engine, std::int64_t frame, std::string*
             case InputCommand::Kind::Key:
                 engine.input().QueueKey(c.key);
                 break;
+            case InputCommand::Kind::Pad:
+                engine.input().QueuePad(c.pad);
+                break;
             case InputCommand::Kind::Screen:
                 engine.screen().width = c.screen.x;
                 engine.screen().height = c.screen.y;
@@ -44,8 +47,7 @@ bool InputPlayer::Apply(engine::Engine& engine, std::int64_t frame, std::string*
                 }
                 // A real click: press and release over the button's centre.
                 const glm::vec2 centre = engine::EventSystem::ButtonCentre(*button);
-                engine.input().Queue({Kind::Down, centre});
-                engine.input().Queue({Kind::Up, centre});
+                engine.input().QueueClick(centre);
                 pointer = centre;
                 break;
             }

@@ -43,6 +43,36 @@ bool ParseScreenSide(const std::string& word, int* out) {
     return ec == std::errc() && ptr == end && *out >= 1 && *out <= kMaxScreenSide;
 }
 
+// A `pad` line's rest: a button with down or up, or an axis with its value.
+bool ParsePad(std::istringstream& words, std::int64_t frame, engine::PadEvent* pad, std::string* why) {
+    std::string name, state;
+    if (!(words >> name >> state)) {
+        *why = "'pad' needs a controller button and down or up, as in '" + std::to_string(frame) +
+               " pad a down', or an axis and its value, as in '" + std::to_string(frame) + " pad leftx -0.5'";
+        return false;
+    }
+    const std::optional<engine::PadInput> input = engine::PadInputFromName(name);
+    if (!input) {
+        *why = "unknown controller input " + Shown(name) + " (use " + engine::PadInputNames() + ")";
+        return false;
+    }
+    pad->input = *input;
+    if (engine::IsPadAxis(*input)) {
+        double value = 0.0;
+        if (!ParseCoordinate(state, &value) || value < -1.0 || value > 1.0) {
+            *why = "the axis " + Shown(name) + " needs a value from -1 to 1, not " + Shown(state);
+            return false;
+        }
+        pad->value = static_cast<float>(value);
+    } else if (state == "down" || state == "up") {
+        pad->value = state == "down" ? 1.0f : 0.0f;
+    } else {
+        *why = "the button " + Shown(name) + " needs down or up, not " + Shown(state);
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 bool InputScript::HasScreenChanges() const {
@@ -72,7 +102,7 @@ bool ParseInputScript(const std::string& text, const std::string& fileName, Inpu
         c.line = number;
         if (!ParseFrame(frameWord, &c.frame)) return fail(Shown(frameWord) + " is not a frame number (1 or more)");
         if (!(words >> verb))
-            return fail("a command (down, move, up, button, key or screen) must follow the frame number");
+            return fail("a command (down, move, up, button, key, pad or screen) must follow the frame number");
         std::string x, y, extra;
         if (verb == "down" || verb == "move") {
             c.kind = verb == "down" ? InputCommand::Kind::Down : InputCommand::Kind::Move;
@@ -101,13 +131,16 @@ bool ParseInputScript(const std::string& text, const std::string& fileName, Inpu
             const std::optional<engine::Key> key = engine::KeyFromName(name);
             if (!key) return fail("unknown key " + Shown(name) + " (use " + engine::KeyNames() + ")");
             c.key = {*key, direction == "down"};
+        } else if (verb == "pad") {
+            c.kind = InputCommand::Kind::Pad;
+            if (std::string why; !ParsePad(words, c.frame, &c.pad, &why)) return fail(why);
         } else if (verb == "screen") {
             c.kind = InputCommand::Kind::Screen;
             if (!(words >> x >> y) || !ParseScreenSide(x, &c.screen.x) || !ParseScreenSide(y, &c.screen.y))
                 return fail("'screen' needs a width and a height in pixels (1 to " + std::to_string(kMaxScreenSide) +
                             ")");
         } else {
-            return fail("unknown command " + Shown(verb) + " (use down, move, up, button, key or screen)");
+            return fail("unknown command " + Shown(verb) + " (use down, move, up, button, key, pad or screen)");
         }
         if (words >> extra) return fail("unexpected " + Shown(extra) + " at the end of the line");
         script->commands.push_back(std::move(c));

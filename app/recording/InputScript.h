@@ -8,24 +8,27 @@
 #include <vector>
 
 #include "engine/core/InputKeys.h"
+#include "engine/core/PadInputs.h"
 
 // A pointer and keyboard script replayed by frame number, one command a line:
 //   F down X Y | F move X Y | F up [X Y] | F button NAME | F key KEY down | F key KEY up
-//   F screen W H   (# comments)
+//   F pad BUTTON down | F pad BUTTON up | F pad AXIS VALUE | F screen W H   (# comments)
 // F is the 1-based frame before which the command applies. X and Y are pixels of a 540x960 screen
-// with the origin at the top-left corner, as in a screenshot. KEY is one of engine::KeyNames().
+// with the origin at the top-left corner, as in a screenshot. KEY is one of engine::KeyNames();
+// BUTTON and AXIS are a game controller's, engine::PadInputNames() (an axis VALUE from -1 to 1).
 // `screen` resizes a headless game's screen to W x H pixels, as a player resizing the window
 // does (a recording writes one where the window changed size); the window refuses it.
 // A plain up lifts the pointer where it is. Coordinates are kept as doubles so a recording's
 // fractional pixels flip back exactly.
 struct InputCommand {
-    enum class Kind { Down, Move, Up, Button, Key, Screen };
+    enum class Kind { Down, Move, Up, Button, Key, Pad, Screen };
     std::int64_t frame = 0;
     Kind kind = Kind::Down;
     glm::dvec2 position{0.0};
     bool hasPosition = false;  // an up with coordinates
     std::string button;
     engine::KeyEvent key{engine::Key::Space, true};
+    engine::PadEvent pad{engine::PadInput::A, 1.0f};
     glm::ivec2 screen{0, 0};  // a `screen` line's new size
     int line = 0;
 };

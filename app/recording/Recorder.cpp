@@ -99,8 +99,8 @@ void Recorder::Frame(std::int64_t frame, const engine::InputState& input, const 
         height_ = screen.height;
         Write(RecordedScreenLine(frame, width_, height_));
     }
-    if (!input.queued().empty() || !input.queuedKeys().empty())
-        Write(RecordedEventLines(frame, input.queued(), screen.height, input.queuedKeys()));
+    if (!input.queued().empty() || !input.queuedKeys().empty() || !input.queuedPad().empty())
+        Write(RecordedEventLines(frame, input.queued(), screen.height, input.queuedKeys(), input.queuedPad()));
 }
 
 bool Recorder::Finish(std::int64_t frames, std::string* error) {

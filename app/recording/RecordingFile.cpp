@@ -71,7 +71,7 @@ std::string RecordingHeaderText(const RecordingHeader& h) {
 }
 
 std::string RecordedEventLines(std::int64_t frame, const std::vector<engine::PointerEvent>& events, int screenHeight,
-                               const std::vector<engine::KeyEvent>& keys) {
+                               const std::vector<engine::KeyEvent>& keys, const std::vector<engine::PadEvent>& pads) {
     std::string lines;
     for (const engine::PointerEvent& e : events) {
         using Kind = engine::PointerEvent::Kind;
@@ -82,6 +82,12 @@ std::string RecordedEventLines(std::int64_t frame, const std::vector<engine::Poi
     }
     for (const engine::KeyEvent& k : keys)
         lines += std::to_string(frame) + " key " + engine::KeyName(k.key) + (k.down ? " down\n" : " up\n");
+    for (const engine::PadEvent& p : pads) {
+        const std::string state = engine::IsPadAxis(p.input) ? Exact(static_cast<double>(p.value))
+                                  : p.value >= 0.5f          ? "down"
+                                                             : "up";
+        lines += std::to_string(frame) + " pad " + engine::PadInputName(p.input) + " " + state + "\n";
+    }
     return lines;
 }
 

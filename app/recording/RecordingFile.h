@@ -48,10 +48,11 @@ inline constexpr std::int64_t kMaxRecordedFrames = 24 * 60 * 60 * 60;
 inline constexpr int kMaxRowNesting = 8;
 
 std::string RecordingHeaderText(const RecordingHeader& header);
-// One script line per event, the pointer's then the keys'; y counts from the top, written so it
-// flips back exactly.
+// One script line per event, the pointer's, the keys' then the controller's; y counts from the
+// top, written so it flips back exactly.
 std::string RecordedEventLines(std::int64_t frame, const std::vector<engine::PointerEvent>& events, int screenHeight,
-                               const std::vector<engine::KeyEvent>& keys = {});
+                               const std::vector<engine::KeyEvent>& keys = {},
+                               const std::vector<engine::PadEvent>& pads = {});
 // The line saying the screen is `width` x `height` from `frame` on.
 std::string RecordedScreenLine(std::int64_t frame, int width, int height);
 std::string RecordingTrailerText(std::int64_t frames);

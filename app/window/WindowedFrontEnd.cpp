@@ -10,6 +10,7 @@
 #include "app/loop/AdPresenter.h"
 #include "app/loop/KeyboardShortcuts.h"
 #include "app/window/PauseCard.h"
+#include "content/prefabs/scene/SharedClips.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/OpenAlAudioBackend.h"
@@ -25,13 +26,14 @@ constexpr auto kFramePeriod = std::chrono::microseconds(16667);  // 60 frames a 
 const glm::ivec2 kWindowSize{540, 960};
 constexpr const char* kPlaceFile = "window-place.txt";
 
-void DrawPausedNotice(engine::UiRenderer& ui, glm::ivec2 size) {
+void DrawPausedNotice(engine::UiRenderer& ui, glm::ivec2 size, engine::InputKind lastInput) {
     const engine::Rect screen{{0.0f, 0.0f}, glm::vec2(size)};
     ui.FillRect(screen, {0.0f, 0.0f, 0.0f, 0.45f});
     ui.DrawText("Paused", screen, 64.0f, {1.0f, 1.0f, 1.0f, 1.0f}, engine::TextAnchor::MiddleCenter);
     const engine::Rect hint{{0.0f, static_cast<float>(size.y) * 0.5f - 90.0f}, {static_cast<float>(size.x), 40.0f}};
-    ui.DrawText("Click, P or Escape to go on", hint, 24.0f, {1.0f, 1.0f, 1.0f, 0.85f},
-                engine::TextAnchor::MiddleCenter);
+    ui.DrawText(engine::ForInputKind(lastInput, "Click, P or Escape to go on", "Click, P or Escape to go on",
+                                     "Press Start to go on"),
+                hint, 24.0f, {1.0f, 1.0f, 1.0f, 0.85f}, engine::TextAnchor::MiddleCenter);
 }
 
 bool HasPixels(glm::ivec2 size) { return size.x > 0 && size.y > 0; }
@@ -111,9 +113,13 @@ void WindowedFrontEnd::EngineStarted(engine::Engine& game) {
     SyncScreen(game);
     // Sound is a bonus: without a device the game plays silently on the null backend.
     std::string why;
-    if (std::unique_ptr<engine::AudioBackend> device = engine::OpenAlAudioBackend::TryCreate(&why))
+    if (std::unique_ptr<engine::AudioBackend> device = engine::OpenAlAudioBackend::TryCreate(&why)) {
         game.GetSystem<engine::AudioSystem>().SetBackend(std::move(device));
-    else
+#ifndef __EMSCRIPTEN__
+        // The browser build has no threads; there the loops are drawn as they first play.
+        musicDrawing_ = std::jthread(DrawMusicAhead);
+#endif
+    } else
         std::cerr << "bellybash: no sound (" << why << "); playing silently\n";
 }
 
@@ -153,7 +159,7 @@ bool WindowedFrontEnd::EndFrame(engine::Engine& game, const FrameCount& count, s
     presented_ = HasPixels(size);
     if (!presented_) return true;
     renderer_.Draw(game, size, [&](engine::UiRenderer& ui) {
-        if (paused_ && !cardShown_) DrawPausedNotice(ui, size);
+        if (paused_ && !cardShown_) DrawPausedNotice(ui, size, game.input().lastKind());
         if (game.store().savingFails()) DrawUnsavedNotice(ui, size);
     });
     if (screenshotWanted_) SaveRequestedScreenshot(count.stepped);

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "app/cli/Options.h"
 #include "app/loop/FrontEnd.h"
@@ -13,9 +14,10 @@
 #include "engine/sdk/DesktopUrlOpener.h"
 
 // The windowed game: an SDL2 window drawn with OpenGL, the mouse or a finger as the pointer,
-// P or Escape to pause (Escape first closes a popup) on the level's pause card, M to mute (the
-// level says so), F11 for fullscreen, F12 for a screenshot; the keyboard plays beside the mouse. Frames take their
-// measured time (at most 0.1 s) and are paced to 60 a second.
+// P, Escape or a controller's Start to pause (Escape first closes a popup) on the level's pause
+// card, M to mute (the level says so), F11 or Alt+Enter for fullscreen, F12 for a screenshot;
+// the keyboard and game controllers play beside the mouse. Frames take their measured time (at
+// most 0.1 s) and are paced to 60 a second.
 class WindowedFrontEnd : public FrontEnd {
 public:
     // Opens the window and the renderer; null with *error (saying how to run headless) without a display.
@@ -40,6 +42,8 @@ private:
     const Options& options_;
     std::filesystem::path dataDir_;
     std::unique_ptr<engine::SdlWindow> window_;
+    // Draws the music loops while the splash shows; joined (if still drawing) as the window closes.
+    std::jthread musicDrawing_;
     engine::FrameRenderer renderer_;
     engine::DesktopUrlOpener browser_;
     WindowedFrameStats stats_;

@@ -47,6 +47,32 @@ void LoseSting(Sketch& s, int) {
     s.Add(last);
 }
 
+// The title: a thump, a quick climb up the C major chord to a held top C over its chord, and a
+// shimmer of bright noise as it lands, fading out before the loading screen is done.
+void TitleSting(Sketch& s, int) {
+    s.Add(Note{
+        .seconds = 0.35f, .hz = 110.0f, .toHz = 48.0f, .gain = 0.9f, .envelope = {.attack = 0.002f, .decay = 0.09f}});
+    constexpr float climb[] = {523.25f, 659.25f, 783.99f};
+    for (int i = 0; i < 3; ++i) s.Add(Brass(0.1f * static_cast<float>(i), 0.13f, climb[i], 0.7f, 0.03f));
+    Note top = Brass(0.3f, 1.6f, 1046.5f, 0.9f, 0.9f);
+    top.vibratoHz = 5.5f;
+    top.vibratoDepth = 0.006f;
+    s.Add(top);
+    for (float hz : climb) s.Add(Brass(0.3f, 1.6f, hz, 0.3f, 0.9f));
+    s.Add(Note{.start = 0.3f,
+               .seconds = 1.5f,
+               .hz = 130.81f,
+               .wave = Wave::Triangle,
+               .gain = 0.6f,
+               .envelope = {.attack = 0.005f, .decay = 0.5f, .sustain = 0.3f, .release = 0.8f}});
+    s.Add(NoiseHit{.start = 0.3f,
+                   .seconds = 1.2f,
+                   .gain = 0.25f,
+                   .envelope = {.attack = 0.004f, .decay = 0.35f, .release = 0.5f},
+                   .filter = Filter::HighPass,
+                   .hz = 6000.0f});
+}
+
 // An upgrade bought: two bell notes a fifth apart, rising.
 void UpgradeChime(Sketch& s, int) {
     for (const auto& [start, hz] : {std::pair{0.0f, 1318.5f}, std::pair{0.09f, 1975.5f}}) {

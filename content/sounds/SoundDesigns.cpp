@@ -39,8 +39,10 @@ constexpr std::array kDesigns{
     SoundDesign{"barSweep", 1.2f, true, BarSweep, 0.45f},
     SoundDesign{"barStop", 0.3f, false, BarStop},
     SoundDesign{"losesting", 1.85f, false, LoseSting},
-    // Eight bars at 120 beats a minute; it sits under the effects.
-    SoundDesign{"music", 16.0f, true, MusicLoop, 0.6f},
+    SoundDesign{"titlesting", 2.2f, false, TitleSting, 0.7f},
+    // A minute each, in sections; they sit under the effects.
+    SoundDesign{"music", kDrivingMusicSeconds, true, MusicLoop, 0.6f},
+    SoundDesign{"menumusic", kCalmMusicSeconds, true, MenuMusicLoop, 0.5f},
     // Families: the name followed by a number.
     SoundDesign{"girlvoice", 0.3f, false, GirlGrunt, 0.8f, true},
     SoundDesign{"boyvoice", 0.3f, false, BoyGrunt, 0.8f, true},

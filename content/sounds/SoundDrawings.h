@@ -43,8 +43,13 @@ void BoyFanfare(Sketch& s, int variant);
 void LoseSting(Sketch& s, int variant);
 void UpgradeChime(Sketch& s, int variant);
 void ButtonClick(Sketch& s, int variant);
+void TitleSting(Sketch& s, int variant);
 
-// The background loop.
+// The background loops: the driving one under the run and the fight, the calm one under the
+// menus. Each lasts a minute before it comes round again.
+inline constexpr float kDrivingMusicSeconds = 60.0f;
+inline constexpr float kCalmMusicSeconds = 60.0f;
 void MusicLoop(Sketch& s, int variant);
+void MenuMusicLoop(Sketch& s, int variant);
 
 }  // namespace SoundDrawings

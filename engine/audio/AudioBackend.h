@@ -38,6 +38,8 @@ public:
     virtual void SetGain(AudioVoiceId voice, float gain) = 0;    // 0 to 1
     virtual void SetPitch(AudioVoiceId voice, float pitch) = 0;  // 1 is normal speed
     virtual void SetLoop(AudioVoiceId voice, bool loop) = 0;
+    // Where the voice sits between the left (-1) and the right (1) speaker; 0 is the middle.
+    virtual void SetPan(AudioVoiceId voice, float pan) = 0;
     // Multiplies every voice: 0 while no listener is enabled.
     virtual void SetListenerGain(float gain) = 0;
     // The game is paused: every voice holds where it is, silent, and goes on from there once the

@@ -44,9 +44,37 @@ void AudioSource::SetGroup(AudioGroup group) {
     SendGain();
 }
 
+void AudioSource::Centre() {
+    placement_ = Placement::Centre;
+    SetPanTo(0.0f);
+}
+
+void AudioSource::FollowObject() {
+    placement_ = Placement::Object;
+    if (system_) system_->UpdatePan(*this);
+}
+
+void AudioSource::PlaceAt(const glm::vec3& worldPoint) {
+    placement_ = Placement::Point;
+    point_ = worldPoint;
+    if (system_) system_->UpdatePan(*this);
+}
+
+glm::vec3 AudioSource::Place() const { return placement_ == Placement::Point ? point_ : transform().position(); }
+
+void AudioSource::SetPanTo(float pan) {
+    // A hundredth of the way across is below what the ear tells apart; not sending it keeps
+    // a still scene from talking to the device every frame.
+    constexpr float kAudibleStep = 0.01f;
+    if (std::abs(pan - pan_) < kAudibleStep && (pan != 0.0f || pan_ == 0.0f)) return;
+    pan_ = pan;
+    if (AudioBackend* b = backend()) b->SetPan(voice_, pan_);
+}
+
 void AudioSource::Mirror(AudioBackend& out) const {
     out.CreateVoice(voice_, gameObject().name);
     out.SetGain(voice_, DeviceGain());
+    out.SetPan(voice_, pan_);
     out.SetPitch(voice_, pitch_);
     out.SetLoop(voice_, loop_);
     if (state_ == State::Stopped) return;
@@ -99,6 +127,7 @@ void AudioSource::Play() {
     Join();
     state_ = State::Playing;
     time_ = 0.0f;
+    if (placed() && system_) system_->UpdatePan(*this);
     if (AudioBackend* b = backend()) b->Play(voice_, clip_, 0.0f);
 }
 

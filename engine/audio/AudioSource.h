@@ -1,4 +1,5 @@
 #pragma once
+#include <glm/vec3.hpp>
 #include <memory>
 
 #include "engine/audio/AudioBackend.h"
@@ -41,6 +42,16 @@ public:
     AudioGroup group() const { return group_; }
     void SetGroup(AudioGroup group);
 
+    // Where the sound is heard from. A centred source plays in the middle (the default); a placed
+    // one pans by where it sits left or right of the listener's view, at its own object
+    // (FollowObject) or at a point in the world (PlaceAt), followed each frame while it plays.
+    void Centre();
+    void FollowObject();
+    void PlaceAt(const glm::vec3& worldPoint);
+    bool placed() const { return placement_ != Placement::Centre; }
+    // -1 (left) to 1 (right), as last worked out; 0 while centred.
+    float pan() const { return pan_; }
+
     void Play();
     void Pause();
     void UnPause();
@@ -63,6 +74,7 @@ public:
 private:
     friend class AudioSystem;
     enum class State { Stopped, Playing, Paused };
+    enum class Placement { Centre, Object, Point };
 
     // Joins the current engine's audio system on first need; false without a running engine.
     bool Join();
@@ -75,6 +87,10 @@ private:
     // The gain the device gets: the volume under the group's switch.
     float DeviceGain() const;
     void SendGain() const;
+    // Where a placed source is in the world now.
+    glm::vec3 Place() const;
+    // Sends the pan when it moved enough to be heard.
+    void SetPanTo(float pan);
     void WarnOnce(const char* why);
 
     std::shared_ptr<const AudioClip> clip_;
@@ -82,6 +98,9 @@ private:
     float pitch_ = 1.0f;
     bool loop_ = false;
     AudioGroup group_ = AudioGroup::Effects;
+    Placement placement_ = Placement::Centre;
+    glm::vec3 point_{0.0f};
+    float pan_ = 0.0f;
     State state_ = State::Stopped;
     float time_ = 0.0f;
     AudioSystem* system_ = nullptr;

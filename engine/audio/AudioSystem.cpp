@@ -7,6 +7,8 @@
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/NullAudioBackend.h"
+#include "engine/audio/StereoPan.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/log/Log.h"
 
@@ -61,8 +63,17 @@ void AudioSystem::BeforeUpdate(float /*deltaTime*/) { Advance(Time::unscaledDelt
 
 void AudioSystem::Advance(float realDeltaSeconds) {
     if (realDeltaSeconds > 0.0f && !paused_)
-        for (AudioSource* s : sources_) s->Advance(realDeltaSeconds);
+        for (AudioSource* s : sources_) {
+            s->Advance(realDeltaSeconds);
+            if (s->placed() && s->isPlaying()) UpdatePan(*s);
+        }
     backend_->Update(realDeltaSeconds);
+}
+
+void AudioSystem::UpdatePan(AudioSource& source) const {
+    if (listeners_.empty() || !source.placed()) return;
+    const Transform& ears = listeners_.front()->transform();
+    source.SetPanTo(StereoPan(source.Place(), ears.position(), ears.rotation()));
 }
 
 void AudioSystem::Join(AudioSource& source) {

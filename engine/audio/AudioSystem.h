@@ -43,6 +43,9 @@ public:
     std::size_t sourceCount() const { return sources_.size(); }
     std::size_t playingCount() const;
 
+    // Works out a placed source's pan from where the first enabled listener is and looks.
+    void UpdatePan(AudioSource& source) const;
+
     void BeforeUpdate(float deltaTime) override;
     // Advances playback by `realDeltaSeconds`; BeforeUpdate calls it with the unscaled frame time.
     void Advance(float realDeltaSeconds);

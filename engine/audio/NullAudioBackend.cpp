@@ -113,6 +113,10 @@ void NullAudioBackend::SetLoop(AudioVoiceId id, bool loop) {
     if (Voice* v = Find(id)) v->loop = loop;
 }
 
+void NullAudioBackend::SetPan(AudioVoiceId id, float pan) {
+    if (Voice* v = Find(id)) v->pan = pan;
+}
+
 void NullAudioBackend::SetListenerGain(float gain) {
     if (gain == listenerGain_) return;
     listenerGain_ = gain;

@@ -32,6 +32,7 @@ public:
         float gain = 1.0f;
         float pitch = 1.0f;
         bool loop = false;
+        float pan = 0.0f;
         bool playing = false;
         bool paused = false;
     };
@@ -51,6 +52,7 @@ public:
     void SetGain(AudioVoiceId voice, float gain) override;
     void SetPitch(AudioVoiceId voice, float pitch) override;
     void SetLoop(AudioVoiceId voice, bool loop) override;
+    void SetPan(AudioVoiceId voice, float pan) override;
     void SetListenerGain(float gain) override;
     void SetOutputPaused(bool paused) override;
 

@@ -1,5 +1,7 @@
 #include "engine/core/Input.h"
 
+#include <algorithm>
+#include <cmath>
 #include <set>
 #include <string>
 
@@ -27,7 +29,41 @@ void InputState::BeginFrame() {
     }
     queued_.clear();
     ApplyKeys();
+    ApplyPad();
+    Steer();
     axisX_ = (position_.x - startX) * axisSensitivity;
+}
+
+void InputState::Queue(const PointerEvent& event) {
+    queued_.push_back(event);
+    lastKind_ = InputKind::Pointer;
+}
+
+void InputState::QueueKey(const KeyEvent& event) {
+    queuedKeys_.push_back(event);
+    if (event.down) lastKind_ = InputKind::Keyboard;
+}
+
+void InputState::QueuePad(const PadEvent& event) {
+    queuedPad_.push_back(event);
+    // A resting stick reports small values; only a real push or a press says the player is here.
+    if (IsPadAxis(event.input) ? std::fabs(event.value) > kStickDeadZone : event.value >= 0.5f)
+        lastKind_ = InputKind::Pad;
+}
+
+void InputState::QueueClick(glm::vec2 at) {
+    queued_.push_back({PointerEvent::Kind::Down, at});
+    queued_.push_back({PointerEvent::Kind::Up, at});
+}
+
+bool InputState::PadPressQueued(PadInput button) const {
+    for (const PadEvent& e : queuedPad_)
+        if (e.input == button && e.value >= 0.5f) return true;
+    return false;
+}
+
+void InputState::ConsumePadPress(PadInput button) {
+    std::erase_if(queuedPad_, [button](const PadEvent& e) { return e.input == button && e.value >= 0.5f; });
 }
 
 bool InputState::KeyPressQueued(Key key) const {
@@ -46,15 +82,43 @@ void InputState::ApplyKeys() {
         if (IsWalkKey(e.key)) FollowWalkKeys();
     }
     queuedKeys_.clear();
-    if (keyFinger_) {
-        const int sideways = (keyHeld(Key::Right) ? 1 : 0) - (keyHeld(Key::Left) ? 1 : 0);
-        position_.x += static_cast<float>(sideways) * keySteerPixelsPerFrame;
+}
+
+void InputState::ApplyPad() {
+    for (const PadEvent& e : queuedPad_) {
+        float& stands = pad_[PadIndex(e.input)];
+        const float value = IsPadAxis(e.input) ? e.value : (e.value >= 0.5f ? 1.0f : 0.0f);
+        // A button's release that was never pressed (its press was consumed) lifts nothing.
+        if (value == stands) continue;
+        stands = value;
+        FollowWalkKeys();
     }
+    queuedPad_.clear();
+}
+
+float InputState::Sideways() const {
+    const int keys = (keyHeld(Key::Right) ? 1 : 0) - (keyHeld(Key::Left) ? 1 : 0);
+    const int dpad = (padHeld(PadInput::DpadRight) ? 1 : 0) - (padHeld(PadInput::DpadLeft) ? 1 : 0);
+    const float stick = padAxis(PadInput::LeftX);
+    float sideways = static_cast<float>(keys + dpad);
+    if (std::fabs(stick) > kStickDeadZone) sideways += stick;
+    return std::clamp(sideways, -1.0f, 1.0f);
+}
+
+void InputState::Steer() {
+    if (keyFinger_) position_.x += Sideways() * keySteerPixelsPerFrame;
+}
+
+bool InputState::PadHoldsFinger() const {
+    for (PadInput b : {PadInput::A, PadInput::LeftShoulder, PadInput::RightShoulder, PadInput::DpadUp,
+                       PadInput::DpadDown, PadInput::DpadLeft, PadInput::DpadRight})
+        if (padHeld(b)) return true;
+    return padAxis(PadInput::LeftTrigger) >= kTriggerHeld || padAxis(PadInput::RightTrigger) >= kTriggerHeld;
 }
 
 void InputState::FollowWalkKeys() {
-    const bool walking =
-        keyHeld(Key::Space) || keyHeld(Key::Left) || keyHeld(Key::Right) || keyHeld(Key::Up) || keyHeld(Key::Down);
+    const bool walking = keyHeld(Key::Space) || keyHeld(Key::Left) || keyHeld(Key::Right) || keyHeld(Key::Up) ||
+                         keyHeld(Key::Down) || PadHoldsFinger();
     if (walking && !held_) {
         down_ = held_ = true;
         keyFinger_ = pressFromKeys_ = true;

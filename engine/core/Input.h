@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "engine/core/InputKeys.h"
+#include "engine/core/InputKind.h"
+#include "engine/core/PadInputs.h"
 
 namespace engine {
 
@@ -22,13 +24,26 @@ struct PointerEvent {
 //
 // The keyboard can be the finger: while Space or an arrow key is held the pointer is held where
 // it last was, and Left and Right drag it sideways. Such a press never clicks a button (see
-// pressFromKeys), so walking cannot hit whatever happens to lie under the mouse.
+// pressFromKeys), so walking cannot hit whatever happens to lie under the mouse. A game
+// controller holds that same finger (see PadInputs.h).
 class InputState {
 public:
-    void Queue(const PointerEvent& event) { queued_.push_back(event); }
-    void QueueKey(const KeyEvent& event) { queuedKeys_.push_back(event); }
+    void Queue(const PointerEvent& event);
+    void QueueKey(const KeyEvent& event);
+    void QueuePad(const PadEvent& event);
+    // A press and release at `at` that the game makes itself (a key's or a named button's click):
+    // the player's last kind of input stays what it was.
+    void QueueClick(glm::vec2 at);
     // What the next frame will apply (a recording writes it down).
     const std::vector<PointerEvent>& queued() const { return queued_; }
+    const std::vector<PadEvent>& queuedPad() const { return queuedPad_; }
+    // A controller button's press waits for the next frame; Consume drops it (and its release
+    // then lifts nothing), when a shortcut has used it.
+    bool PadPressQueued(PadInput button) const;
+    void ConsumePadPress(PadInput button);
+    bool padHeld(PadInput button) const { return pad_[PadIndex(button)] >= 0.5f; }
+    float padAxis(PadInput axis) const { return pad_[PadIndex(axis)]; }
+    InputKind lastKind() const { return lastKind_; }
     // Drops the events queued after the first `count` (a replay's watching player must not press).
     void KeepFirstQueued(std::size_t count) {
         if (count < queued_.size()) queued_.resize(count);
@@ -60,13 +75,23 @@ private:
         bool held = false, down = false, up = false;
     };
     static std::size_t Index(Key key) { return static_cast<std::size_t>(key); }
+    static std::size_t PadIndex(PadInput input) { return static_cast<std::size_t>(input); }
     void ApplyKeys();
-    // Presses or lifts the keyboard's finger as the walk keys say.
+    void ApplyPad();
+    // Drags the held keyboard or controller finger sideways.
+    void Steer();
+    // How far the keys, the d-pad and the stick steer, -1 (left) to 1.
+    float Sideways() const;
+    bool PadHoldsFinger() const;
+    // Presses or lifts the keyboard's (or controller's) finger as the walk keys and pad say.
     void FollowWalkKeys();
 
     std::vector<PointerEvent> queued_;
     std::vector<KeyEvent> queuedKeys_;
+    std::vector<PadEvent> queuedPad_;
     std::array<KeyState, kKeyCount> keys_{};
+    std::array<float, kPadInputCount> pad_{};  // buttons 0 or 1, axes as they stand
+    InputKind lastKind_ = InputKind::Pointer;
     bool keyFinger_ = false;
     bool pressFromKeys_ = false;
     bool down_ = false;

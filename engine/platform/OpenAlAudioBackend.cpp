@@ -22,6 +22,9 @@
 namespace engine {
 namespace {
 
+// Where OpenAL puts the two speakers of a stereo output, left and right of straight ahead.
+constexpr float kSpeakerRadians = 30.0f * 3.14159265f / 180.0f;
+
 std::string Quoted(std::string_view name) {
     std::string quoted;
     quoted.reserve(name.size() + 2);
@@ -91,18 +94,52 @@ std::unique_ptr<OpenAlAudioBackend> OpenAlAudioBackend::TryCreateOn(std::string_
     if (!device)
         return fail(requested.empty() ? "no audio device could be opened"
                                       : "the audio device " + Quoted(requested) + " could not be opened");
-    ALCcontext* context = alcCreateContext(device, nullptr);
-    if (!context) {
+    return OnDevice(device, nullptr, why);
+}
+
+std::unique_ptr<OpenAlAudioBackend> OpenAlAudioBackend::OnDevice(ALCdevice* device, const ALCint* attributes,
+                                                                 std::string* why) {
+    auto fail = [&](const char* reason) {
         alcCloseDevice(device);
-        return fail("the audio device opened but refused a context");
-    }
+        if (why) *why = reason;
+        return nullptr;
+    };
+    ALCcontext* context = alcCreateContext(device, attributes);
+    if (!context) return fail("the audio device opened but refused a context");
     if (alcMakeContextCurrent(context) != ALC_TRUE) {
         alcDestroyContext(context);
-        alcCloseDevice(device);
         return fail("the audio context could not be made current");
     }
     alGetError();  // start with a clean error state
     return std::unique_ptr<OpenAlAudioBackend>(new OpenAlAudioBackend(device, context));
+}
+
+std::unique_ptr<OpenAlAudioBackend> OpenAlAudioBackend::TryCreateLoopback(int sampleRate, std::string* why) {
+#ifdef __EMSCRIPTEN__
+    (void)sampleRate;
+    if (why) *why = "the browser's OpenAL has no loopback device";
+    return nullptr;
+#else
+    auto open = reinterpret_cast<LPALCLOOPBACKOPENDEVICESOFT>(alcGetProcAddress(nullptr, "alcLoopbackOpenDeviceSOFT"));
+    auto render = reinterpret_cast<RenderSamples>(alcGetProcAddress(nullptr, "alcRenderSamplesSOFT"));
+    ALCdevice* device = open && render ? open(nullptr) : nullptr;
+    if (!device) {
+        if (why) *why = "this OpenAL has no loopback device";
+        return nullptr;
+    }
+    const ALCint attributes[] = {
+        ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT, ALC_FREQUENCY, sampleRate, 0};
+    std::unique_ptr<OpenAlAudioBackend> backend = OnDevice(device, attributes, why);
+    if (backend) backend->renderSamples_ = render;
+    return backend;
+#endif
+}
+
+std::vector<float> OpenAlAudioBackend::RenderStereo(int frames) {
+    if (!renderSamples_ || frames <= 0) return {};
+    std::vector<float> out(static_cast<std::size_t>(frames) * 2);
+    renderSamples_(device_, out.data(), frames);
+    return out;
 }
 
 OpenAlAudioBackend::OpenAlAudioBackend(ALCdevice* device, ALCcontext* context) : device_(device), context_(context) {
@@ -157,9 +194,9 @@ void OpenAlAudioBackend::CreateVoice(AudioVoiceId id, std::string_view objectNam
         warnedNoSource_ = true;
         return;
     }
-    // Sounds are not placed in space: each one sits on the listener.
+    // Sounds are panned around the listener, not placed in the world: centred until told.
     alSourcei(v.source, AL_SOURCE_RELATIVE, AL_TRUE);
-    alSource3f(v.source, AL_POSITION, 0.0f, 0.0f, 0.0f);
+    alSource3f(v.source, AL_POSITION, 0.0f, 0.0f, -1.0f);
     alSourcef(v.source, AL_ROLLOFF_FACTOR, 0.0f);
     CheckError("creating a source");
 }
@@ -314,6 +351,15 @@ void OpenAlAudioBackend::SetLoop(AudioVoiceId id, bool loop) {
     Voice* v = Find(id);
     if (!v || v->source == 0) return;
     alSourcei(v->source, AL_LOOPING, loop ? AL_TRUE : AL_FALSE);
+}
+
+void OpenAlAudioBackend::SetPan(AudioVoiceId id, float pan) {
+    Voice* v = Find(id);
+    if (!v || v->source == 0 || !std::isfinite(pan)) return;
+    // On the unit circle in front of the listener, so only the direction changes, never the level.
+    // Stereo speakers stand 30 degrees either side: a full pan is one speaker, a half pan halfway.
+    const float angle = std::clamp(pan, -1.0f, 1.0f) * kSpeakerRadians;
+    alSource3f(v->source, AL_POSITION, std::sin(angle), 0.0f, -std::cos(angle));
 }
 
 void OpenAlAudioBackend::SetListenerGain(float gain) {

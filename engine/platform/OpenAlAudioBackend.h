@@ -8,14 +8,16 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/audio/AudioBackend.h"
 
 namespace engine {
 
 // Sound through an OpenAL device: one AL source per voice, one AL buffer per clip (uploaded on
-// its first play and kept while the clip lives). Sounds are not placed in space: every source
-// sits on the listener, so a mono clip plays centred at its gain.
+// its first play and kept while the clip lives). Sounds are panned, not placed in space: every
+// source sits on a circle around the listener at its pan's angle, with no fall-off by distance,
+// so a mono clip plays at its gain, nearer the speaker it is panned towards.
 //
 // The audio model keeps the clock; this backend follows it. When the model says a clip ended,
 // the device is left to play out its last few milliseconds rather than being cut (a cut clicks).
@@ -27,6 +29,10 @@ public:
     static std::unique_ptr<AudioBackend> TryCreate(std::string* why);
     // The named device (an OpenAL device specifier), or null with the reason in `why`.
     static std::unique_ptr<OpenAlAudioBackend> TryCreateOn(std::string_view deviceName, std::string* why);
+    // A device that mixes into memory instead of a speaker, in stereo at `sampleRate`, for
+    // listening to the output in tests (RenderStereo); null with the reason in `why` when this
+    // OpenAL cannot.
+    static std::unique_ptr<OpenAlAudioBackend> TryCreateLoopback(int sampleRate, std::string* why);
 
     ~OpenAlAudioBackend() override;
     OpenAlAudioBackend(const OpenAlAudioBackend&) = delete;
@@ -44,10 +50,15 @@ public:
     void SetGain(AudioVoiceId voice, float gain) override;
     void SetPitch(AudioVoiceId voice, float pitch) override;
     void SetLoop(AudioVoiceId voice, bool loop) override;
+    void SetPan(AudioVoiceId voice, float pan) override;
     void SetListenerGain(float gain) override;
     void SetOutputPaused(bool paused) override;
     // Notices clips the device finished, drops buffers of clips nobody holds, reports AL errors.
     void Update(float realDeltaSeconds) override;
+
+    // The next `frames` frames of a loopback device's mix, left and right interleaved (empty on
+    // any other device).
+    std::vector<float> RenderStereo(int frames);
 
     // The device's name as OpenAL reports it.
     const std::string& deviceName() const { return deviceName_; }
@@ -77,7 +88,11 @@ private:
         ALuint buffer = 0;
     };
 
+    using RenderSamples = void (*)(ALCdevice* device, ALCvoid* buffer, ALCsizei frames);
+
     OpenAlAudioBackend(ALCdevice* device, ALCcontext* context);
+    // A backend on an opened device with its context made current; the device is closed on failure.
+    static std::unique_ptr<OpenAlAudioBackend> OnDevice(ALCdevice* device, const ALCint* attributes, std::string* why);
 
     Voice* Find(AudioVoiceId id);
     // The clip's buffer, uploaded on first use; 0 when the clip is empty or the upload failed.
@@ -93,6 +108,7 @@ private:
     ALCdevice* device_;
     ALCcontext* context_;
     std::string deviceName_;
+    RenderSamples renderSamples_ = nullptr;  // set on a loopback device
     std::map<AudioVoiceId, Voice> voices_;
     std::map<const AudioClip*, Buffer> buffers_;
     std::size_t naturalEnds_ = 0;

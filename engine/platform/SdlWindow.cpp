@@ -119,8 +119,11 @@ WindowPlace SdlWindow::place() const {
 
 bool SdlWindow::fullscreen() const { return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0; }
 
-void SdlWindow::ToggleFullscreen() {
-    SDL_SetWindowFullscreen(window_, fullscreen() ? 0u : static_cast<Uint32>(SDL_WINDOW_FULLSCREEN_DESKTOP));
+void SdlWindow::ToggleFullscreen() { SetFullscreen(!fullscreen()); }
+
+void SdlWindow::SetFullscreen(bool on) {
+    if (on == fullscreen()) return;
+    SDL_SetWindowFullscreen(window_, on ? static_cast<Uint32>(SDL_WINDOW_FULLSCREEN_DESKTOP) : 0u);
     RefreshSizes();
 }
 
@@ -160,10 +163,12 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const std::string& title, const Windo
     w->vsync_ = kInPage || SDL_GL_SetSwapInterval(1) == 0;
     w->SetIcon();
     w->RefreshSizes();
+    w->pads_ = std::make_unique<SdlPads>();
     return w;
 }
 
 SdlWindow::~SdlWindow() {
+    pads_.reset();
     if (context_) SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context_));
     if (window_) SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
@@ -186,6 +191,7 @@ WindowActions SdlWindow::Poll(InputState& input, bool pointerBlocked) {
         if (!pointerBlocked || kind == PointerEvent::Kind::Up) input.Queue({kind, at});
     };
     while (SDL_PollEvent(&e)) {
+        if (pads_ && pads_->Handle(e, input, pointerBlocked, &actions.togglePause)) continue;
         switch (e.type) {
             case SDL_QUIT:
                 actions.quit = true;
@@ -202,6 +208,12 @@ WindowActions SdlWindow::Poll(InputState& input, bool pointerBlocked) {
                 if (e.key.repeat) break;
                 const bool down = e.type == SDL_KEYDOWN;
                 const SDL_Keycode sym = e.key.keysym.sym;
+                // Alt+Enter is the window's, as F11 is: the game never sees that Enter.
+                const bool altEnter = (sym == SDLK_RETURN || sym == SDLK_KP_ENTER) && (e.key.keysym.mod & KMOD_ALT);
+                if (altEnter) {
+                    if (down) ToggleFullscreen();
+                    break;
+                }
                 if (down && sym == SDLK_p) actions.togglePause = true;
                 if (down && sym == SDLK_ESCAPE) actions.escape = true;
                 if (down && sym == SDLK_m) actions.mute = true;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/platform/PointerMapping.h"
+#include "engine/platform/SdlPads.h"
 
 struct SDL_Window;
 
@@ -16,7 +17,7 @@ class InputState;
 // What the window reported besides the pointer during one poll.
 struct WindowActions {
     bool quit = false;
-    bool togglePause = false;  // P
+    bool togglePause = false;  // P, or a controller's Start
     bool escape = false;       // Escape: closes a popup, else pauses (the front end decides)
     bool mute = false;         // M (also queued as a key for the game)
     bool screenshot = false;   // F12
@@ -35,7 +36,7 @@ struct WindowPlace {
 
 // The SDL2 window with its OpenGL 3.3 core context: the platform seam of the windowed build
 // (open, poll events, present, close). The mouse's left button and the first finger are the
-// game's one pointer.
+// game's one pointer; game controllers come and go as they are plugged in.
 class SdlWindow {
 public:
     // Null with a one-line reason when there is no display or no GL 3.3 context. Without a
@@ -54,8 +55,9 @@ public:
     void Present();
     WindowPlace place() const;
     bool fullscreen() const;
-    // F11: desktop fullscreen and back.
+    // F11 or Alt+Enter: desktop fullscreen and back.
     void ToggleFullscreen();
+    void SetFullscreen(bool on);
 
 private:
     SdlWindow() = default;
@@ -65,6 +67,7 @@ private:
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
     PointerMapping mapping_;
+    std::unique_ptr<SdlPads> pads_;
     bool vsync_ = false;
     bool mouseHeld_ = false;
     bool fingerHeld_ = false;

@@ -9,7 +9,6 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/DrawOrder.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/InputKind.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
@@ -52,8 +51,6 @@ void EventSystem::Unregister(Image& image) { RemoveWithDead(images_, image); }
 
 void EventSystem::BeforeUpdate(float /*deltaTime*/) {
     const InputState& input = Engine::Current().input();
-    // The hints follow what the player last played with.
-    NoteInput(input);
     // The keyboard's finger walks and taps the game; buttons answer Enter and Escape instead.
     if (input.pressFromKeys()) return;
     const glm::vec2 point = input.position();

@@ -1,9 +1,12 @@
 #include "engine/ui/InputHint.h"
 
+#include "engine/core/Engine.h"
+
 namespace engine {
 
 const std::string& InputHint::WordsFor(InputKind kind) const {
-    return kind == InputKind::Keyboard && !keyboard.empty() ? keyboard : pointer;
+    const std::string& words = kind == InputKind::Keyboard ? keyboard : kind == InputKind::Pad ? pad : pointer;
+    return words.empty() ? pointer : words;
 }
 
 void InputHint::OnEnable() { Show(); }
@@ -13,7 +16,7 @@ void InputHint::Update() { Show(); }
 void InputHint::Show() {
     Text* shown = text.get();
     if (!shown) return;
-    const std::string& words = WordsFor(LastInputKind());
+    const std::string& words = WordsFor(Engine::Current().input().lastKind());
     if (shown->text != words) shown->text = words;
 }
 

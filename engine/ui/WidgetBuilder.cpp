@@ -75,11 +75,12 @@ GameObject* Box(GameObject& parent, std::string name, const Layout& layout, glm:
     return box;
 }
 
-void KeyboardWords(engine::Text& text, std::string keyboardWords) {
+void InputWords(engine::Text& text, std::string keyboard, std::string pad) {
     auto* hint = text.gameObject().AddComponent<engine::InputHint>();
     hint->text = &text;
     hint->pointer = text.text;
-    hint->keyboard = std::move(keyboardWords);
+    hint->keyboard = std::move(keyboard);
+    hint->pad = std::move(pad);
 }
 
 void HideWhile(GameObject& object, const std::vector<engine::Ref<GameObject>>& covers) {

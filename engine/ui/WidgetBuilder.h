@@ -67,8 +67,8 @@ engine::Text* Label(engine::GameObject& parent, std::string name, const Layout& 
                     const TextStyle& style = {});
 
 // Lets a hint follow the player's input: `text` keeps its words for the pointer and says
-// `keyboardWords` while the player plays with the keys (see InputHint).
-void KeyboardWords(engine::Text& text, std::string keyboardWords);
+// `keyboard` or `pad` while the player plays with the keys or a game controller (see InputHint).
+void InputWords(engine::Text& text, std::string keyboard, std::string pad);
 
 // Keeps `object` out of sight while any of `covers` is shown (see HideWhileShown).
 void HideWhile(engine::GameObject& object, const std::vector<engine::Ref<engine::GameObject>>& covers);

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "game/shell/AudioManager.h"
 #include "game/shell/Charactermanager.h"
@@ -14,7 +15,7 @@ void PlayHitSounds(AudioManager* sounds, const Charactermanager* characters,
         engine::AudioSource* source = sourceRef.get();
         if (!source) continue;
         if (!first) {
-            sounds->Play("jump");
+            sounds->PlayAt("jump", source->transform().position());
             continue;
         }
         first = false;

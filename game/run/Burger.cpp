@@ -8,7 +8,7 @@ void Burger::Start() { StartPickup(isRandom, randomItemNo); }
 void Burger::Take(Walking_Player* runner) {
     if (runner) runner->BendIncreament(increamentValue);
     CollectAndShrink(runner, true);
-    level::PlaySound("big");
+    level::PlaySoundAt("big", transform().position());
     if (isTutorial) {
         isTutorial = false;
         PlayHint();

@@ -14,11 +14,11 @@ void Cucumber::Take(Walking_Player* runner) {
     if (isWall) {
         increamentValue *= kWallFactor;
         if (runner) runner->BendDecreament(increamentValue);
-        level::PlaySound("wall");
+        level::PlaySoundAt("wall", transform().position());
     } else {
         if (runner) runner->BendDecreament(increamentValue);
         CollectAndShrink(runner, false);
-        level::PlaySound("small");
+        level::PlaySoundAt("small", transform().position());
     }
     if (!isTutorial) {
         isTutorial = true;

@@ -1,5 +1,6 @@
 #include "game/shell/AudioManager.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/audio/AudioListener.h"
@@ -10,6 +11,7 @@
 #include "engine/core/Prefs.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneAccess.h"
+#include "engine/core/Time.h"
 #include "engine/log/Log.h"
 #include "engine/sdk/PublisherSdk.h"
 #include "game/shell/PersistentInstance.h"
@@ -36,7 +38,38 @@ void AudioManager::Awake() {
 
 void AudioManager::Start() {
     // Started once the scene runs: the source can only play once it is awake and enabled.
-    if (instance.get() == this && musicSource_) musicSource_->Play();
+    if (instance.get() != this || !musicSource_) return;
+    musicSource_->SetClip(WantedMusic());
+    musicSource_->SetVolume(MusicVolumeOf(musicSource_->clip()));
+    musicFade_ = 1.0f;
+    musicSource_->Play();
+}
+
+const std::shared_ptr<const AudioClip>& AudioManager::WantedMusic() const {
+    if (!menuMusic || (inPlay && inPlay())) return music;
+    return inPlay ? menuMusic : music;
+}
+
+float AudioManager::MusicVolumeOf(const std::shared_ptr<const AudioClip>& clip) const {
+    return clip == menuMusic && clip != music ? menuMusicVolume : musicVolume;
+}
+
+void AudioManager::Update() {
+    AudioSource* source = musicSource_.get();
+    // A loop held by the pause-music event, or not started yet, keeps its clip until it plays.
+    if (instance.get() != this || !source || !source->isPlaying()) return;
+    const std::shared_ptr<const AudioClip>& wanted = WantedMusic();
+    const float step = Time::unscaledDeltaTime() / kMusicFadeSeconds;
+    if (wanted == source->clip()) {
+        if (musicFade_ >= 1.0f) return;
+        musicFade_ = std::min(1.0f, musicFade_ + step);
+    } else if (musicFade_ > 0.0f) {
+        musicFade_ = std::max(0.0f, musicFade_ - step);
+    } else {
+        source->SetClip(wanted);
+        source->Play();
+    }
+    source->SetVolume(musicFade_ * MusicVolumeOf(source->clip()));
 }
 
 void AudioManager::OnDestroy() {
@@ -126,7 +159,17 @@ Sound* AudioManager::Prepare(std::string_view sound) {
 }
 
 void AudioManager::Play(std::string_view sound) {
-    if (Sound* s = Prepare(sound)) s->source->Play();
+    if (Sound* s = Prepare(sound)) {
+        s->source->Centre();
+        s->source->Play();
+    }
+}
+
+void AudioManager::PlayAt(std::string_view sound, const glm::vec3& worldPoint) {
+    if (Sound* s = Prepare(sound)) {
+        s->source->PlaceAt(worldPoint);
+        s->source->Play();
+    }
 }
 
 void AudioManager::Pause(std::string_view sound) {

@@ -1,4 +1,6 @@
 #pragma once
+#include <functional>
+#include <glm/vec3.hpp>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -25,9 +27,17 @@ public:
     ClipList girlSounds;
     ClipList boySounds;
     ClipList bonusHit;
-    // The background loop, played on the manager's "Music" child in the music group.
+    // The background loops, played on the manager's "Music" child in the music group: `music`
+    // while `inPlay` says a run or a fight is under way (always, when it is unset), `menuMusic`
+    // on the menus and cards around them (when set). A change fades one loop out and starts the
+    // other from its beginning; the sound player never touches the game's state or its random
+    // numbers to decide.
     std::shared_ptr<const engine::AudioClip> music;
+    std::shared_ptr<const engine::AudioClip> menuMusic;
     float musicVolume = 0.35f;
+    float menuMusicVolume = 0.35f;
+    std::function<bool()> inPlay;
+    static constexpr float kMusicFadeSeconds = 0.8f;
 
     // The player's switches, kept in the store under keys of their own (1 on, 0 off; on unless
     // stored): effects and music are turned off apart.
@@ -36,10 +46,13 @@ public:
 
     void Awake() override;
     void Start() override;
+    void Update() override;
     void OnDestroy() override;
 
     // Plays the named sound once (or starts its loop), with a fresh volume and pitch spread.
     void Play(std::string_view sound);
+    // Plays it as Play does, panned by where `worldPoint` sits in the listener's view.
+    void PlayAt(std::string_view sound, const glm::vec3& worldPoint);
     // Pauses the named sound's source; its volume and pitch are still redrawn first.
     void Pause(std::string_view sound);
     // The SDK's pause-music event: every listener is on exactly when the music should play.
@@ -58,6 +71,9 @@ private:
     Sound* Prepare(std::string_view sound);
     void CreateSources();
     void CreateMusicSource();
+    // The loop the moment calls for, and its volume.
+    const std::shared_ptr<const engine::AudioClip>& WantedMusic() const;
+    float MusicVolumeOf(const std::shared_ptr<const engine::AudioClip>& clip) const;
     void SubscribePauseMusic();
     // Reads the switches from the store and hands them to the audio system.
     void LoadSwitches();
@@ -68,6 +84,7 @@ private:
     engine::PublisherSdk* subscribedSdk_ = nullptr;
     int pauseMusicSubscription_ = 0;
     engine::Ref<engine::AudioSource> musicSource_;
+    float musicFade_ = 1.0f;  // 0 to 1: how far the playing loop is faded in
     bool soundOn_ = true;
     bool musicOn_ = true;
 };

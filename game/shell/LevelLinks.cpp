@@ -14,6 +14,10 @@ void PlaySound(const char* name) {
     if (AudioManager* audio = Sound()) audio->Play(name);
 }
 
+void PlaySoundAt(const char* name, const glm::vec3& worldPoint) {
+    if (AudioManager* audio = Sound()) audio->PlayAt(name, worldPoint);
+}
+
 void PauseSound(const char* name) {
     if (AudioManager* audio = Sound()) audio->Pause(name);
 }

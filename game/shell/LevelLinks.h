@@ -1,4 +1,5 @@
 #pragma once
+#include <glm/vec3.hpp>
 
 class AudioManager;
 class LevelInterface;
@@ -18,6 +19,8 @@ AudioManager* Sound();
 
 // Plays or pauses a named sound through the persistent sound player; skipped when there is none.
 void PlaySound(const char* name);
+// The same, panned by where `worldPoint` is on screen.
+void PlaySoundAt(const char* name, const glm::vec3& worldPoint);
 void PauseSound(const char* name);
 
 // How the track's pieces recognise the runner: the object tagged "WalkingPlayer".

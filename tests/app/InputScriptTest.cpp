@@ -28,9 +28,11 @@ TEST(InputScript, FaultsNameTheFileAndLine) {
         const char* expected;
     };
     for (const Case& c :
-         {Case{"0 up\n", "run.txt:1: '0' is not a frame number"}, Case{"4 jump\n", "run.txt:1: unknown command 'jump'"},
+         {Case{"0 up\n", "run.txt:1: '0' is not a frame number"},
+          Case{"4 jump\n", "run.txt:1: unknown command 'jump'"},
           Case{"\n4 down 10\n", "run.txt:2: 'down' needs two pixel coordinates"},
-          Case{"4 button\n", "run.txt:1: 'button' needs the name"}, Case{"4 up now\n", "run.txt:1: unexpected 'now'"},
+          Case{"4 button\n", "run.txt:1: 'button' needs the name"},
+          Case{"4 up now\n", "run.txt:1: unexpected 'now'"},
           Case{"x down 1 2\n", "run.txt:1: 'x' is not a frame number"},
           Case{"4 key Space\n", "run.txt:1: 'key' needs a key name and down or up"},
           Case{"4 key Space sideways\n", "run.txt:1: 'key' needs a key name and down or up"},
@@ -39,7 +41,14 @@ TEST(InputScript, FaultsNameTheFileAndLine) {
           Case{"4 screen 400\n", "run.txt:1: 'screen' needs a width and a height"},
           Case{"4 screen 0 640\n", "run.txt:1: 'screen' needs a width and a height"},
           Case{"4 screen 400 99999\n", "run.txt:1: 'screen' needs a width and a height"},
-          Case{"4 screen 400.5 640\n", "run.txt:1: 'screen' needs a width and a height"}}) {
+          Case{"4 screen 400.5 640\n", "run.txt:1: 'screen' needs a width and a height"},
+          Case{"4 pad a\n", "run.txt:1: 'pad' needs a controller button and down or up"},
+          Case{"4 pad guide down\n", "run.txt:1: unknown controller input 'guide' (use a, b"},
+          Case{"4 pad a sideways\n", "run.txt:1: the button 'a' needs down or up, not 'sideways'"},
+          Case{"4 pad leftx down\n", "run.txt:1: the axis 'leftx' needs a value from -1 to 1, not 'down'"},
+          Case{"4 pad leftx 1.5\n", "run.txt:1: the axis 'leftx' needs a value from -1 to 1"},
+          Case{"4 pad leftx nan\n", "run.txt:1: the axis 'leftx' needs a value from -1 to 1"},
+          Case{"4 pad start down now\n", "run.txt:1: unexpected 'now'"}}) {
         InputScript script;
         std::string error;
         EXPECT_FALSE(ParseInputScript(c.text, "run.txt", &script, &error)) << c.text;
@@ -92,6 +101,29 @@ TEST(InputScript, KeyCommandsQueueKeysForTheirFrame) {
     w->Step();
     EXPECT_TRUE(w->engine().input().keyHeld(engine::Key::Space));
     EXPECT_TRUE(w->engine().input().held()) << "Space holds the finger";
+}
+
+TEST(InputScript, PadCommandsQueueControllerEventsForTheirFrame) {
+    InputScript script;
+    std::string error;
+    ASSERT_TRUE(ParseInputScript("2 pad A down\n2 pad leftx -0.5\n3 pad RightTrigger 1\n4 pad a up\n", "p.txt", &script,
+                                 &error))
+        << error;
+    ASSERT_EQ(script.commands.size(), 4u);
+    EXPECT_EQ(script.commands[0].kind, InputCommand::Kind::Pad);
+    EXPECT_EQ(script.commands[0].pad.input, engine::PadInput::A) << "names ignore case";
+    EXPECT_EQ(script.commands[0].pad.value, 1.0f);
+    EXPECT_EQ(script.commands[1].pad.input, engine::PadInput::LeftX);
+    EXPECT_EQ(script.commands[1].pad.value, -0.5f);
+    EXPECT_EQ(script.commands[3].pad.value, 0.0f);
+
+    auto w = TestWorld::WithScene([](engine::Scene& s) { s.Create("Nothing"); });
+    InputPlayer player(std::move(script));
+    ASSERT_TRUE(player.Apply(w->engine(), 2, &error));
+    EXPECT_TRUE(w->engine().input().PadPressQueued(engine::PadInput::A));
+    w->Step();
+    EXPECT_TRUE(w->engine().input().held()) << "A holds the finger where no button is shown";
+    EXPECT_EQ(w->engine().input().lastKind(), engine::InputKind::Pad);
 }
 
 // A screen line resizes the game before its frame; the frame's positions count from the new size.

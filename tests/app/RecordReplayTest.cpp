@@ -100,13 +100,21 @@ TEST(RecordReplay, FractionalPointerPositionsComeBackExactly) {
     const std::vector<engine::PointerEvent> events{
         {Kind::Down, {270.0f, 614.4f}}, {Kind::Move, {276.857147f, 0.1f}}, {Kind::Up, {1e-3f, 959.9f}}};
     const std::vector<engine::KeyEvent> keys{{engine::Key::Space, true}, {engine::Key::Left, false}};
+    const std::vector<engine::PadEvent> pads{
+        {engine::PadInput::A, 1.0f}, {engine::PadInput::LeftX, -0.123456789f}, {engine::PadInput::Start, 0.0f}};
     const std::string text =
-        RecordingHeaderText({}) + RecordedEventLines(3, events, 960, keys) + RecordingTrailerText(3);
+        RecordingHeaderText({}) + RecordedEventLines(3, events, 960, keys, pads) + RecordingTrailerText(3);
     RecordingHeader header;
     InputScript script;
     std::string error;
     ASSERT_TRUE(ParseRecording(text, "r.rec", &header, &script, &error)) << error;
-    ASSERT_EQ(script.commands.size(), events.size() + keys.size());
+    ASSERT_EQ(script.commands.size(), events.size() + keys.size() + pads.size());
+    for (std::size_t i = 0; i < pads.size(); ++i) {
+        const InputCommand& c = script.commands[events.size() + keys.size() + i];
+        EXPECT_EQ(c.kind, InputCommand::Kind::Pad);
+        EXPECT_EQ(c.pad.input, pads[i].input);
+        EXPECT_EQ(c.pad.value, pads[i].value) << "line " << c.line;
+    }
     EXPECT_EQ(script.commands[3].kind, InputCommand::Kind::Key);
     EXPECT_EQ(script.commands[4].key.key, engine::Key::Left);
     EXPECT_FALSE(script.commands[4].key.down);

@@ -22,7 +22,8 @@ std::vector<std::string> AllGameSoundNames() {
         for (int i = 1; i <= 3; ++i) names.push_back(family + std::to_string(i));
     for (const char* family : {"cheer", "boyCheer"})
         for (int i = 0; i < 3; ++i) names.push_back(family + std::to_string(i));
-    for (const char* name : {"glassbreak", "final", "boyFinal", "barSweep", "barStop", "losesting", "music"})
+    for (const char* name :
+         {"glassbreak", "final", "boyFinal", "barSweep", "barStop", "losesting", "titlesting", "music", "menumusic"})
         names.emplace_back(name);
     return names;
 }
@@ -63,8 +64,10 @@ constexpr Expected kExpected[] = {
     {"boyFinal", 0.5f, 1.0f, Character::Tonal, 30, 150, Pitch::Falling},
     {"barSweep", 0.8f, 2.0f, Character::Tonal, 300, 1200, Pitch::Either},  // bar sweep loop
     {"barStop", 0.15f, 0.4f, Character::Tonal, 600, 2000, Pitch::Either},
-    {"losesting", 1.2f, 2.5f, Character::Tonal, 250, 900, Pitch::Falling},  // lose sting
-    {"music", 8.0f, 30.0f, Character::Either, 150, 1500, Pitch::Either},
+    {"losesting", 1.2f, 2.5f, Character::Tonal, 250, 900, Pitch::Falling},   // lose sting
+    {"titlesting", 1.5f, 3.0f, Character::Tonal, 400, 2500, Pitch::Either},  // title sting
+    {"music", 60.0f, 90.0f, Character::Either, 150, 1500, Pitch::Either},
+    {"menumusic", 60.0f, 90.0f, Character::Either, 150, 1500, Pitch::Either},
     {"girlvoice1", 0.2f, 0.4f, Character::Tonal, 400, 1500, Pitch::Either},
     {"boyvoice1", 0.2f, 0.4f, Character::Tonal, 300, 1500, Pitch::Either},
     {"bonushit1", 0.15f, 0.35f, Character::Tonal, 300, 1500, Pitch::Either},  // wood knock

@@ -3,11 +3,9 @@
 #include <cmath>
 
 #include "engine/ui/EventSystem.h"
-#include "engine/ui/InputKind.h"
 
 TestWorld::TestWorld(engine::BuildList buildList, std::unique_ptr<engine::SettingsStore> store, std::uint64_t seed) {
     engine::PublisherSdk::SetCurrent(&sdk_);
-    engine::ForgetInputKind();  // each world starts as a new player, on the pointer
     engine::EngineConfig config;
     config.buildList = std::move(buildList);
     config.store = std::move(store);

@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/InputKind.h"
 #include "engine/core/Screen.h"
 #include "engine/platform/FontAtlas.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
-#include "engine/ui/InputKind.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/shell/AudioManager.h"
@@ -216,7 +216,7 @@ TEST_P(ScreenLayout, ShownTextsAndButtonsKeepApartAndOnScreen) {
         screen.reach(world);
         world.Step(2);
         if (std::string(screen.name).find("keyboard") != std::string::npos) {
-            EXPECT_EQ(engine::LastInputKind(), engine::InputKind::Keyboard) << "the hints speak to the keys";
+            EXPECT_EQ(world.engine().input().lastKind(), engine::InputKind::Keyboard) << "the hints speak to the keys";
         }
 
         std::vector<GameObject*> objects;

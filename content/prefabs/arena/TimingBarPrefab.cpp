@@ -2,6 +2,7 @@
 
 #include "content/models/TimingBarLook.h"
 #include "content/prefabs/scene/SharedClips.h"
+#include "content/sounds/SoundMix.h"
 #include "engine/anim/ClipPlayer.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
@@ -75,6 +76,7 @@ BarMeter* BuildTimingBar(GameObject& fighter, const LevelLayout& layout) {
     auto* sweepSound = object->AddComponent<engine::AudioSource>();
     sweepSound->SetClip(SharedClip("barSweep"));
     sweepSound->SetLoop(true);
+    sweepSound->SetVolume(SoundMix::barSweep);
     // Plays whenever the bar enables it for a sweep; the stop sound is the interface's own.
     sweepSound->playOnAwake = true;
     bar->audio = sweepSound;

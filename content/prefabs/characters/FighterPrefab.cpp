@@ -84,8 +84,11 @@ void AddOutfits(GameObject& fighter, const ModelPair& models) {
 }
 
 void AddHitSounds(GameObject& object, const char* name) {
-    for (int i = 0; i < 2; ++i)
-        object.AddComponent<engine::AudioSource>()->SetClip(SharedClip(std::string(name) + std::to_string(i)));
+    for (int i = 0; i < 2; ++i) {
+        auto* source = object.AddComponent<engine::AudioSource>();
+        source->SetClip(SharedClip(std::string(name) + std::to_string(i)));
+        source->FollowObject();  // each fighter is heard from its side of the ring
+    }
 }
 
 void Place(GameObject& object, glm::vec3 position, float yaw) {

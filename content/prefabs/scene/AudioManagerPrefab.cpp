@@ -5,9 +5,15 @@
 
 #include "content/prefabs/scene/SharedClips.h"
 #include "content/prefabs/scene/SoundNames.h"
+#include "content/sounds/SoundMix.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "game/run/Gamemanager.h"
+#include "game/run/RunLinks.h"
+#include "game/run/Walking_Player.h"
 #include "game/shell/AudioManager.h"
+#include "game/shell/LevelInterface.h"
+#include "game/shell/LevelLinks.h"
 
 using namespace engine;
 
@@ -50,6 +56,20 @@ AudioManager::ClipList MakePool(std::string_view prefix) {
     return pool;
 }
 
+// The driving loop plays from the first step of the run to the fight's last blow; the menus, the
+// start screen and the cards after a level have the calm one. Read only: the music follows the
+// game and never steers it.
+bool CardShown(const engine::Ref<GameObject>& panel) { return panel && panel->activeInHierarchy(); }
+
+bool RunOrFightUnderWay() {
+    if (const LevelInterface* ui = level::Interface();
+        ui && (CardShown(ui->levelwinPanel) || CardShown(ui->levelFailPanel) || CardShown(ui->levelRunFailPanel)))
+        return false;
+    if (const Gamemanager* manager = level::Manager(); manager && manager->startFighting) return !manager->isGameOver;
+    const Walking_Player* runner = level::Runner();
+    return runner && runner->startRun;
+}
+
 }  // namespace
 
 void BuildAudioManager(GameObject& root) {
@@ -62,4 +82,8 @@ void BuildAudioManager(GameObject& root) {
     manager->boySounds = MakePool("boyvoice");
     manager->bonusHit = MakePool("bonushit");
     manager->music = SharedClip("music");
+    manager->menuMusic = SharedClip("menumusic");
+    manager->musicVolume = SoundMix::music;
+    manager->menuMusicVolume = SoundMix::menuMusic;
+    manager->inPlay = RunOrFightUnderWay;
 }

@@ -124,7 +124,9 @@ void BuildPause(GameObject& canvas, InGameUI& ui) {
     engine::Button* settings = ButtonWidget(*card.card, "PauseSettingsButton", CardRow(1), Colors::blue, "SETTINGS",
                                             UiBindings::SetActive(card.backdrop, false), 28);
     settings->onClick.AddListener(UiBindings::Call(&ui, &InGameUI::OpenSettingsPopUp));
-    Label(*card.card, "keys", CardRow(2, 380, 40), "P OR ESCAPE ALSO GOES ON", {20, {0.85f, 0.85f, 0.95f, 1.0f}});
+    InputWords(
+        *Label(*card.card, "keys", CardRow(2, 380, 40), "P OR ESCAPE ALSO GOES ON", {20, {0.85f, 0.85f, 0.95f, 1.0f}}),
+        "P OR ESCAPE ALSO GOES ON", "START ALSO GOES ON");
 }
 
 // What M or a settings switch did, said for a moment in the gap under the health display,

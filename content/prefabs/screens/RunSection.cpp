@@ -96,9 +96,9 @@ void BuildJumpFeedback(GameObject& panel, InGameUI& ui) {
 GameObject* BuildSwipeHelp(GameObject& panel) {
     GameObject* swipe = Node(panel, "swipeHelp", At({0.5f, 0.0f}, {0, 200}, {400, 130}));
     Box(*swipe, "chip", At({0.5f, 0.0f}, {0, 26}, {400, 48}), {0.1f, 0.08f, 0.2f, 0.7f}, false, 24);
-    KeyboardWords(
+    InputWords(
         *Label(*swipe, "Text", At({0.5f, 0.0f}, {0, 26}, {390, 44}), "HOLD AND SWIPE TO MOVE", {24, Colors::white}),
-        "HOLD THE ARROW KEYS TO MOVE");
+        "HOLD THE ARROW KEYS TO MOVE", "HOLD A, STEER WITH THE STICK");
     Picture(*swipe, "hand", At({0.5f, 1.0f}, {0, -36}, {70, 70}), Colors::white, UiIcons::Hand());
     return swipe;
 }

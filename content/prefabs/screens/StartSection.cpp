@@ -163,7 +163,7 @@ void BuildStartSection(InterfaceContext& context) {
     GameObject* screen = Node(context.canvas, "startScreen", Column());
     engine::Button* start = ButtonWidget(*screen, "StartGame", At({0.5f, 0.0f}, {0, 266}, {300, 72}), Colors::green,
                                          "TAP TO PLAY", UiBindings::Call(&ui, &InGameUI::StartGame), 32);
-    KeyboardWords(*start->gameObject().GetComponentInChildren<engine::Text>(true), "PRESS ENTER");
+    InputWords(*start->gameObject().GetComponentInChildren<engine::Text>(true), "PRESS ENTER", "PRESS A");
     if (context.links.startButtonOpensFight)
         start->onClick.AddListener(UiBindings::Call(&ui, &InGameUI::LoadPlayerHealth));
     // The start screen gives way to the run (or the fight) once it is pressed.

@@ -248,3 +248,56 @@ TEST_F(OpenAlDeviceTest, TheAudioSystemMirrorsItsSourcesOntoTheDevice) {
     EXPECT_FALSE(device->IsSounding(playing->voiceId()));
     world->Step();
 }
+
+namespace {
+
+struct StereoLevels {
+    float left, right;  // RMS of each channel
+};
+
+StereoLevels Levels(const std::vector<float>& interleaved) {
+    double left = 0.0, right = 0.0;
+    for (std::size_t i = 0; i + 1 < interleaved.size(); i += 2) {
+        left += static_cast<double>(interleaved[i]) * interleaved[i];
+        right += static_cast<double>(interleaved[i + 1]) * interleaved[i + 1];
+    }
+    const double frames = static_cast<double>(interleaved.size() / 2);
+    return {static_cast<float>(std::sqrt(left / frames)), static_cast<float>(std::sqrt(right / frames))};
+}
+
+float Db(float ratio) { return 20.0f * std::log10(ratio); }
+
+}  // namespace
+
+// Heard through a device that mixes into memory: a mono clip panned to one side is louder in
+// that side's channel, a centred one the same in both, and the level overall stays about the same.
+TEST(OpenAlLoopbackTest, APannedVoiceIsLouderOnItsSideAndACentredOneIsEven) {
+    constexpr int kRate = 44100;
+    std::string why;
+    std::unique_ptr<OpenAlAudioBackend> device = OpenAlAudioBackend::TryCreateLoopback(kRate, &why);
+    if (!device) GTEST_SKIP() << why;
+    auto clip = AudioClipGenerator::Tone("hum", 440.0f, 1.0f, kRate);
+    struct Case {
+        float pan;
+        float leftOverRightDb;  // at least (or at most, when negative) this much louder on the left
+    } const cases[] = {{-0.8f, 6.0f}, {0.0f, 0.0f}, {0.8f, -6.0f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pan);
+        device->CreateVoice(1, "pickup");
+        device->SetPan(1, c.pan);
+        device->Play(1, clip, 0.0f);
+        device->RenderStereo(kRate / 20);  // past the start's ramp
+        const StereoLevels heard = Levels(device->RenderStereo(kRate / 4));
+        device->DestroyVoice(1);
+        ASSERT_GT(heard.left + heard.right, 0.05f) << "the tone is heard";
+        const float difference = Db(heard.left / heard.right);
+        if (c.leftOverRightDb > 0.0f) {
+            EXPECT_GT(difference, c.leftOverRightDb);
+        } else if (c.leftOverRightDb < 0.0f) {
+            EXPECT_LT(difference, c.leftOverRightDb);
+        } else {
+            EXPECT_NEAR(difference, 0.0f, 0.1f);
+        }
+    }
+    EXPECT_TRUE(device->RenderStereo(0).empty());
+}

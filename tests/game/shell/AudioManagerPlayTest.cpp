@@ -215,3 +215,18 @@ TEST(AudioManagerPlay, PauseMusicEventSwitchesEveryListenerInTheLoadedScenes) {
     for (AudioListener* l : listeners) EXPECT_TRUE(l->enabled()) << l->gameObject().name;
     EXPECT_FLOAT_EQ(audio.listenerGain(), 1.0f);
 }
+
+// A pickup beside the runner is heard from its side; the same sound played unplaced afterwards
+// is back in the middle. Placing draws the same random spread as an unplaced play.
+TEST(AudioManagerPlay, PlayAtPansBySideAndPlayCentresAgain) {
+    auto w = WorldWith({MakeSound("big")});
+    AudioSource& source = SourceOf("big");
+    AudioManager::instance->PlayAt("big", {-3.0f, 0.0f, 5.0f});
+    EXPECT_TRUE(source.isPlaying());
+    EXPECT_LT(source.pan(), -0.3f) << "left of a listener looking down +z";
+    AudioManager::instance->PlayAt("big", {3.0f, 0.0f, 5.0f});
+    EXPECT_GT(source.pan(), 0.3f);
+    AudioManager::instance->Play("big");
+    EXPECT_FLOAT_EQ(source.pan(), 0.0f);
+    AudioManager::instance->PlayAt("nothing", {1.0f, 0.0f, 1.0f});  // only the usual warning
+}

@@ -56,11 +56,11 @@ TEST(AudioManagerMusic, TheFirstManagerLoopsTheMusicOnItsOwnChild) {
     AudioSource* music = AudioManager::instance->musicSource();
     ASSERT_NE(music, nullptr);
     EXPECT_EQ(music->gameObject().name, "Music");
-    EXPECT_EQ(music->clip()->name(), "music");
+    EXPECT_EQ(music->clip()->name(), "menumusic") << "no run or fight under way: the calm loop";
     EXPECT_TRUE(music->isPlaying());
     EXPECT_TRUE(music->loop());
     EXPECT_EQ(music->group(), AudioGroup::Music);
-    EXPECT_FLOAT_EQ(music->volume(), AudioManager::instance->musicVolume);
+    EXPECT_FLOAT_EQ(music->volume(), AudioManager::instance->menuMusicVolume);
     for (const Sound& s : AudioManager::instance->sounds) EXPECT_EQ(s.source->group(), AudioGroup::Effects) << s.name;
     EXPECT_FALSE(music->clip()->drawn()) << "headless, the music is never drawn";
 }
@@ -78,6 +78,40 @@ TEST(AudioManagerMusic, PausesWithThePauseMusicEventAndPicksUpWhereItWas) {
     w->sdk().RaisePauseMusic(false);
     EXPECT_TRUE(music.isPlaying());
     EXPECT_FLOAT_EQ(w->engine().GetSystem<AudioSystem>().listenerGain(), 1.0f);
+}
+
+// The run's driving loop takes over from the menus' calm one when play starts and hands back
+// when it ends: the playing loop fades out, the other starts from its beginning and fades in.
+TEST(AudioManagerMusic, FadesBetweenTheMenuLoopAndThePlayLoopAsPlayStartsAndEnds) {
+    auto w = World();
+    AudioManager& m = *AudioManager::instance;
+    AudioSource& music = *m.musicSource();
+    bool playing = false;
+    m.inPlay = [&playing] { return playing; };
+    w->StepSeconds(2.0f);
+    ASSERT_EQ(music.clip()->name(), "menumusic");
+    EXPECT_FLOAT_EQ(music.volume(), m.menuMusicVolume);
+
+    playing = true;
+    w->StepSeconds(AudioManager::kMusicFadeSeconds / 2.0f);
+    EXPECT_EQ(music.clip()->name(), "menumusic") << "fading out first";
+    EXPECT_LT(music.volume(), m.menuMusicVolume * 0.8f);
+    w->StepSeconds(AudioManager::kMusicFadeSeconds);
+    EXPECT_EQ(music.clip()->name(), "music");
+    EXPECT_TRUE(music.isPlaying());
+    EXPECT_LT(music.time(), AudioManager::kMusicFadeSeconds) << "from its beginning";
+    w->StepSeconds(AudioManager::kMusicFadeSeconds * 1.5f);
+    EXPECT_FLOAT_EQ(music.volume(), m.musicVolume);
+
+    playing = false;
+    w->sdk().RaisePauseMusic(true);
+    w->StepSeconds(3.0f);
+    EXPECT_EQ(music.clip()->name(), "music") << "a held loop waits for the ad to end";
+    w->sdk().RaisePauseMusic(false);
+    w->StepSeconds(AudioManager::kMusicFadeSeconds * 3.0f);
+    EXPECT_EQ(music.clip()->name(), "menumusic");
+    EXPECT_FLOAT_EQ(music.volume(), m.menuMusicVolume);
+    EXPECT_FALSE(music.clip()->drawn()) << "headless, neither loop is drawn";
 }
 
 TEST(AudioManagerSwitches, EachSwitchSilencesItsOwnGroupAndIsStored) {
