@@ -6,6 +6,7 @@ JOBS ?= $(shell nproc)
 
 all: build
 
+# NO_DEPS=1 skips it, for a machine where nothing can be installed (install-deps.sh says what to run).
 deps:
 	@bash scripts/install-deps.sh
 
@@ -30,13 +31,15 @@ asan: build/asan/CMakeCache.txt
 play: deps build
 	@bash scripts/play.sh
 
+# The tests a missing tool (Xvfb, xdotool, gnuplot) made skip are named once at the end; in CI
+# (CI or BELLYBASH_REQUIRE_TOOLS set) those tests fail instead.
 test: deps debug
-	ctest --preset debug
+	@status=0; ctest --preset debug || status=$$?; bash scripts/skipped-tools.sh build/debug; exit $$status
 
 # The suite under the address and undefined-behaviour sanitizers. Its preset gives OpenAL the
 # null device, so the sound device's code runs (and is leak-checked) on a machine without a card.
 test-asan: deps asan
-	ctest --preset asan
+	@status=0; ctest --preset asan || status=$$?; bash scripts/skipped-tools.sh build/asan; exit $$status
 
 # The engine's headless speed: the runner workload against its engine-free floor, a real level's
 # frame against the runner's, start-up and peak memory, each with its ratio.

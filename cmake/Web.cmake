@@ -33,16 +33,15 @@ add_compile_definitions(BELLYBASH_VERSION="${PROJECT_VERSION}" BELLYBASH_CONTENT
 add_compile_options(-Wno-deprecated-experimental-coroutine -fwasm-exceptions -Oz -flto)
 
 bellybash_glob(WEB_ENGINE_SOURCES engine/*/*.cpp)
-# The desktop's child processes: in a page the launcher of web pages is the browser (app/web/browser).
-list(FILTER WEB_ENGINE_SOURCES EXCLUDE REGEX "/engine/sdk/DetachedSpawn\\.cpp$")
 bellybash_glob(WEB_GAME_SOURCES game/*.cpp)
 bellybash_glob(WEB_CONTENT_SOURCES content/*.cpp)
 bellybash_glob(WEB_APP_SOURCES app/*.cpp)
 # Left out of a page: the desktop's main and command line (the page has its own), the window
 # module's loading, the balance tool and the replay of recordings, the data folder and instance
-# lock of the desktop (the page keeps progress in the browser and locks it there).
+# lock of the desktop (the page keeps progress in the browser and locks it there), and the desktop's
+# error box, log file and crash report (the page shows its errors itself).
 list(FILTER WEB_APP_SOURCES EXCLUDE REGEX
-     "/app/(main|cli/GameApp|cli/DataDirectory|cli/InstanceLock|balance/[^/]*|recording/Replay|window/WindowModule|window/WindowedModuleEntry|window/PinnedLibraries)\\.cpp$")
+     "/app/(main|cli/GameApp|cli/DataDirectory|cli/InstanceLock|balance/[^/]*|recording/Replay|window/WindowModule|window/WindowedModuleEntry|window/WindowedErrorBox|window/PinnedLibraries|diagnostics/[^/]*)\\.cpp$")
 
 add_executable(bellybash ${WEB_ENGINE_SOURCES} ${WEB_GAME_SOURCES} ${WEB_CONTENT_SOURCES} ${WEB_APP_SOURCES}
                          web/compat/FloatChars.cpp)

@@ -7,6 +7,8 @@ set -euo pipefail
 game=${1:?usage: event-logs.sh BELLYBASH DIR}
 out=${2:?usage: event-logs.sh BELLYBASH DIR}
 mkdir -p "$out"
+# English whatever the machine's locale.
+export LC_ALL=C.UTF-8
 # Each game starts from fresh saved progress, so runs compare whatever was played before.
 data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT

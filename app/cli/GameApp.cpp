@@ -1,5 +1,6 @@
 #include "app/cli/GameApp.h"
 
+#include <algorithm>
 #include <iostream>
 #include <string>
 
@@ -11,11 +12,15 @@
 #include "app/recording/Recorder.h"
 #include "app/recording/Replay.h"
 #include "app/window/WindowModule.h"
+#include "content/i18n/Languages.h"
 #include "content/level/CheckLevels.h"
 #include "content/level/LevelPaths.h"
+#include "engine/i18n/Locale.h"
+#include "engine/log/Log.h"
 #include "engine/store/SettingsStore.h"
 
 int RunGame(const Options& o) {
+    std::string error;
     if (o.help) {
         std::cout << UsageText();
         return 0;
@@ -33,6 +38,14 @@ int RunGame(const Options& o) {
             o.checkLevelsDir.empty() ? ShippedLevelsDir() : std::filesystem::path(o.checkLevelsDir);
         return CheckLevels(dir, std::cout, std::cerr);
     }
+    if (!o.language.empty()) {
+        if (!UseLanguage(o.language, &error)) return Fail("--lang: " + error);
+    } else if (const std::string system = engine::SystemLanguage(); !system.empty()) {
+        // A language without a translation is shown in English without a word; a broken one says so.
+        const std::vector<std::string> shipped = ShippedLanguages();
+        if (std::find(shipped.begin(), shipped.end(), system) != shipped.end() && !UseLanguage(system, &error))
+            engine::Log::Warning(error);
+    }
     if (o.headless && !o.screenshotFile.empty()) return Fail("--screenshot needs the window; run without --headless");
     if (o.levels && !o.autoplay && !o.balance)
         return Fail("--levels counts the built-in player's levels; add --autoplay");
@@ -40,7 +53,6 @@ int RunGame(const Options& o) {
     if ((o.runs || !o.balanceOut.empty()) && !o.balance) return Fail("--runs and --out belong to --balance");
     if (o.balance) return RunBalance(o);
 
-    std::string error;
     InputScript script;
     if (!o.inputFile.empty() && !LoadInputScript(o.inputFile, &script, &error)) return Fail(error);
     InputPlayer input(std::move(script));

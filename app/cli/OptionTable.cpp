@@ -6,6 +6,7 @@
 
 #include "app/autoplay/AutoplaySkill.h"
 #include "app/balance/Balance.h"
+#include "engine/i18n/Locale.h"
 
 namespace {
 
@@ -91,6 +92,12 @@ bool SetSdk(Options& o, const OptionValue& value, std::string* why) {
     }
     o.sdkRewarded = answer;
     return true;
+}
+
+// A language code, or a locale name whose language part is taken ("de_DE.UTF-8" -> "de").
+bool SetLanguage(Options& o, const OptionValue& value, std::string*) {
+    o.language = value ? engine::LanguageOfLocale(*value) : "";
+    return !o.language.empty();
 }
 
 // The built-in player's line holds its profile ("plain" for --autoplay alone) and --levels ("-"
@@ -257,6 +264,13 @@ const OptionRow kRows[] = {
      .needs = "needs rewarded=ready, rewarded=none or rewarded=fail",
      .inReplay = R::Recorded,
      .recorded = {"sdk", WriteSdk, nullptr}},
+    {.name = "--lang",
+     .argument = "CODE",
+     .takes = A::Required,
+     .help = "show the game in language CODE: en, de or es (default: the language of\n"
+             "LC_ALL, LC_MESSAGES or LANG, and English where there is no translation)",
+     .set = SetLanguage,
+     .needs = "needs a language code such as en, de or es"},
     {.name = "--help", .alias = "-h", .help = "print this text and exit", .set = SetFlag<&Options::help>},
     {.name = "--man", .help = "print the manual page (roff) and exit", .set = SetFlag<&Options::man>},
     {.name = "--version", .help = "print the version and exit", .set = SetFlag<&Options::version>},

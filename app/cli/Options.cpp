@@ -36,6 +36,14 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
     return result;
 }
 
+bool PlaysTheGame(const Options& o) {
+    return !o.help && !o.man && !o.version && !o.checkLevels && !o.balance && o.replayFile.empty();
+}
+
+bool PlayedInTheWindow(const Options& o) {
+    return PlaysTheGame(o) && !o.headless && !o.frames && o.inputFile.empty() && o.screenshotFile.empty();
+}
+
 engine::LocalSdkSettings WithSdkOptions(const Options& options, engine::LocalSdkSettings settings) {
     if (options.sdkRewarded.empty()) return settings;
     settings.rewardedReady = options.sdkRewarded != "none";

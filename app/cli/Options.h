@@ -35,6 +35,8 @@ struct Options {
     std::optional<std::pair<int, int>> windowSize;
     // --sdk rewarded=...: how the local SDK answers rewarded videos; empty: its default (ready).
     std::string sdkRewarded;
+    // --lang CODE: the language shown ("de"); empty: the system's.
+    std::string language;
     bool help = false;
     bool man = false;
     bool version = false;
@@ -47,6 +49,12 @@ struct ParseResult {
 };
 
 ParseResult ParseOptions(const std::vector<std::string>& args);
+// Whether the run plays the game (in the window or headless), rather than printing a text,
+// checking levels, or running the balance report or a replay.
+bool PlaysTheGame(const Options& options);
+// A game in the window that a player plays: not headless and not scripted (--frames, --input,
+// --screenshot), so possibly started from the desktop, with nobody reading its stderr.
+bool PlayedInTheWindow(const Options& options);
 // `settings` with what the command line asks of the local SDK.
 engine::LocalSdkSettings WithSdkOptions(const Options& options, engine::LocalSdkSettings settings);
 // The --help text, made from the table of options.

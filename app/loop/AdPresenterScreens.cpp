@@ -52,6 +52,15 @@ void Show(Ref<Button>& button, bool show) {
 
 }  // namespace
 
+// The buttons' captions, beside each page's own texts.
+constexpr const char* kButtonCaptions[] = {"Privacy policy", "Terms of use", "Rate now", "Close"};
+
+std::vector<std::string> AdPresenterScreens::Texts() {
+    std::vector<std::string> texts(std::begin(kButtonCaptions), std::end(kButtonCaptions));
+    for (const ScreenPage& page : kPages) texts.insert(texts.end(), {page.title, page.body, page.closeCaption});
+    return texts;
+}
+
 void AdPresenterScreens::Awake() { Build(); }
 
 void AdPresenterScreens::Build() {
@@ -71,17 +80,18 @@ void AdPresenterScreens::Build() {
     bodyText_ = Label(*panel, "ScreenBody", CardRow(0, kWidth - 50.0f), "", {22, Colors::white});
     linkText_ = Label(*panel, "ScreenLink", CardRow(1, kWidth - 30.0f, 40.0f), "", {18, Colors::gold});
 
-    policyButton_ = ButtonWidget(*panel, "OpenPrivacyPolicy", CardRow(1), Colors::blue, "Privacy policy", [this] {
+    policyButton_ = ButtonWidget(*panel, "OpenPrivacyPolicy", CardRow(1), Colors::blue, kButtonCaptions[0], [this] {
         if (sdk) sdk->ShowPrivacyPolicy();
     });
-    termsButton_ = ButtonWidget(*panel, "OpenTermsOfUse", CardRow(2), Colors::blue, "Terms of use", [this] {
+    termsButton_ = ButtonWidget(*panel, "OpenTermsOfUse", CardRow(2), Colors::blue, kButtonCaptions[1], [this] {
         if (sdk) sdk->ShowTermsOfUse();
     });
-    rateButton_ = ButtonWidget(*panel, "RateNow", CardRow(1), Colors::green, "Rate now", [this] {
+    rateButton_ = ButtonWidget(*panel, "RateNow", CardRow(1), Colors::green, kButtonCaptions[2], [this] {
         if (sdk) sdk->RateUsButtonAction();
         CloseTop();
     });
-    closeButton_ = ButtonWidget(*panel, "CloseScreen", CardRow(2), Colors::grey, "Close", [this] { CloseTop(); });
+    closeButton_ =
+        ButtonWidget(*panel, "CloseScreen", CardRow(2), Colors::grey, kButtonCaptions[3], [this] { CloseTop(); });
     closeCaption_ = closeButton_->gameObject().GetComponentInChildren<Text>(true);
     canvas->SetActive(false);
 }

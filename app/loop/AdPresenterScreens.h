@@ -33,6 +33,9 @@ public:
     // Closes the top screen; false when none is open.
     bool CloseTop();
 
+    // Every text these screens show, in English (the addresses they add excepted).
+    static std::vector<std::string> Texts();
+
     void Awake() override;
     void LateUpdate() override;
 

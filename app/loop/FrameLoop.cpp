@@ -7,12 +7,15 @@
 #include "app/cli/ErrorLine.h"
 #include "app/loop/GameSession.h"
 #include "app/loop/KeyboardShortcuts.h"
+#include "app/loop/QuitSignals.h"
 #include "app/loop/SceneDump.h"
+#include "app/loop/ShippedPages.h"
 #include "app/recording/Recorder.h"
 #include "engine/core/Engine.h"
 #include "engine/sdk/LocalSdk.h"
 #include "engine/sdk/SdkEventPrinter.h"
 #include "engine/store/SettingsStore.h"
+#include "game/ui/StudioPage.h"
 
 namespace {
 
@@ -45,7 +48,9 @@ FrameLoop::FrameLoop(const Options& o, FrontEnd& frontEnd, InputPlayer input, co
     : o_(o),
       frontEnd_(frontEnd),
       input_(std::move(input)),
-      sdk_(std::make_unique<engine::LocalSdk>(WithSdkOptions(o, frontEnd.SdkSettings()), dataDir)) {
+      sdk_(std::make_unique<engine::LocalSdk>(WithSdkOptions(o, WithShippedPages(frontEnd.SdkSettings())), dataDir,
+                                              frontEnd.MakeUrlOpener())) {
+    if (const std::string studio = StudioPageUrl(); !studio.empty()) StudioPage::SetUrl(studio);
     engine::PublisherSdk::SetCurrent(sdk_.get());
     if (o.printEvents) sdk_->AddEventSink(engine::SdkEventPrinter(std::cout));
     startRows_ = o.recordFile.empty() ? std::string() : store->ToJson();
@@ -89,7 +94,7 @@ bool FrameLoop::Failed(const std::string& message) {
 }
 
 bool FrameLoop::Step() {
-    if (failure_ || (frames_ >= 0 && f_ >= frames_)) return false;
+    if (failure_ || (frames_ >= 0 && f_ >= frames_) || QuitRequested()) return false;
     engine::Engine& game = *session_;
     std::string error;
     FramePlan plan = frontEnd_.BeginFrame(game);

@@ -1,8 +1,10 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "engine/sdk/LocalSdkSettings.h"
+#include "engine/sdk/UrlOpener.h"
 
 namespace engine {
 class Engine;
@@ -30,6 +32,8 @@ public:
     virtual ~FrontEnd() = default;
 
     virtual engine::LocalSdkSettings SdkSettings() const = 0;
+    // What opens the SDK's pages; null (headless) logs their addresses only.
+    virtual std::unique_ptr<engine::UrlOpener> MakeUrlOpener() { return nullptr; }
     // The engine exists and no scene is built yet: screen size, sound device.
     virtual void EngineStarted(engine::Engine& /*game*/) {}
     // The first scene is built.

@@ -24,18 +24,32 @@ std::filesystem::path ModulePath() {
     return std::filesystem::exists(beside, failed) || !std::filesystem::exists(installed, failed) ? beside : installed;
 }
 
-}  // namespace
-
-std::unique_ptr<FrontEnd> OpenWindowedFrontEnd(const Options& options, const std::filesystem::path& dataDir,
-                                               std::string* error) {
+// Loaded once and kept for the rest of the process; null with *error naming the module.
+void* LoadModule(std::string* error) {
     const std::filesystem::path path = ModulePath();
     void* module = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!module) {
         const char* why = ::dlerror();
         *error = "cannot load the window module " + path.string() + ": " + (why ? why : "unknown error") +
                  "; to play without a window run `bellybash --headless ...`";
-        return nullptr;
     }
+    return module;
+}
+
+}  // namespace
+
+bool ShowErrorBox(const std::string& line) {
+    std::string error;
+    void* module = LoadModule(&error);
+    auto show = module ? reinterpret_cast<ShowErrorBoxEntry>(::dlsym(module, kErrorBoxEntry)) : nullptr;
+    return show && show(line.c_str());
+}
+
+std::unique_ptr<FrontEnd> OpenWindowedFrontEnd(const Options& options, const std::filesystem::path& dataDir,
+                                               std::string* error) {
+    const std::filesystem::path path = ModulePath();
+    void* module = LoadModule(error);
+    if (!module) return nullptr;
     auto open = reinterpret_cast<OpenWindowEntry>(::dlsym(module, kWindowModuleEntry));
     if (!open) {
         *error = "the window module " + path.string() + " has no entry point; rebuild the game";

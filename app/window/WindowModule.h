@@ -16,6 +16,13 @@ inline constexpr const char* kWindowModuleEntry = "bellybash_open_window";
 // What the module's entry point is: the window's front end, or null with *error.
 using OpenWindowEntry = FrontEnd* (*)(const Options& options, const std::filesystem::path& dataDir, std::string* error);
 
+inline constexpr const char* kErrorBoxEntry = "bellybash_show_error_box";
+using ShowErrorBoxEntry = bool (*)(const char* line);
+
+// Loads the module and shows `line` in SDL's simple message box until the player closes it;
+// false when the module or the box (no display) cannot be had.
+bool ShowErrorBox(const std::string& line);
+
 // Loads the module and opens the window; null with *error when either fails.
 std::unique_ptr<FrontEnd> OpenWindowedFrontEnd(const Options& options, const std::filesystem::path& dataDir,
                                                std::string* error);

@@ -9,10 +9,13 @@
 #include "app/cli/ErrorLine.h"
 #include "app/loop/AdPresenter.h"
 #include "app/loop/KeyboardShortcuts.h"
+#include "app/window/OverlayTexts.h"
 #include "app/window/PauseCard.h"
+#include "app/window/WindowedIcon.h"
 #include "content/prefabs/scene/SharedClips.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
+#include "engine/i18n/Catalogue.h"
 #include "engine/platform/OpenAlAudioBackend.h"
 #include "engine/platform/Screenshot.h"
 #include "engine/platform/UiRenderer.h"
@@ -29,10 +32,11 @@ constexpr const char* kPlaceFile = "window-place.txt";
 void DrawPausedNotice(engine::UiRenderer& ui, glm::ivec2 size, engine::InputKind lastInput) {
     const engine::Rect screen{{0.0f, 0.0f}, glm::vec2(size)};
     ui.FillRect(screen, {0.0f, 0.0f, 0.0f, 0.45f});
-    ui.DrawText("Paused", screen, 64.0f, {1.0f, 1.0f, 1.0f, 1.0f}, engine::TextAnchor::MiddleCenter);
+    ui.DrawText(engine::Translate(OverlayTexts::paused), screen, 64.0f, {1.0f, 1.0f, 1.0f, 1.0f},
+                engine::TextAnchor::MiddleCenter);
     const engine::Rect hint{{0.0f, static_cast<float>(size.y) * 0.5f - 90.0f}, {static_cast<float>(size.x), 40.0f}};
-    ui.DrawText(engine::ForInputKind(lastInput, "Click, P or Escape to go on", "Click, P or Escape to go on",
-                                     "Press Start to go on"),
+    ui.DrawText(engine::Translate(engine::ForInputKind(lastInput, OverlayTexts::pausedHint, OverlayTexts::pausedHint,
+                                                       OverlayTexts::pausedPadHint)),
                 hint, 24.0f, {1.0f, 1.0f, 1.0f, 0.85f}, engine::TextAnchor::MiddleCenter);
 }
 
@@ -42,7 +46,7 @@ bool HasPixels(glm::ivec2 size) { return size.x > 0 && size.y > 0; }
 void DrawUnsavedNotice(engine::UiRenderer& ui, glm::ivec2 size) {
     const engine::Rect band{{0.0f, static_cast<float>(size.y) - 32.0f}, {static_cast<float>(size.x), 32.0f}};
     ui.FillRect(band, {0.55f, 0.0f, 0.0f, 0.8f});
-    ui.DrawText("Progress is not being saved (disk full?)", band, 20.0f, {1.0f, 1.0f, 1.0f, 1.0f},
+    ui.DrawText(engine::Translate(OverlayTexts::notSaving), band, 20.0f, {1.0f, 1.0f, 1.0f, 1.0f},
                 engine::TextAnchor::MiddleCenter);
 }
 
@@ -80,6 +84,7 @@ std::unique_ptr<WindowedFrontEnd> WindowedFrontEnd::Open(const Options& o, const
         *error = "cannot open the game window: " + *error + "; to play without one run `bellybash --headless ...`";
         return nullptr;
     }
+    SetWindowIcon(*window);
     std::unique_ptr<WindowedFrontEnd> frontEnd(new WindowedFrontEnd(o, dataDir, std::move(window)));
     if (!frontEnd->renderer_.valid()) {
         *error = "the OpenGL renderer did not start (see the log above)";
@@ -95,7 +100,7 @@ WindowedFrontEnd::WindowedFrontEnd(const Options& o, std::filesystem::path dataD
       window_(std::move(window)),
       interactive_(!o.frames),
       lastFrame_(Clock::now()) {
-    // The studio page button opens the desktop's browser (http(s) only, no shell).
+    // The studio page button opens its page through SDL (web pages and the game's own only).
     StudioPage::SetOpener(&browser_);
 }
 

@@ -10,8 +10,8 @@
 #include "app/loop/FrontEnd.h"
 #include "app/window/WindowedFrameStats.h"
 #include "engine/platform/FrameRenderer.h"
+#include "engine/platform/SdlUrlOpener.h"
 #include "engine/platform/SdlWindow.h"
-#include "engine/sdk/DesktopUrlOpener.h"
 
 // The windowed game: an SDL2 window drawn with OpenGL, the mouse or a finger as the pointer,
 // P, Escape or a controller's Start to pause (Escape first closes a popup) on the level's pause
@@ -26,6 +26,7 @@ public:
     ~WindowedFrontEnd() override;
 
     engine::LocalSdkSettings SdkSettings() const override { return {}; }
+    std::unique_ptr<engine::UrlOpener> MakeUrlOpener() override { return std::make_unique<engine::SdlUrlOpener>(); }
     void EngineStarted(engine::Engine& game) override;
     void Booted(engine::Engine& game, engine::LocalSdk& sdk) override;
     FramePlan BeginFrame(engine::Engine& game) override;
@@ -45,7 +46,7 @@ private:
     // Draws the music loops while the splash shows; joined (if still drawing) as the window closes.
     std::jthread musicDrawing_;
     engine::FrameRenderer renderer_;
-    engine::DesktopUrlOpener browser_;
+    engine::SdlUrlOpener browser_;
     WindowedFrameStats stats_;
     // A scripted run (--frames) never pauses by itself: nobody is there to bring it back.
     bool interactive_;

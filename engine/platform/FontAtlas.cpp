@@ -1,27 +1,56 @@
 #include "engine/platform/FontAtlas.h"
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 
 #define STB_TRUETYPE_IMPLEMENTATION
 #include <stb_truetype.h>
 
+#include "engine/i18n/Utf8.h"
 #include "engine/log/Log.h"
 #include "engine/platform/GlApi.h"
 #include "engine/platform/TextureCache.h"
-#include "engine/platform/Utf8.h"
 
 namespace engine {
 namespace {
 
-// A round, friendly face first (fonts-comfortaa); DejaVu where it is missing.
-const char* const kFontPlaces[] = {
-    "/usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf",
-    "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
-    "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
-    "/usr/share/fonts/dejavu/DejaVuSans-Bold.ttf",
-    "/usr/share/fonts/dejavu/DejaVuSans.ttf",
+// Latin-1 and Latin Extended-A and -B, and the dashes, quotes, ellipsis and euro sign a
+// translation may use.
+constexpr CodepointRange kCovered[] = {
+    {0x20, 0x7E},     {0xA0, 0x24F},    {0x2013, 0x2014}, {0x2018, 0x201E},
+    {0x2022, 0x2022}, {0x2026, 0x2026}, {0x20AC, 0x20AC},
 };
+
+// Drawn in place of a character the atlas lacks.
+constexpr unsigned kMissing = '?';
+
+// Smallest share of its size a text is shrunk to so a long word fits its box.
+constexpr float kSmallestFit = 0.5f;
+// How much taller than its box a block of lines may stand before it is shrunk.
+constexpr float kHeightSlack = 1.25f;
+
+struct Face {
+    std::vector<unsigned char> file;
+    stbtt_fontinfo info{};
+    std::vector<int> codepoints;  // what this face draws
+    std::vector<stbtt_packedchar> packed;
+};
+
+bool ReadFace(const std::string& path, Face* face, std::string* error) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        *error = path + " cannot be read";
+        return false;
+    }
+    face->file.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    const int offset = face->file.empty() ? -1 : stbtt_GetFontOffsetForIndex(face->file.data(), 0);
+    if (offset < 0 || !stbtt_InitFont(&face->info, face->file.data(), offset)) {
+        *error = path + " is not a TrueType font";
+        return false;
+    }
+    return true;
+}
 
 }  // namespace
 
@@ -29,69 +58,107 @@ FontAtlas::~FontAtlas() {
     if (texture_) glDeleteTextures(1, &texture_);
 }
 
+std::span<const CodepointRange> FontAtlas::Covered() { return kCovered; }
+
 bool FontAtlas::LoadSystemFont(bool upload) {
+    const std::vector<std::string> files = FindFontFiles(kCovered);
     std::string error;
-    for (const char* place : kFontPlaces)
-        if (Load(place, &error, upload)) return true;
-    Log::Warning("No Comfortaa or DejaVu Sans font found (install fonts-comfortaa); texts are not drawn");
+    if (!files.empty() && Load(files, &error, upload)) return true;
+    Log::Warning(files.empty() ? std::string("No font found (install fonts-comfortaa); texts are not drawn")
+                               : "The font cannot be used (" + error + "); texts are not drawn");
     return false;
 }
 
-bool FontAtlas::Load(const std::string& path, std::string* error, bool upload) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        *error = path + " cannot be read";
+bool FontAtlas::Load(std::span<const std::string> files, std::string* error, bool upload) {
+    std::vector<Face> faces;
+    faces.reserve(files.size());
+    for (const std::string& path : files) {
+        Face face;
+        if (ReadFace(path, &face, error)) faces.push_back(std::move(face));
+    }
+    if (faces.empty()) return false;
+
+    // Each character from the first face that has it.
+    std::vector<unsigned> codepoints;
+    for (const CodepointRange& range : kCovered)
+        for (unsigned cp = range.first; cp <= range.last; ++cp)
+            for (Face& face : faces)
+                if (stbtt_FindGlyphIndex(&face.info, static_cast<int>(cp)) != 0) {
+                    face.codepoints.push_back(static_cast<int>(cp));
+                    codepoints.push_back(cp);
+                    break;
+                }
+    if (std::find(codepoints.begin(), codepoints.end(), kMissing) == codepoints.end()) {
+        *error = files.front() + " has no '?'";
         return false;
     }
-    const std::vector<unsigned char> file((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    stbtt_fontinfo info;
-    if (file.empty() || !stbtt_InitFont(&info, file.data(), stbtt_GetFontOffsetForIndex(file.data(), 0))) {
-        *error = path + " is not a TrueType font";
-        return false;
-    }
-    std::vector<unsigned char> alpha(static_cast<std::size_t>(kAtlasSize) * kAtlasSize);
-    std::vector<stbtt_packedchar> packed(kCount);
+
+    std::vector<unsigned char> alpha(static_cast<std::size_t>(kAtlasWidth) * kAtlasHeight);
     stbtt_pack_context pack;
-    if (!stbtt_PackBegin(&pack, alpha.data(), kAtlasSize, kAtlasSize, 0, 2, nullptr)) {
+    if (!stbtt_PackBegin(&pack, alpha.data(), kAtlasWidth, kAtlasHeight, 0, 2, nullptr)) {
         *error = "the font atlas cannot be packed";
         return false;
     }
     stbtt_PackSetOversampling(&pack, 1, 1);
-    const int ok = stbtt_PackFontRange(&pack, file.data(), 0, kBakeSize, kFirst, kCount, packed.data());
+    bool packed = true;
+    for (Face& face : faces) {
+        if (face.codepoints.empty()) continue;
+        face.packed.resize(face.codepoints.size());
+        stbtt_pack_range range{};
+        range.font_size = kBakeSize;
+        range.array_of_unicode_codepoints = face.codepoints.data();
+        range.num_chars = static_cast<int>(face.codepoints.size());
+        range.chardata_for_range = face.packed.data();
+        packed = stbtt_PackFontRanges(&pack, face.file.data(), 0, &range, 1) && packed;
+    }
     stbtt_PackEnd(&pack);
-    if (!ok) {
-        *error = path + ": glyphs do not fit the atlas";
+    if (!packed) {
+        *error = files.front() + ": glyphs do not fit the atlas";
         return false;
     }
 
+    // The first face sets the lines' metrics.
     int ascent = 0, descent = 0, gap = 0;
-    stbtt_GetFontVMetrics(&info, &ascent, &descent, &gap);
-    const float scale = stbtt_ScaleForPixelHeight(&info, 1.0f);
+    const stbtt_fontinfo& first = faces.front().info;
+    stbtt_GetFontVMetrics(&first, &ascent, &descent, &gap);
+    const float scale = stbtt_ScaleForPixelHeight(&first, 1.0f);
     ascent_ = static_cast<float>(ascent) * scale;
     descent_ = static_cast<float>(descent) * scale;
     lineGap_ = static_cast<float>(ascent - descent + gap) * scale;
 
-    chars_.clear();
+    std::sort(codepoints.begin(), codepoints.end());
+    codepoints_ = codepoints;
+    chars_.assign(codepoints.size(), PackedChar{});
+    dense_.assign(kDenseEnd, -1);
     const float k = 1.0f / kBakeSize;  // the metrics are kept per pixel of size
-    for (const stbtt_packedchar& c : packed)
-        chars_.push_back({float(c.x0), float(c.y0), float(c.x1), float(c.y1), c.xoff * k, c.yoff * k, c.xoff2 * k,
-                          c.yoff2 * k, c.xadvance * k});
+    for (const Face& face : faces)
+        for (std::size_t i = 0; i < face.codepoints.size(); ++i) {
+            const auto cp = static_cast<unsigned>(face.codepoints[i]);
+            const auto at = static_cast<std::size_t>(std::lower_bound(codepoints_.begin(), codepoints_.end(), cp) -
+                                                     codepoints_.begin());
+            const stbtt_packedchar& c = face.packed[i];
+            chars_[at] = {float(c.x0), float(c.y0), float(c.x1), float(c.y1),   c.xoff * k,
+                          c.yoff * k,  c.xoff2 * k, c.yoff2 * k, c.xadvance * k};
+            if (cp < kDenseEnd) dense_[cp] = static_cast<std::int16_t>(at);
+        }
 
     measured_ = true;
     if (!upload) return true;
-    std::vector<std::uint8_t> rgba(alpha.size() * 4);
-    for (std::size_t i = 0; i < alpha.size(); ++i) {
-        rgba[i * 4 + 0] = rgba[i * 4 + 1] = rgba[i * 4 + 2] = 255;
-        rgba[i * 4 + 3] = alpha[i];
-    }
     if (texture_) glDeleteTextures(1, &texture_);
-    texture_ = TextureCache::Upload(kAtlasSize, kAtlasSize, rgba.data(), false);
+    texture_ = TextureCache::UploadCoverage(kAtlasWidth, kAtlasHeight, alpha.data());
     return true;
 }
 
+int FontAtlas::Index(unsigned codepoint) const {
+    if (codepoint < kDenseEnd) return dense_.empty() ? -1 : dense_[codepoint];
+    const auto it = std::lower_bound(codepoints_.begin(), codepoints_.end(), codepoint);
+    return it != codepoints_.end() && *it == codepoint ? static_cast<int>(it - codepoints_.begin()) : -1;
+}
+
 const FontAtlas::PackedChar* FontAtlas::Find(unsigned codepoint) const {
-    if (codepoint >= kFirst && codepoint < kFirst + kCount && !chars_.empty()) return &chars_[codepoint - kFirst];
-    return chars_.empty() ? nullptr : &chars_['?' - kFirst];
+    int at = Index(codepoint);
+    if (at < 0) at = Index(kMissing);
+    return at < 0 ? nullptr : &chars_[static_cast<std::size_t>(at)];
 }
 
 float FontAtlas::Width(std::string_view utf8, float pixelSize) const {
@@ -103,7 +170,7 @@ float FontAtlas::Width(std::string_view utf8, float pixelSize) const {
 }
 
 void FontAtlas::Line(std::string_view utf8, glm::vec2 pen, float pixelSize, const GlyphSink& sink) const {
-    const float atlas = static_cast<float>(kAtlasSize);
+    const float width = static_cast<float>(kAtlasWidth), height = static_cast<float>(kAtlasHeight);
     ForEachCodepoint(utf8, [&](unsigned cp) {
         const PackedChar* c = Find(cp);
         if (!c) return;
@@ -111,8 +178,8 @@ void FontAtlas::Line(std::string_view utf8, glm::vec2 pen, float pixelSize, cons
             Glyph g;
             g.min = {pen.x + c->xoff * pixelSize, pen.y - c->yoff2 * pixelSize};
             g.max = {pen.x + c->xoff2 * pixelSize, pen.y - c->yoff * pixelSize};
-            g.uvMin = {c->x0 / atlas, c->y1 / atlas};
-            g.uvMax = {c->x1 / atlas, c->y0 / atlas};
+            g.uvMin = {c->x0 / width, c->y1 / height};
+            g.uvMax = {c->x1 / width, c->y0 / height};
             sink(g);
         }
         pen.x += c->xadvance * pixelSize;
@@ -145,6 +212,29 @@ std::vector<std::string> FontAtlas::WrapLines(std::string_view utf8, float pixel
         start = end + 1;
     }
     return lines;
+}
+
+float FontAtlas::InkHeight(std::size_t lines, float pixelSize) const {
+    return LineHeight(pixelSize) * static_cast<float>(lines > 0 ? lines - 1 : 0) + Ascent(pixelSize);
+}
+
+FontAtlas::Fitted FontAtlas::Fit(std::string_view utf8, float pixelSize, glm::vec2 box) const {
+    Fitted fitted{pixelSize, WrapLines(utf8, pixelSize, box.x)};
+    if (box.x <= 0.0f || box.y <= 0.0f) return fitted;
+    // Wrapping again at a smaller size may join lines, so a few rounds settle it.
+    for (int round = 0; round < 4; ++round) {
+        float widest = 0.0f;
+        for (const std::string& line : fitted.lines) widest = std::max(widest, Width(line, fitted.pixelSize));
+        // One line may reach past its box a little; wrapped lines should stay inside it.
+        const std::size_t count = fitted.lines.size();
+        const float tall = count > 1 ? LineHeight(fitted.pixelSize) * static_cast<float>(count) / kHeightSlack
+                                     : InkHeight(1, fitted.pixelSize);
+        const float shrink = std::min({1.0f, box.x / std::max(widest, 1e-3f), box.y * kHeightSlack / tall});
+        if (shrink >= 0.999f || fitted.pixelSize <= pixelSize * kSmallestFit) break;
+        fitted.pixelSize = std::max(pixelSize * kSmallestFit, fitted.pixelSize * shrink * 0.99f);
+        fitted.lines = WrapLines(utf8, fitted.pixelSize, box.x);
+    }
+    return fitted;
 }
 
 }  // namespace engine

@@ -53,26 +53,6 @@ DesktopRect ChoosePlace(const WindowPlace* remembered, const glm::ivec2* fixedSi
     return FitPortrait(first);
 }
 
-// The game's icon: a round pink face with a wide smile, drawn at 64 pixels.
-std::vector<std::uint32_t> IconPixels(int size) {
-    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(size * size), 0);
-    const float c = static_cast<float>(size) / 2.0f;
-    for (int y = 0; y < size; ++y) {
-        for (int x = 0; x < size; ++x) {
-            const float dx = (static_cast<float>(x) + 0.5f - c) / c, dy = (static_cast<float>(y) + 0.5f - c) / c;
-            const float r = dx * dx + dy * dy;
-            if (r > 0.92f) continue;
-            std::uint32_t colour = 0xFFF06A9Au;  // ARGB pink
-            const bool eye = ((dx + 0.32f) * (dx + 0.32f) + (dy + 0.22f) * (dy + 0.22f) < 0.012f) ||
-                             ((dx - 0.32f) * (dx - 0.32f) + (dy + 0.22f) * (dy + 0.22f) < 0.012f);
-            const bool smile = r > 0.18f && r < 0.32f && dy > 0.1f;
-            if (eye || smile) colour = 0xFF3A1A2Au;
-            pixels[static_cast<std::size_t>(y * size + x)] = colour;
-        }
-    }
-    return pixels;
-}
-
 // The keys the game itself reads (the window's own keys, P, F11 and F12, are not among them).
 std::optional<Key> GameKey(SDL_Keycode sym) {
     switch (sym) {
@@ -100,11 +80,10 @@ std::optional<Key> GameKey(SDL_Keycode sym) {
 
 }  // namespace
 
-void SdlWindow::SetIcon() {
-    constexpr int kIconSize = 64;
-    std::vector<std::uint32_t> pixels = IconPixels(kIconSize);
-    SDL_Surface* icon = SDL_CreateRGBSurfaceFrom(pixels.data(), kIconSize, kIconSize, 32, kIconSize * 4, 0x00FF0000u,
-                                                 0x0000FF00u, 0x000000FFu, 0xFF000000u);
+void SdlWindow::SetIcon(const std::uint8_t* rgba, int width, int height) {
+    // SDL reads the pixels without keeping them; the surface only borrows them.
+    SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(rgba), width, height, 32,
+                                                           width * 4, SDL_PIXELFORMAT_RGBA32);
     if (!icon) return;
     SDL_SetWindowIcon(window_, icon);
     SDL_FreeSurface(icon);
@@ -161,7 +140,6 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const std::string& title, const Windo
     }
     // A page is drawn on the browser's own animation frames, which follow the screen.
     w->vsync_ = kInPage || SDL_GL_SetSwapInterval(1) == 0;
-    w->SetIcon();
     w->RefreshSizes();
     w->pads_ = std::make_unique<SdlPads>();
     return w;

@@ -58,11 +58,12 @@ public:
     // F11 or Alt+Enter: desktop fullscreen and back.
     void ToggleFullscreen();
     void SetFullscreen(bool on);
+    // The window's icon from `width` x `height` RGBA pixels (the app decodes its own).
+    void SetIcon(const std::uint8_t* rgba, int width, int height);
 
 private:
     SdlWindow() = default;
     void RefreshSizes();
-    void SetIcon();
 
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;

@@ -19,18 +19,34 @@ TextureCache::~TextureCache() {
     glDeleteTextures(1, &white_);
 }
 
-unsigned TextureCache::Upload(int width, int height, const std::uint8_t* rgba, bool repeat) {
+namespace {
+// Binds a new texture to `pixels`, mipmapped and clamped or repeated.
+GLuint NewTexture(GLint internalFormat, GLenum format, int width, int height, const std::uint8_t* pixels, bool repeat) {
     GLuint id = 0;
     glGenTextures(1, &id);
     glBindTexture(GL_TEXTURE_2D, id);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    glTexImage2D(GL_TEXTURE_2D, 0, internalFormat, width, height, 0, format, GL_UNSIGNED_BYTE, pixels);
     glGenerateMipmap(GL_TEXTURE_2D);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     const GLint wrap = repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+    return id;
+}
+}  // namespace
+
+unsigned TextureCache::Upload(int width, int height, const std::uint8_t* rgba, bool repeat) {
+    return NewTexture(GL_RGBA8, GL_RGBA, width, height, rgba, repeat);
+}
+
+unsigned TextureCache::UploadCoverage(int width, int height, const std::uint8_t* alpha) {
+    const GLuint id = NewTexture(GL_R8, GL_RED, width, height, alpha, false);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_R, GL_ONE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_G, GL_ONE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, GL_ONE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_RED);
     return id;
 }
 

@@ -34,6 +34,9 @@ public:
 
     // A texture of width x height RGBA8 pixels, bottom row first; repeat wraps (material maps).
     static unsigned Upload(int width, int height, const std::uint8_t* rgba, bool repeat);
+    // A one-byte-a-texel texture that samples as white with the byte as alpha (the font's
+    // letters), a quarter of the memory of the same picture in RGBA.
+    static unsigned UploadCoverage(int width, int height, const std::uint8_t* alpha);
 
 private:
     struct Entry {

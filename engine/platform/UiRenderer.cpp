@@ -110,7 +110,7 @@ void UiRenderer::DrawCanvases(const FrameScene& scene) {
                 // Font sizes are canvas units: they grow with the canvas scaler and local scales.
                 const float size =
                     static_cast<float>(text.fontSize) * RectTransform::PixelsPerUnitOf(text.gameObject()).y * pressed;
-                DrawText(text.text, box, size, text.color, text.alignment, text.outlineColor, text.outlineWidth);
+                DrawText(text.shown(), box, size, text.color, text.alignment, text.outlineColor, text.outlineWidth);
                 break;
             }
         }
@@ -248,7 +248,9 @@ void UiRenderer::DrawRadial(const Rect& rect, const Image& image, float amount, 
 void UiRenderer::DrawText(std::string_view text, const Rect& box, float fontSize, const glm::vec4& color,
                           TextAnchor alignment, const glm::vec4& outline, float outlineWidth) {
     if (!font_.loaded() || text.empty() || fontSize <= 0.0f || color.a <= 0.0f) return;
-    const std::vector<std::string> lines = font_.WrapLines(text, fontSize, box.size.x);
+    const FontAtlas::Fitted fitted = font_.Fit(text, fontSize, box.size);
+    const std::vector<std::string>& lines = fitted.lines;
+    fontSize = fitted.pixelSize;
     const float lineHeight = font_.LineHeight(fontSize);
     const float blockHeight = lineHeight * static_cast<float>(lines.size());
     const int column = static_cast<int>(alignment) % 3;

@@ -272,7 +272,7 @@ void WorldRenderer::DrawWorldTexts(const FrameScene& scene, const CameraMatrices
     for (const TextMesh* text : scene.worldTexts) {
         const float size = text->fontSize > 0 ? static_cast<float>(text->fontSize) : kWorldTextDefaultSize;
         const float unit = text->characterSize * kWorldTextUnit;
-        const std::vector<std::string> lines = font_.WrapLines(text->text, size, 0.0f);
+        const std::vector<std::string> lines = font_.WrapLines(text->shown(), size, 0.0f);
         const float lineHeight = font_.LineHeight(size);
         float widest = 0.0f;
         for (const std::string& line : lines) widest = std::max(widest, font_.Width(line, size));

@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "engine/log/Log.h"
-#include "engine/sdk/DesktopUrlOpener.h"
 #include "engine/sdk/OpenableUrl.h"
 #include "engine/sdk/SdkJson.h"
 
@@ -23,9 +22,7 @@ float Duration(float seconds) { return std::isfinite(seconds) && seconds > 0.0f 
 
 LocalSdk::LocalSdk(LocalSdkSettings settings, const std::filesystem::path& dataFolder,
                    std::unique_ptr<UrlOpener> opener)
-    : settings_(std::move(settings)),
-      opener_(opener ? std::move(opener) : std::make_unique<DesktopUrlOpener>()),
-      analyticsFile_(AnalyticsPath(dataFolder)) {}
+    : settings_(std::move(settings)), opener_(std::move(opener)), analyticsFile_(AnalyticsPath(dataFolder)) {}
 
 bool LocalSdk::CloseAd() {
     if (!overlay_ || !overlay_->closable) return false;
@@ -104,12 +101,18 @@ void LocalSdk::ShowScreen(const char* screen, const std::string* url) {
 }
 
 void LocalSdk::OpenUrl(const std::string& url) {
-    if (!IsOpenableUrl(url)) {
-        Log::Warning("Publisher SDK: not opening " + SdkJsonString(url) + ": only http and https pages are opened.");
+    if (url.empty()) {
+        Log::Info("Publisher SDK: no page set for this screen");
         return;
     }
-    if (settings_.headless) {
-        Log::Info("Publisher SDK: headless, not opening " + url);
+    if (!IsOpenableUrl(url)) {
+        Log::Warning("Publisher SDK: not opening " + SdkJsonString(url) +
+                     ": only web pages and the game's own pages are opened.");
+        return;
+    }
+    if (settings_.headless || !opener_) {
+        Log::Info("Publisher SDK: " + std::string(settings_.headless ? "headless" : "no opener") + ", not opening " +
+                  url);
         return;
     }
     if (!opener_->Open(url)) Log::Warning("Publisher SDK: could not open " + url);

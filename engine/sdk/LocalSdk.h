@@ -24,8 +24,8 @@ class LocalSdk : public PublisherSdk {
 public:
     static constexpr const char* kAnalyticsFileName = "analytics.jsonl";
 
-    // An empty data folder keeps analytics in memory only. Without an opener pages go to the
-    // desktop through DesktopUrlOpener.
+    // An empty data folder keeps analytics in memory only. Without an opener (headless runs and
+    // tools) the pages' addresses are only logged.
     LocalSdk(LocalSdkSettings settings, const std::filesystem::path& dataFolder,
              std::unique_ptr<UrlOpener> opener = nullptr);
 

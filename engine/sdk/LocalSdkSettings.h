@@ -20,9 +20,10 @@ struct LocalSdkSettings {
     bool offerPrivacySettings = true;
     // Headless runs never start a browser; the page addresses are only logged.
     bool headless = false;
-    std::string privacyPolicyUrl = "https://bellybash.example.com/privacy";
-    std::string termsOfUseUrl = "https://bellybash.example.com/terms";
-    std::string storePageUrl = "https://bellybash.example.com/store";
+    // The pages behind the screens; empty: none (the app sets the game's own installed pages).
+    std::string privacyPolicyUrl;
+    std::string termsOfUseUrl;
+    std::string storePageUrl;
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/i18n/ShownText.h"
 #include "engine/ui/TextAnchor.h"
 
 namespace engine {
@@ -10,7 +11,7 @@ namespace engine {
 // Text placed in the 3D world at its object's transform (a gate's title, a tile's multiplier).
 class TextMesh : public Component {
 public:
-    std::string text;
+    std::string text;  // in English; the game sets and reads this, the screen shows shown()
     glm::vec4 color{1.0f};
     float characterSize = 1.0f;  // world units per font unit
     int fontSize = 0;            // 0: the font's own size
@@ -19,6 +20,12 @@ public:
     // of the font size.
     glm::vec4 outlineColor{0.0f};
     float outlineWidth = 0.07f;
+
+    // `text` in the player's language.
+    const std::string& shown() const { return shown_.Of(text); }
+
+private:
+    ShownText shown_;
 };
 
 }  // namespace engine

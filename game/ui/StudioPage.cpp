@@ -7,7 +7,7 @@
 namespace {
 
 std::string& CurrentUrl() {
-    static std::string url = StudioPage::kDefaultUrl;
+    static std::string url;
     return url;
 }
 
@@ -22,17 +22,23 @@ const std::string& StudioPage::Url() { return CurrentUrl(); }
 
 bool StudioPage::SetUrl(const std::string& url) {
     if (!engine::IsOpenableUrl(url)) {
-        engine::Log::Error("Studio page: not a web page address, keeping " + CurrentUrl());
+        engine::Log::Error("Studio page: not a page address, keeping '" + CurrentUrl() + "'");
         return false;
     }
     CurrentUrl() = url;
     return true;
 }
 
+void StudioPage::Forget() { CurrentUrl().clear(); }
+
 void StudioPage::SetOpener(engine::UrlOpener* opener) { CurrentOpener() = opener; }
 
 bool StudioPage::Open() {
     engine::UrlOpener* opener = CurrentOpener();
+    if (CurrentUrl().empty()) {
+        engine::Log::Info("Studio page: no page set");
+        return false;
+    }
     if (!opener) {
         engine::Log::Info("Studio page: no opener, not opening " + CurrentUrl());
         return false;

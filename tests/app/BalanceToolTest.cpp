@@ -8,6 +8,7 @@
 
 #include "tests/app/SpawnedGame.h"
 #include "tests/app/VirtualDisplay.h"
+#include "tests/support/NeededTool.h"
 #include "tests/support/RunProgram.h"
 
 namespace fs = std::filesystem;
@@ -53,7 +54,7 @@ bool AProcessNames(const std::string& text) {
 }  // namespace
 
 TEST(BalanceTool, WritesIntoAnyFolderAndRemovesOnlyTheGamesItMade) {
-    if (FindOnPath("gnuplot").empty()) GTEST_SKIP() << "the charts need gnuplot";
+    SKIP_OR_FAIL_WITHOUT_TOOL(FindOnPath("gnuplot").empty() ? "gnuplot is not installed (package gnuplot-nox)" : "");
     const fs::path tmp = MakeTempFolder();
     // A folder name is never part of the chart script, whatever it holds.
     const std::string injected = "q';system 'touch " + (tmp / "X").string() + "';'";

@@ -15,6 +15,7 @@
 
 #include "tests/app/SpawnedGame.h"
 #include "tests/app/VirtualDisplay.h"
+#include "tests/support/NeededTool.h"
 #include "tests/support/RunProgram.h"
 
 namespace {
@@ -101,7 +102,7 @@ private:
 // The music is playing when the player presses P: the sound stops, stays silent while the game
 // is paused, and comes back when P is pressed again.
 TEST(PausedSound, PausingTheWindowedGameSilencesItUntilItGoesOn) {
-    if (const std::string missing = VirtualDisplay::MissingTools(true); !missing.empty()) GTEST_SKIP() << missing;
+    SKIP_OR_FAIL_WITHOUT_TOOL(VirtualDisplay::MissingTools(true));
     VirtualDisplay display(540, 960);
     ASSERT_TRUE(display.started()) << "the virtual X server did not start";
     const std::string dir = MakeTempFolder();

@@ -12,6 +12,7 @@
 #include "app/recording/RecordingFile.h"
 #include "engine/store/SettingsStore.h"
 #include "tests/app/VirtualDisplay.h"
+#include "tests/support/NeededTool.h"
 #include "tests/support/RunProgram.h"
 
 namespace fs = std::filesystem;
@@ -78,7 +79,7 @@ TEST(RecordReplay, AHeadlessAutoplayedGameReplaysToTheSameLogAndStore) {
 }
 
 TEST(RecordReplay, AScriptedGameInTheWindowReplaysHeadless) {
-    if (const std::string missing = VirtualDisplay::MissingTools(false); !missing.empty()) GTEST_SKIP() << missing;
+    SKIP_OR_FAIL_WITHOUT_TOOL(VirtualDisplay::MissingTools(false));
     const VirtualDisplay display(540, 960);
     ASSERT_TRUE(display.started()) << "the virtual X server did not start";
     const std::string dir = MakeTempFolder();

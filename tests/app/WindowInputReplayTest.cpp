@@ -10,6 +10,7 @@
 
 #include "tests/app/SpawnedGame.h"
 #include "tests/app/VirtualDisplay.h"
+#include "tests/support/NeededTool.h"
 #include "tests/support/RunProgram.h"
 
 namespace {
@@ -197,8 +198,7 @@ class WindowInputReplay : public ::testing::Test {
 protected:
     virtual bool ActsOnTheDisplay() const { return true; }
     void SetUp() override {
-        if (const std::string missing = VirtualDisplay::MissingTools(ActsOnTheDisplay()); !missing.empty())
-            GTEST_SKIP() << missing;
+        SKIP_OR_FAIL_WITHOUT_TOOL(VirtualDisplay::MissingTools(ActsOnTheDisplay()));
         display_.emplace(kScreenWidth, kScreenHeight);
         ASSERT_TRUE(display_->started()) << "the virtual X server did not start";
     }

@@ -77,7 +77,7 @@ TEST(AudioToast, SaysWhatChangedForAMomentButNotOverTheSettings) {
     AudioManager::instance->ToggleAllAudio();
     b.world.Step(2);
     EXPECT_TRUE(Seen(*chip));
-    EXPECT_EQ(CaptionOf(b.world, "audioToast/chip"), "SOUND AND MUSIC OFF");
+    EXPECT_EQ(CaptionOf(b.world, "audioToast/chip"), "Sound off, music off");
     b.world.StepSeconds(2.0f);
     EXPECT_FALSE(Seen(*chip)) << "gone after its moment";
 

@@ -15,6 +15,12 @@
 
 extern char** environ;
 
+namespace {
+// The games the tests start speak English whatever the machine's locale, as the texts and event
+// logs the tests expect are written.
+const bool kEnglishGames = setenv("LC_ALL", "C.UTF-8", 1) == 0;
+}  // namespace
+
 ProgramResult RunProgram(const std::string& program, const std::vector<std::string>& args) {
     int outPipe[2], errPipe[2];
     if (pipe(outPipe) != 0 || pipe(errPipe) != 0) throw std::runtime_error("pipe failed");

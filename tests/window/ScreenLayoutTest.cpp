@@ -1,14 +1,16 @@
 // Every screen a player meets, measured with the window's font on the reference screen and on
-// other windows: no two shown texts or buttons cover each other, and none runs off the screen
-// or out of its own box.
+// other windows, in each shipped language: no two shown texts or buttons cover each other, none
+// runs off the screen or out of its own box, and each shown text has its translation.
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "content/i18n/Languages.h"
 #include "engine/core/InputKind.h"
 #include "engine/core/Screen.h"
+#include "engine/i18n/Catalogue.h"
 #include "engine/platform/FontAtlas.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -46,16 +48,16 @@ const engine::FontAtlas& Font() {
     return font;
 }
 
-// Where a text's letters go, as the renderer lays them out.
+// Where a text's letters go, as the renderer lays them out (shrunk to fit where it has to be).
 Rect InkRect(const engine::Text& text, Rect* box) {
     const GameObject& o = text.gameObject();
     *box = engine::RectTransform::ScreenRectOf(o);
     const float size = static_cast<float>(text.fontSize) * engine::RectTransform::PixelsPerUnitOf(o).y;
-    const std::vector<std::string> lines = Font().WrapLines(text.text, size, box->size.x);
+    const engine::FontAtlas::Fitted fitted = Font().Fit(text.shown(), size, box->size);
     float width = 0.0f;
-    for (const std::string& line : lines) width = std::max(width, Font().Width(line, size));
+    for (const std::string& line : fitted.lines) width = std::max(width, Font().Width(line, fitted.pixelSize));
     // Letters fill about the ascent-to-baseline height of each line.
-    const float height = Font().LineHeight(size) * static_cast<float>(lines.size() - 1) + Font().Ascent(size);
+    const float height = Font().InkHeight(fitted.lines.size(), fitted.pixelSize);
     const int column = static_cast<int>(text.alignment) % 3;
     const int row = static_cast<int>(text.alignment) / 3;
     const float x = column == 0 ? box->min.x : column == 1 ? box->centre().x - width * 0.5f : box->max().x - width;
@@ -200,11 +202,31 @@ struct Window {
 };
 const Window kWindows[] = {{540, 960}, {1080, 1920}, {720, 1280}, {1280, 720}};
 
-class ScreenLayout : public ::testing::TestWithParam<Window> {};
+struct Look {
+    Window window;
+    std::string language;
+};
+
+std::vector<Look> Looks() {
+    std::vector<Look> looks;
+    for (const std::string& language : ShippedLanguages())
+        for (const Window& window : kWindows) looks.push_back({window, language});
+    return looks;
+}
+
+class ScreenLayout : public ::testing::TestWithParam<Look> {
+protected:
+    void SetUp() override {
+        std::string error;
+        ASSERT_TRUE(UseLanguage(GetParam().language, &error)) << error;
+    }
+    void TearDown() override { engine::SetActiveCatalogue({}); }
+};
 
 TEST_P(ScreenLayout, ShownTextsAndButtonsKeepApartAndOnScreen) {
     ASSERT_TRUE(Font().measured()) << "no font to measure texts with (install fonts-comfortaa)";
-    const Window window = GetParam();
+    const Window window = GetParam().window;
+    const bool translated = GetParam().language != kSourceLanguage;
     for (const Screen& screen : kScreens) {
         SCOPED_TRACE(screen.name);
         TestWorld world;
@@ -240,9 +262,13 @@ TEST_P(ScreenLayout, ShownTextsAndButtonsKeepApartAndOnScreen) {
                 Rect box;
                 const Rect ink = InkRect(*text, &box);
                 texts.push_back({o, ink});
+                if (translated) {
+                    EXPECT_TRUE(engine::ActiveCatalogue().Covers(text->text))
+                        << o->Path() << ": no translation of \"" << text->text << "\"";
+                }
                 EXPECT_TRUE(Inside(ink, display, 1.0f)) << o->Path() << " runs off the screen " << Describe(ink);
                 EXPECT_LE(ink.size.x, box.size.x + 2.0f)
-                    << o->Path() << " is wider than its box: \"" << text->text << "\"";
+                    << o->Path() << " is wider than its box: \"" << text->shown() << "\"";
                 EXPECT_LE(ink.size.y, box.size.y * 1.25f + 2.0f) << o->Path() << " is taller than its box";
             }
             if (const auto* button = o->GetComponent<engine::Button>(); button && button->isActiveAndEnabled())
@@ -289,9 +315,11 @@ TEST(LandscapeLayout, TheStartScreenKeepsItsControlsTogether) {
             << name << " clear of the bottom";
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, ScreenLayout, ::testing::ValuesIn(kWindows),
-                         [](const ::testing::TestParamInfo<Window>& param) {
-                             return std::to_string(param.param.width) + "x" + std::to_string(param.param.height);
+INSTANTIATE_TEST_SUITE_P(Windows, ScreenLayout, ::testing::ValuesIn(Looks()),
+                         [](const ::testing::TestParamInfo<Look>& param) {
+                             const Window& w = param.param.window;
+                             return std::to_string(w.width) + "x" + std::to_string(w.height) + "_" +
+                                    param.param.language;
                          });
 
 }  // namespace

@@ -16,6 +16,7 @@
 #define STB_IMAGE_IMPLEMENTATION
 #include <stb_image.h>
 
+#include "tests/support/NeededTool.h"
 #include "tests/support/RunProgram.h"
 
 namespace {
@@ -101,7 +102,7 @@ Picture TakeShot(const std::string& xvfbRun, const std::string& dir, const Shot&
 
 TEST(WindowedScreenshotTest, StartRunAndFightFramesShowTheGame) {
     const std::string xvfbRun = FindOnPath("xvfb-run");
-    if (xvfbRun.empty()) GTEST_SKIP() << "xvfb-run is not installed (package xvfb); the windowed build cannot be drawn";
+    SKIP_OR_FAIL_WITHOUT_TOOL(xvfbRun.empty() ? "xvfb-run is not installed (package xvfb)" : "");
 
     const std::string dir = MakeTempFolder();
     const Shot shots[] = {
@@ -126,7 +127,7 @@ TEST(WindowedScreenshotTest, StartRunAndFightFramesShowTheGame) {
 // loading scene before its level is ready.
 TEST(WindowedScreenshotTest, SplashAndLoadingScreensAreDrawn) {
     const std::string xvfbRun = FindOnPath("xvfb-run");
-    if (xvfbRun.empty()) GTEST_SKIP() << "xvfb-run is not installed (package xvfb); the windowed build cannot be drawn";
+    SKIP_OR_FAIL_WITHOUT_TOOL(xvfbRun.empty() ? "xvfb-run is not installed (package xvfb)" : "");
     const std::string dir = MakeTempFolder();
     for (const Shot& shot : {Shot{"splash", {"--scene", "0", "--frames", "10"}, ""},
                              Shot{"loading", {"--scene", "1", "--frames", "10"}, ""}}) {

@@ -11,7 +11,6 @@ EM_JS(void, page_save_progress, (), { Module.bellybashPage.saveProgress(); });
 EM_JS(void, page_frame_done, (double ms), { Module.bellybashPage.frameDone(ms); });
 EM_JS(void, page_start_screen_shown, (), { Module.bellybashPage.startScreenShown(); });
 EM_JS(void, page_game_ended, (int code), { Module.bellybashPage.gameEnded(code); });
-EM_JS(void, page_open, (const char* url), { window.open(UTF8ToString(url), "_blank", "noopener"); });
 // clang-format on
 
 }  // namespace
@@ -23,6 +22,5 @@ void SaveProgress() { page_save_progress(); }
 void FrameDone(double milliseconds) { page_frame_done(milliseconds); }
 void StartScreenShown() { page_start_screen_shown(); }
 void GameEnded(int exitCode) { page_game_ended(exitCode); }
-void OpenPage(const char* url) { page_open(url); }
 
 }  // namespace PageBridge

@@ -19,7 +19,5 @@ void FrameDone(double milliseconds);
 void StartScreenShown();
 // The run is over with this exit code (the built-in player's levels are played, or it failed).
 void GameEnded(int exitCode);
-// Opens an http(s) page in a new tab.
-void OpenPage(const char* url);
 
 }  // namespace PageBridge

@@ -142,8 +142,7 @@ void BuildAudioToast(GameObject& canvas, InGameUI& ui) {
     notice->state = []() -> std::string {
         const AudioManager* audio = AudioManager::instance.get();
         if (!audio) return {};
-        if (audio->soundOn()) return audio->musicOn() ? "SOUND AND MUSIC ON" : "MUSIC OFF";
-        return audio->musicOn() ? "SOUND OFF" : "SOUND AND MUSIC OFF";
+        return kAudioNotices[audio->soundOn() ? 1 : 0][audio->musicOn() ? 1 : 0];
     };
 }
 

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "engine/log/Log.h"
-#include "engine/sdk/DesktopUrlOpener.h"
 #include "engine/sdk/LocalSdk.h"
 #include "engine/sdk/OpenableUrl.h"
 
@@ -19,7 +18,7 @@ struct UrlCase {
 
 class OpenableUrlTest : public ::testing::TestWithParam<UrlCase> {};
 
-TEST_P(OpenableUrlTest, OnlyWebPagesAreOpenable) {
+TEST_P(OpenableUrlTest, OnlyWebPagesAndTheGamesOwnPagesAreOpenable) {
     EXPECT_EQ(IsOpenableUrl(GetParam().url), GetParam().openable) << GetParam().url;
 }
 
@@ -33,43 +32,19 @@ INSTANTIATE_TEST_SUITE_P(
                       UrlCase{"ftp://example.com", false}, UrlCase{"mailto:someone@example.com", false},
                       UrlCase{"--help", false}, UrlCase{" https://example.com", false},
                       UrlCase{"https://example.com/a b", false}, UrlCase{"https://example.com/\nrm -rf ~", false},
-                      UrlCase{"https://example.com/\x7f", false}, UrlCase{"httpx://example.com", false}));
+                      UrlCase{"https://example.com/\x7f", false}, UrlCase{"httpx://example.com", false},
+                      // The game's own pages, and what could pass for one.
+                      UrlCase{"file:///usr/share/games/bellybash/pages/privacy.html", true},
+                      UrlCase{"FILE:///home/p%C3%A9/Belly%20Bash/pages/credits.HTML", true},
+                      UrlCase{"file://host/pages/privacy.html", false}, UrlCase{"file:///a/../etc/x.html", false},
+                      UrlCase{"file:///a/./x.html", false}, UrlCase{"file:///a//x.html", false},
+                      UrlCase{"file:///a/%2e%2e/x.html", false}, UrlCase{"file:///a/x.html?q=1", false},
+                      UrlCase{"file:///a/x.html#top", false}, UrlCase{"file:///a/x.htm", false},
+                      UrlCase{"file:///a/my page.html", false}, UrlCase{"file:///a/x.html.sh", false}));
 
 TEST(OpenableUrlLengthTest, OverlongAddressesAreRefused) {
     EXPECT_TRUE(IsOpenableUrl("https://example.com/" + std::string(1000, 'a')));
     EXPECT_FALSE(IsOpenableUrl("https://example.com/" + std::string(5000, 'a')));
-}
-
-TEST(DesktopUrlOpenerTest, HandsTheAddressToXdgOpenAsOneArgumentWithoutAShell) {
-    std::vector<std::vector<std::string>> launched;
-    DesktopUrlOpener opener([&](const std::vector<std::string>& argv) {
-        launched.push_back(argv);
-        return true;
-    });
-    const std::string url = "https://example.com/rate?id=1;echo pwned";
-    EXPECT_FALSE(opener.Open(url)) << "a space is refused";
-    const std::string safe = "https://example.com/rate?id=1;$(id)";
-    EXPECT_TRUE(opener.Open(safe));
-    ASSERT_EQ(launched.size(), 1u);
-    EXPECT_EQ(launched[0], (std::vector<std::string>{"xdg-open", safe}));
-}
-
-TEST(DesktopUrlOpenerTest, RefusesOtherSchemesWithoutLaunchingAnything) {
-    LogCapture log;
-    int launches = 0;
-    DesktopUrlOpener opener([&](const std::vector<std::string>&) { return ++launches > 0; });
-    for (const char* url : {"file:///etc/passwd", "javascript:alert(1)", "-h", "sh -c 'reboot'"})
-        EXPECT_FALSE(opener.Open(url));
-    EXPECT_EQ(launches, 0);
-    EXPECT_EQ(log.Count("only http and https pages are opened"), 4);
-}
-
-TEST(DesktopUrlOpenerTest, SpawnReportsWhetherTheProgramStarted) {
-    LogCapture log;
-    EXPECT_TRUE(DesktopUrlOpener::SpawnDetached({"true"}));
-    EXPECT_FALSE(DesktopUrlOpener::SpawnDetached({"bellybash-no-such-program"}));
-    EXPECT_TRUE(log.Contains("Could not start"));
-    EXPECT_FALSE(DesktopUrlOpener::SpawnDetached({}));
 }
 
 // Stands in for the desktop: remembers what it was asked to open.
@@ -121,7 +96,7 @@ TEST(LocalSdkScreensTest, TheOpenerIsNeverHandedAnAddressThatIsNotAWebPage) {
     sdk.ShowTermsOfUse();
     sdk.RateUsButtonAction();
     EXPECT_TRUE(opened.empty());
-    EXPECT_EQ(log.Count("only http and https pages are opened"), 3);
+    EXPECT_EQ(log.Count("only web pages and the game's own pages are opened"), 3);
     EXPECT_EQ(sdk.shownScreens().size(), 3u) << "the screens still count as shown";
 }
 
@@ -138,11 +113,22 @@ TEST(LocalSdkScreensTest, HeadlessOnlyLogsTheAddress) {
     EXPECT_TRUE(log.Contains("https://store.example.com/bellybash"));
 }
 
-TEST(LocalSdkScreensTest, DefaultAddressesAreWebPages) {
-    const LocalSdkSettings defaults;
-    EXPECT_TRUE(IsOpenableUrl(defaults.privacyPolicyUrl));
-    EXPECT_TRUE(IsOpenableUrl(defaults.termsOfUseUrl));
-    EXPECT_TRUE(IsOpenableUrl(defaults.storePageUrl));
+TEST(LocalSdkScreensTest, WithoutAPageOrAnOpenerNothingIsOpened) {
+    LogCapture log;
+    LocalSdkSettings settings;
+    settings.headless = false;
+    EXPECT_TRUE(settings.privacyPolicyUrl.empty() && settings.termsOfUseUrl.empty() && settings.storePageUrl.empty())
+        << "no address is made up: the app sets the game's own pages";
+    std::vector<std::string> opened;
+    LocalSdk unset(settings, {}, std::make_unique<FakeOpener>(&opened));
+    unset.ShowPrivacyPolicy();
+    EXPECT_TRUE(log.Contains("no page set"));
+    EXPECT_TRUE(opened.empty());
+    settings.privacyPolicyUrl = "https://pages.example.com/privacy";
+    LocalSdk noOpener(settings, {});
+    noOpener.ShowPrivacyPolicy();
+    EXPECT_TRUE(log.Contains("no opener, not opening https://pages.example.com/privacy"));
+    EXPECT_EQ(log.Count("could not open"), 0);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include <stb_image.h>
 
 #include "engine/store/SettingsStore.h"
+#include "tests/support/NeededTool.h"
 #include "tests/support/RunProgram.h"
 
 namespace {
@@ -117,7 +118,7 @@ const Case kCases[] = {
 class OutfitRender : public ::testing::TestWithParam<Case> {};
 
 TEST_P(OutfitRender, ADressChangeShowsInsideTheCharactersBox) {
-    if (XvfbRun().empty()) GTEST_SKIP() << "xvfb-run is not installed (package xvfb)";
+    SKIP_OR_FAIL_WITHOUT_TOOL(XvfbRun().empty() ? "xvfb-run is not installed (package xvfb)" : "");
     const Case& c = GetParam();
     const std::string dir = MakeTempFolder();
     const std::string plain = Screenshot(dir, "common", Dress(c.gender, "common", 0), 300, c.script);

@@ -108,7 +108,7 @@ struct RecordingOpener : UrlOpener {
 struct StudioPageReset {
     ~StudioPageReset() {
         StudioPage::SetOpener(nullptr);
-        StudioPage::SetUrl(StudioPage::kDefaultUrl);
+        StudioPage::Forget();
     }
 };
 
@@ -122,9 +122,13 @@ TEST(OutcomeStudioPage, PPOpensTheConfiguredAddress) {
     StudioPage::SetOpener(&opener);
 
     level.ui().PP();
+    EXPECT_TRUE(opener.opened.empty()) << "no page is set yet";
     ASSERT_TRUE(StudioPage::SetUrl("https://studio.example.org/games"));
     level.ui().PP();
-    EXPECT_EQ(opener.opened, (std::vector<std::string>{StudioPage::kDefaultUrl, "https://studio.example.org/games"}));
+    ASSERT_TRUE(StudioPage::SetUrl("file:///usr/share/games/bellybash/pages/credits.html"));
+    level.ui().PP();
+    EXPECT_EQ(opener.opened, (std::vector<std::string>{"https://studio.example.org/games",
+                                                       "file:///usr/share/games/bellybash/pages/credits.html"}));
 }
 
 TEST(OutcomeStudioPage, RefusesAddressesThatAreNotWebPages) {
@@ -134,15 +138,16 @@ TEST(OutcomeStudioPage, RefusesAddressesThatAreNotWebPages) {
     for (const char* bad : {"", "file:///etc/passwd", "javascript:alert(1)", "-n https://x.example"}) {
         SCOPED_TRACE(bad);
         EXPECT_FALSE(StudioPage::SetUrl(bad));
-        EXPECT_EQ(StudioPage::Url(), StudioPage::kDefaultUrl);
+        EXPECT_EQ(StudioPage::Url(), "");
     }
-    EXPECT_TRUE(level.world().log().Contains("not a web page address"));
+    EXPECT_TRUE(level.world().log().Contains("not a page address"));
 }
 
 TEST(OutcomeStudioPage, WithoutAnOpenerTheAddressIsOnlyLogged) {
     StudioPageReset reset;
     OutcomeTestLevel level;
     level.Open(3);
+    ASSERT_TRUE(StudioPage::SetUrl("https://studio.example.org/games"));
     level.ui().PP();
-    EXPECT_TRUE(level.world().log().Contains(StudioPage::kDefaultUrl));
+    EXPECT_TRUE(level.world().log().Contains("https://studio.example.org/games"));
 }

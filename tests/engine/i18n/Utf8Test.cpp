@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/platform/Utf8.h"
+#include "engine/i18n/Utf8.h"
 
 TEST(Utf8Test, DecodesCharactersAndReadsBrokenBytesAsQuestionMarks) {
     struct Case {
@@ -25,4 +25,13 @@ TEST(Utf8Test, DecodesCharactersAndReadsBrokenBytesAsQuestionMarks) {
         engine::ForEachCodepoint(c.text, [&](unsigned cp) { decoded.push_back(cp); });
         EXPECT_EQ(decoded, c.expected) << "text of " << c.text.size() << " bytes";
     }
+}
+
+TEST(Utf8Test, TellsWholeTextFromBrokenBytes) {
+    EXPECT_TRUE(
+        engine::IsValidUtf8("Stra\xC3\x9F"
+                            "e \xE2\x82\xAC"));
+    EXPECT_TRUE(engine::IsValidUtf8(""));
+    for (const char* broken : {"a\xC3", "\xC3(", "\xFF", "\xE2\x82"})
+        EXPECT_FALSE(engine::IsValidUtf8(broken)) << broken;
 }
