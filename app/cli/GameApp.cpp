@@ -1,6 +1,5 @@
 #include "app/cli/GameApp.h"
 
-#include <algorithm>
 #include <iostream>
 #include <string>
 
@@ -38,12 +37,13 @@ int RunGame(const Options& o) {
             o.checkLevelsDir.empty() ? ShippedLevelsDir() : std::filesystem::path(o.checkLevelsDir);
         return CheckLevels(dir, std::cout, std::cerr);
     }
-    if (!o.language.empty()) {
-        if (!UseLanguage(o.language, &error)) return Fail("--lang: " + error);
-    } else if (const std::string system = engine::SystemLanguage(); !system.empty()) {
-        // A language without a translation is shown in English without a word; a broken one says so.
-        const std::vector<std::string> shipped = ShippedLanguages();
-        if (std::find(shipped.begin(), shipped.end(), system) != shipped.end() && !UseLanguage(system, &error))
+    if (const std::string problem = o.language.empty() ? "" : LanguageProblem(o.language); !problem.empty())
+        return Fail("--lang: " + problem);
+    // Only a window shows texts: a headless run reads no catalogue and keeps its start quick.
+    if (!o.headless) {
+        // The system's language when it has a translation, English otherwise; a broken file says so.
+        const std::string language = o.language.empty() ? engine::SystemLanguage() : o.language;
+        if (!language.empty() && LanguageProblem(language).empty() && !UseLanguage(language, &error))
             engine::Log::Warning(error);
     }
     if (o.headless && !o.screenshotFile.empty()) return Fail("--screenshot needs the window; run without --headless");

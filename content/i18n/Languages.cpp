@@ -35,17 +35,21 @@ bool UseLanguage(const std::string& language, std::string* error) {
     return UseLanguage(language, ShippedLanguagesDir(), error);
 }
 
+std::string LanguageProblem(const std::string& language, const std::filesystem::path& dir) {
+    const std::vector<std::string> shipped = ShippedLanguages(dir);
+    if (std::find(shipped.begin(), shipped.end(), language) != shipped.end()) return "";
+    return "no translation into '" + language + "' (there are: " + Joined(shipped) + ")";
+}
+
 bool UseLanguage(const std::string& language, const std::filesystem::path& dir, std::string* error) {
     engine::SetActiveCatalogue({});
     if (language == kSourceLanguage) return true;
-    const std::filesystem::path file = dir / (language + kCatalogueExtension);
-    std::error_code ec;
-    if (language.empty() || language.find('/') != std::string::npos || !std::filesystem::is_regular_file(file, ec)) {
-        *error = "no translation into '" + language + "' (there are: " + Joined(ShippedLanguages(dir)) + ")";
+    if (std::string problem = LanguageProblem(language, dir); !problem.empty()) {
+        *error = std::move(problem);
         return false;
     }
     engine::Catalogue catalogue;
-    if (!catalogue.Load(file.string(), error)) return false;
+    if (!catalogue.Load((dir / (language + kCatalogueExtension)).string(), error)) return false;
     engine::SetActiveCatalogue(std::move(catalogue));
     return true;
 }

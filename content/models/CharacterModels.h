@@ -15,7 +15,7 @@ std::shared_ptr<engine::ModelAsset> File(CharacterKind kind);
 // The mesh drawn near the camera and the lighter one drawn where a body stands small.
 inline constexpr const char* nearMesh = "Body";
 inline constexpr const char* farMesh = "BodyLod1";
-// The lightest, for the crowd.
+// The lightest, for the crowd and the small portraits.
 inline constexpr const char* crowdMesh = "BodyLod2";
 
 // Joints that worn pieces follow.

@@ -37,6 +37,8 @@ public:
     std::shared_ptr<ModelAsset> model;
     std::string meshName;
     std::string farMeshName;
+    // Drawn in a small picture (a portrait a few dozen pixels high); `farMeshName` when empty.
+    std::string smallMeshName;
     // `mesh`, or else the model's near mesh (reading the model file on first use); null when neither is there.
     std::shared_ptr<const Mesh> ResolvedMesh() const;
     // Asked each drawn frame which clip and mood to show (from the object's animator, say).

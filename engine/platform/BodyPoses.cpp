@@ -29,17 +29,18 @@ glm::mat4 MoveOf(const SkinnedMesh& body, const BodyPoses::Posed& posed, const s
 
 }  // namespace
 
-void BodyPoses::Update(const std::vector<SkinnedMesh*>& bodies, const CameraMatrices& camera) {
+void BodyPoses::Update(const std::vector<SkinnedMesh*>& bodies, const CameraMatrices& camera, bool farOnly) {
     ++drawn_;
     const std::int64_t frame = GameFrame();
     for (SkinnedMesh* body : bodies) {
         State& state = states_[body->handle()];
         state.lastUsed = drawn_;
-        Pose(*body, camera, frame, state);
+        Pose(*body, camera, farOnly, frame, state);
     }
 }
 
-void BodyPoses::Pose(const SkinnedMesh& body, const CameraMatrices& camera, std::int64_t frame, State& state) {
+void BodyPoses::Pose(const SkinnedMesh& body, const CameraMatrices& camera, bool farOnly, std::int64_t frame,
+                     State& state) {
     Posed& posed = state.posed;
     posed.model = body.model ? body.model->Get() : nullptr;
     posed.weights.assign(body.blendShapeWeights().begin(), body.blendShapeWeights().end());
@@ -52,8 +53,9 @@ void BodyPoses::Pose(const SkinnedMesh& body, const CameraMatrices& camera, std:
     const glm::vec3 at = body.gameObject().transform.position();
     const float distance = std::max(0.1f, glm::length(at - camera.position));
     const float share = kBodyHeight * camera.projection[1][1] / distance * 0.5f;
-    const bool near = body.farMeshName.empty() || share >= kNearScreenShare;
-    posed.mesh = posed.model->FindMesh(near ? body.meshName : body.farMeshName);
+    const bool near = body.farMeshName.empty() || (!farOnly && share >= kNearScreenShare);
+    const std::string& small = body.smallMeshName.empty() ? body.farMeshName : body.smallMeshName;
+    posed.mesh = posed.model->FindMesh(near ? body.meshName : farOnly ? small : body.farMeshName);
     if (!posed.mesh) posed.mesh = body.mesh;
     if (!posed.mesh || !posed.mesh->skinned() || posed.model->skeleton.size() == 0) return;
 

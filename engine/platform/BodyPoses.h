@@ -30,7 +30,8 @@ public:
     // A body stands this share of the screen's height or more: its near mesh is drawn.
     static constexpr float kNearScreenShare = 0.9f;
 
-    void Update(const std::vector<SkinnedMesh*>& bodies, const CameraMatrices& camera);
+    // `farOnly`: every body draws its small-picture mesh (a small picture has no pixels for more).
+    void Update(const std::vector<SkinnedMesh*>& bodies, const CameraMatrices& camera, bool farOnly = false);
     const Posed* Find(const SkinnedMesh& body) const;
     // Where a piece worn on a body is drawn this frame (its own placement when it follows nothing).
     glm::mat4 PieceMatrix(const MeshRenderer& piece) const;
@@ -53,7 +54,7 @@ private:
             return std::hash<std::uint64_t>{}((std::uint64_t(h.index) << 32) ^ h.generation);
         }
     };
-    void Pose(const SkinnedMesh& body, const CameraMatrices& camera, std::int64_t frame, State& state);
+    void Pose(const SkinnedMesh& body, const CameraMatrices& camera, bool farOnly, std::int64_t frame, State& state);
 
     std::unordered_map<Handle, State, HandleHash> states_;
     std::int64_t drawn_ = 0;

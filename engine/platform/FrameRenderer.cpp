@@ -62,7 +62,7 @@ void FrameRenderer::Parts::DrawPortraits() {
         const RenderTexture& target = *portrait->target;
         const float aspect = static_cast<float>(target.width) / static_cast<float>(std::max(target.height, 1));
         world.Draw(subject,
-                   CameraMatrices::Look(view->position, view->rotation, view->fieldOfView, 0.05f, 50.0f, aspect));
+                   CameraMatrices::Look(view->position, view->rotation, view->fieldOfView, 0.05f, 50.0f, aspect), true);
         textures.EndDrawing(portrait->target);
     }
 }

@@ -123,7 +123,7 @@ CameraMatrices WorldRenderer::CameraOf(const FrameScene& scene, float aspect) {
     return CameraMatrices::Look(kFallbackPosition, pitch, 60.0f, 0.3f, 1000.0f, aspect);
 }
 
-void WorldRenderer::Draw(const FrameScene& scene, const CameraMatrices& camera) {
+void WorldRenderer::Draw(const FrameScene& scene, const CameraMatrices& camera, bool smallPicture) {
     if (!valid()) return;
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
@@ -137,7 +137,7 @@ void WorldRenderer::Draw(const FrameScene& scene, const CameraMatrices& camera) 
     // The world with its particles and texts, then what is drawn on top of it over a cleared
     // depth buffer: the level's effects must neither show through the world's walls nor over
     // the shop's preview stage.
-    poses_.Update(scene.bodies, camera);
+    poses_.Update(scene.bodies, camera, smallPicture);
     DrawMeshes(scene, camera, toSun, sunColor, false);
     DrawParticles(scene, camera);
     DrawWorldTexts(scene, camera);

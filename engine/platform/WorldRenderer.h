@@ -25,7 +25,9 @@ public:
 
     // The view the brain shows, or a default one looking down the track when there is none.
     static CameraMatrices CameraOf(const FrameScene& scene, float aspect);
-    void Draw(const FrameScene& scene, const CameraMatrices& camera);
+    // `smallPicture`: drawn into a picture a few dozen pixels high (a portrait), where every
+    // body draws its lightest mesh whatever its size.
+    void Draw(const FrameScene& scene, const CameraMatrices& camera, bool smallPicture = false);
     // How a body's joint moved from its rest as last drawn (see BodyPoses::JointMove).
     glm::mat4 JointMove(const SkinnedMesh& body, const std::string& joint) const {
         return poses_.JointMove(body, joint);

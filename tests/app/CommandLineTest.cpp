@@ -93,6 +93,7 @@ TEST(CommandLine, BadOptionsAndUnusableFoldersFailWithOneLine) {
         {{"--headless", "--frames", "1", "--data-dir", file + "/sub"}, "plain-file"},
         {{"--headless", "--frames", "1", "--scene", "31", "--data-dir", dir}, "--scene 31"},
         {{"--headless", "--levels", "2", "--data-dir", dir}, "add --autoplay"},
+        {{"--headless", "--frames", "1", "--lang", "fr", "--data-dir", dir}, "--lang: no translation into 'fr'"},
     };
     for (const Case& c : cases) {
         const ProgramResult r = Game(c.args);

@@ -177,4 +177,31 @@ TEST_F(DesktopRun, TheWindowWearsTheIconMadeFromTheSvg) {
     EXPECT_NE(icon.out.find("Icon (128 x 128)"), std::string::npos) << icon.out.substr(0, 200) << icon.err;
 }
 
+// The settings popup's buttons open the pages the game ships, through SDL's opener (an xdg-open of
+// the test's own on PATH records what it is handed).
+TEST_F(DesktopRun, TheSettingsButtonsOpenTheShippedPages) {
+    SKIP_OR_FAIL_WITHOUT_TOOL(VirtualDisplay::MissingTools(false));
+    VirtualDisplay display(540, 960);
+    ASSERT_TRUE(display.started()) << "the virtual X server did not start";
+    const fs::path bin = fs::path(root_) / "bin";
+    const fs::path opened = fs::path(root_) / "opened.txt";
+    fs::create_directories(bin);
+    std::ofstream(bin / "xdg-open") << "#!/bin/sh\necho \"$#|$1\" >> '" << opened.string() << "'\n";
+    fs::permissions(bin / "xdg-open", fs::perms::owner_all);
+    const std::string path = std::getenv("PATH") ? std::getenv("PATH") : "";
+    setenv("PATH", (bin.string() + ":" + path).c_str(), 1);
+    for (const char* button : {"PrivacyPolicyButtonClick", "PP"}) {
+        const std::string script = root_ + "/" + button + ".txt";
+        std::ofstream(script) << "400 button OpenSettingsPopUp\n420 button " << button << "\n";
+        const ProgramResult r =
+            RunProgram(BELLYBASH_BINARY, {"--input", script, "--frames", "480", "--data-dir", data()});
+        EXPECT_EQ(r.exitCode, 0) << r.err;
+    }
+    setenv("PATH", path.c_str(), 1);
+    const std::string pages = "file://" + (fs::path(BELLYBASH_CONTENT_DIR) / "pages").lexically_normal().string();
+    // The opener runs in the background; give it a moment to write.
+    for (int i = 0; i < 100 && CountOf(FileText(opened), "\n") < 2; ++i) std::this_thread::sleep_for(50ms);
+    EXPECT_EQ(FileText(opened), "1|" + pages + "/privacy.html\n1|" + pages + "/credits.html\n");
+}
+
 }  // namespace

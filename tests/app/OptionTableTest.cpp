@@ -42,6 +42,7 @@ TEST(OptionTable, AnArgumentMayFollowAsAWordOrAfterAnEqualsSign) {
         {"--replay", "r.rec", [](const Options& o) { return o.replayFile == "r.rec"; }},
         {"--check-levels", "dir", [](const Options& o) { return o.checkLevels && o.checkLevelsDir == "dir"; }},
         {"--sdk", "rewarded=fail", [](const Options& o) { return o.sdkRewarded == "fail"; }},
+        {"--lang", "de_AT.UTF-8", [](const Options& o) { return o.language == "de"; }},
     };
     for (const Case& c : cases) {
         for (const std::vector<std::string>& args :
@@ -72,6 +73,7 @@ TEST(OptionTable, RefusedArgumentsNameTheOption) {
         {{"--autoplay", "casual"}, "unknown option 'casual'"},
         {{"--sdk=rewarded=maybe"}, "--sdk rewarded= takes ready, none or fail, not 'maybe'"},
         {{"--sdk=ready"}, "--sdk needs rewarded=ready, rewarded=none or rewarded=fail"},
+        {{"--lang=C"}, "--lang needs a language code such as en, de or es"},
         {{"--bogus=1"}, "unknown option '--bogus=1'"},
     };
     for (const auto& [args, message] : cases) EXPECT_EQ(Parse(args).error.find(message), 0u) << Parse(args).error;

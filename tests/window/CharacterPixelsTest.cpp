@@ -19,6 +19,7 @@
 #include "engine/platform/Screenshot.h"
 #include "engine/platform/SdlWindow.h"
 #include "engine/platform/WorldRenderer.h"
+#include "tests/support/NeededTool.h"
 #include "tests/support/RunProgram.h"
 #include "tests/support/TestWorld.h"
 #include "tests/window/ScreenBox.h"
@@ -38,15 +39,16 @@ std::string XvfbRun() {
     return "";
 }
 
+// Why the characters cannot be drawn here, or empty.
+std::string MissingDisplay() {
+    return std::getenv("DISPLAY") || !XvfbRun().empty() ? "" : "xvfb-run is not installed (package xvfb)";
+}
+
 // True when this process has a display to draw on. Otherwise the current test is run again in
 // a child under a virtual server, its result recorded here, and false returned.
 bool OnADisplay() {
     if (std::getenv("DISPLAY")) return true;
     const std::string xvfb = XvfbRun();
-    if (xvfb.empty()) {
-        ADD_FAILURE() << "no display and no xvfb-run (package xvfb): the characters cannot be drawn";
-        return false;
-    }
     const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
     const std::string filter = std::string("--gtest_filter=") + test->test_suite_name() + "." + test->name();
     const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
@@ -166,6 +168,7 @@ engine::SkinnedMesh* Body(TestWorld& world, const char* path) {
 constexpr const char* kStartGirl = "walkingPlayer/Characters/Girl";
 
 TEST(CharacterPixels, ANewDressRecoloursTheBodyAndNothingElse) {
+    SKIP_OR_FAIL_WITHOUT_TOOL(MissingDisplay());
     if (!OnADisplay()) return;
     const auto run = [](bool redress) {
         return DrawnRun().Run(kStartScene, 40,
@@ -190,6 +193,7 @@ TEST(CharacterPixels, ANewDressRecoloursTheBodyAndNothingElse) {
 }
 
 TEST(CharacterPixels, AFatterBodyWidensItsMiddleNotItsHead) {
+    SKIP_OR_FAIL_WITHOUT_TOOL(MissingDisplay());
     if (!OnADisplay()) return;
     const auto run = [](float fat) {
         return DrawnRun().Run(kStartScene, 30,
@@ -209,6 +213,7 @@ TEST(CharacterPixels, AFatterBodyWidensItsMiddleNotItsHead) {
 }
 
 TEST(CharacterPixels, ABlowMovesTheFightersAndNotTheRing) {
+    SKIP_OR_FAIL_WITHOUT_TOOL(MissingDisplay());
     if (!OnADisplay()) return;
     constexpr int kFightStarted = 300;  // five seconds: the fight's opening is over
     const auto run = [](bool tap) {

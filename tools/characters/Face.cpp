@@ -39,7 +39,7 @@ Mood MoodOf(Expression e) {
 
 }  // namespace
 
-std::vector<FacePart> FaceParts(Kind kind, Expression expression) {
+std::vector<FacePart> FaceParts(Kind kind, Expression expression, bool plain) {
     const bool girl = kind == Kind::Girl;
     const Mood m = MoodOf(expression);
     const Mood rest = MoodOf(Expression::Rest);
@@ -53,15 +53,16 @@ std::vector<FacePart> FaceParts(Kind kind, Expression expression) {
         const float eyeH = 0.06f;
         const float drop = (1.0f - open) * eyeH * 0.6f;
         parts.push_back({{x, -0.025f - drop}, {0.048f, eyeH * open}, 0.012f, 0.0f, 0.0f, 0.0f, kEyeWhite});
-        parts.push_back({{x, -0.031f - drop}, {0.036f, 0.046f * open}, 0.008f, 0.004f, 0.0f, 0.0f, iris});
+        if (!plain) parts.push_back({{x, -0.031f - drop}, {0.036f, 0.046f * open}, 0.008f, 0.004f, 0.0f, 0.0f, iris});
         parts.push_back({{x, -0.031f - drop}, {0.021f, 0.027f * open}, 0.006f, 0.007f, 0.0f, 0.0f, kPupil});
-        parts.push_back({{x + 0.014f, -0.009f - drop * 1.4f},
-                         glm::vec2(0.011f) * (open > 0.5f ? 1.0f : 0.05f),
-                         0.004f,
-                         0.01f,
-                         0.0f,
-                         0.0f,
-                         kEyeWhite});
+        if (!plain)
+            parts.push_back({{x + 0.014f, -0.009f - drop * 1.4f},
+                             glm::vec2(0.011f) * (open > 0.5f ? 1.0f : 0.05f),
+                             0.004f,
+                             0.01f,
+                             0.0f,
+                             0.0f,
+                             kEyeWhite});
         // The inner end of each brow points at the nose: positive roll lifts it.
         const float roll = side * -(m.browRoll - rest.browRoll) + side * -8.0f;
         parts.push_back({{side * 0.085f, 0.062f + m.browLift},
@@ -71,7 +72,7 @@ std::vector<FacePart> FaceParts(Kind kind, Expression expression) {
                          -0.6f,
                          roll,
                          brow});
-        if (girl)
+        if (girl && !plain)
             for (int lash = 0; lash < 2; ++lash) {
                 const float ang = lash == 0 ? 30.0f : 55.0f;
                 parts.push_back({{side * (0.08f + 0.04f + 0.008f * float(lash)),
@@ -90,10 +91,13 @@ std::vector<FacePart> FaceParts(Kind kind, Expression expression) {
     return parts;
 }
 
-FaceMesh BuildFace(Kind kind, Expression expression, const Figure& head, int segments) {
+FaceMesh BuildFace(Kind kind, Expression expression, const Figure& head, int segments, bool plain) {
     FaceMesh out;
     const int rings = std::max(4, segments * 2 / 3);
-    for (const FacePart& part : FaceParts(kind, expression)) {
+    // Only the half of each part that stands out of the skin is built: the other half lies
+    // inside the head, where nothing sees it.
+    const int around = std::max(2, segments / 2);
+    for (const FacePart& part : FaceParts(kind, expression, plain)) {
         const glm::vec3 start = headCentre + glm::vec3(part.at.x, part.at.y, 0.3f);
         const glm::vec3 anchor = head.March(start, {0.0f, 0.0f, -1.0f});
         const glm::vec3 n = head.Gradient(anchor);
@@ -105,8 +109,8 @@ FaceMesh BuildFace(Kind kind, Expression expression, const Figure& head, int seg
         const glm::vec3 centre = anchor + n * part.lift;
         for (int r = 0; r <= rings; ++r) {
             const float theta = float(M_PI) * float(r) / float(rings);
-            for (int k = 0; k <= segments; ++k) {
-                const float phi = 2.0f * float(M_PI) * float(k) / float(segments);
+            for (int k = 0; k <= around; ++k) {
+                const float phi = float(M_PI) * float(k) / float(around);
                 const glm::vec3 unit{std::sin(theta) * std::cos(phi), std::cos(theta), std::sin(theta) * std::sin(phi)};
                 float lx = unit.x * part.size.x, ly = unit.y * part.size.y;
                 ly += part.bend * unit.x * unit.x * part.size.y;
@@ -119,9 +123,9 @@ FaceMesh BuildFace(Kind kind, Expression expression, const Figure& head, int seg
                 out.anchors.push_back(anchor);
             }
         }
-        const auto row = std::uint32_t(segments + 1);
+        const auto row = std::uint32_t(around + 1);
         for (int r = 0; r < rings; ++r)
-            for (int k = 0; k < segments; ++k) {
+            for (int k = 0; k < around; ++k) {
                 const std::uint32_t a = first + std::uint32_t(r) * row + std::uint32_t(k), b = a + 1, d = a + row,
                                     e = d + 1;
                 const std::uint32_t tris[2][3] = {{a, d, b}, {b, d, e}};

@@ -23,7 +23,8 @@ struct FacePart {
     glm::vec3 color{0.0f};
 };
 
-std::vector<FacePart> FaceParts(Kind kind, Expression expression);
+// `plain`: the face of a figure seen from afar, eyes, brows and mouth only.
+std::vector<FacePart> FaceParts(Kind kind, Expression expression, bool plain = false);
 
 struct FaceMesh {
     std::vector<glm::vec3> positions;
@@ -35,6 +36,6 @@ struct FaceMesh {
 
 // The face parts of `expression` on `head`, `segments` around each part (the rest face and
 // every expression share one vertex layout).
-FaceMesh BuildFace(Kind kind, Expression expression, const Figure& head, int segments);
+FaceMesh BuildFace(Kind kind, Expression expression, const Figure& head, int segments, bool plain = false);
 
 }  // namespace characters

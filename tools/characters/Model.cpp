@@ -13,17 +13,19 @@
 namespace characters {
 namespace {
 
-constexpr float kCell = 0.013f;
-
+// The lighter meshes are sculpted on coarser grids: the seam between skin and cloth keeps every
+// vertex it has through the simplification, so a fine grid's seam alone would outweigh them.
 struct Lod {
     std::array<std::size_t, 2> triangles;  // skin, dress
     int faceSegments;
+    float cell;  // metres
+    bool plainFace = false;
 };
 
 Lod LodOf(int lod) {
-    if (lod == 0) return {{5200, 1800}, 12};
-    if (lod == 1) return {{1300, 450}, 6};
-    return {{380, 140}, 4};
+    if (lod == 0) return {{5200, 1800}, 12, 0.013f};
+    if (lod == 1) return {{900, 330}, 5, 0.022f};
+    return {{200, 70}, 3, 0.042f, true};
 }
 
 // The surface split into the two slots, each simplified on its own with its border kept, so
@@ -147,11 +149,11 @@ void AddBodyTargets(Kind kind, ModelMesh& mesh, std::size_t bodyVertices) {
     }
 }
 
-void AddFace(Kind kind, ModelMesh& mesh, const Figure& rest, int segments) {
+void AddFace(Kind kind, ModelMesh& mesh, const Figure& rest, const Lod& detail) {
     Figure head;
     for (const Shape& s : rest.shapes)
         if (s.joint == Head) head.shapes.push_back(s);
-    const FaceMesh face = BuildFace(kind, Expression::Rest, head, segments);
+    const FaceMesh face = BuildFace(kind, Expression::Rest, head, detail.faceSegments, detail.plainFace);
     const auto first = std::uint32_t(mesh.positions.size());
     const Figure fat = BodyFigure(kind, BodyShape::Fat);
     for (std::size_t v = 0; v < face.positions.size(); ++v) {
@@ -170,7 +172,7 @@ void AddFace(Kind kind, ModelMesh& mesh, const Figure& rest, int segments) {
     const Expression moods[] = {Expression::Blink, Expression::Smile, Expression::Effort, Expression::Hurt,
                                 Expression::KnockedOut};
     for (std::size_t m = 0; m < 5; ++m) {
-        const FaceMesh moved = BuildFace(kind, moods[m], head, segments);
+        const FaceMesh moved = BuildFace(kind, moods[m], head, detail.faceSegments, detail.plainFace);
         for (std::size_t v = 0; v < face.positions.size(); ++v)
             mesh.targets[m + 1].positions.push_back(Snap(moved.positions[v] - face.positions[v]));
     }
@@ -182,7 +184,7 @@ void AddFace(Kind kind, ModelMesh& mesh, const Figure& rest, int segments) {
 ModelMesh BuildBody(Kind kind, int lod) {
     const Lod detail = LodOf(lod);
     const Figure rest = BodyFigure(kind, BodyShape::Rest);
-    const TriangleSoup soup = MeshSurface(rest, gridLow, gridHigh, kCell);
+    const TriangleSoup soup = MeshSurface(rest, gridLow, gridHigh, detail.cell);
     Split split = SplitAndSimplify(kind, rest, soup, detail);
 
     ModelMesh mesh;
@@ -212,7 +214,7 @@ ModelMesh BuildBody(Kind kind, int lod) {
     }
     AddBodyTargets(kind, mesh, n);
     for (std::size_t s = 1; s <= 5; ++s) mesh.targets[s].positions.assign(n, glm::vec3(0.0f));
-    AddFace(kind, mesh, rest, detail.faceSegments);
+    AddFace(kind, mesh, rest, detail);
     return mesh;
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "content/models/CharacterMeshes.h"
+#include "content/models/CharacterModels.h"
 #include "content/models/ModelMaterials.h"
 #include "content/models/PropMeshes.h"
 #include "content/prefabs/arena/ArenaSurroundings.h"
@@ -86,6 +87,8 @@ void AddSumoFighter(GameObject& parent, int index, glm::vec3 spot) {
     const CharacterModel model =
         BuildCharacterModel(parent, "sumo (" + std::to_string(index) + ")", CharacterKind::Boy);
     model.object->transform.SetLocalPosition(spot);
+    // In the stands, seen from afar like the crowd round them.
+    model.body->farMeshName = CharacterModels::crowdMesh;
     // Turned towards the ring's centre.
     model.object->transform.SetLocalEulerAngles({0.0f, spot.x < 0.0f ? 135.0f : -135.0f, 0.0f});
     auto* sumo = model.object->AddComponent<SumoFighter_AI>();
