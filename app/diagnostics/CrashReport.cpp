@@ -4,6 +4,7 @@
 #include <execinfo.h>
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -11,6 +12,7 @@
 #include <ctime>
 #include <fstream>
 #include <system_error>
+#include <vector>
 
 namespace {
 
@@ -19,6 +21,10 @@ constexpr int kMaxFrames = 64;
 
 // Everything the handler needs is ready before it can run: no allocation happens in it.
 char reportPath[4096];
+// The report's folders that did not exist yet, outermost first: made (mkdir is safe here) at the crash.
+constexpr int kMaxMissingFolders = 4;
+char missingFolders[kMaxMissingFolders][sizeof reportPath];
+int missingFolderCount = 0;
 alignas(16) char crashStack[64 * 1024];
 
 const char* SignalName(int signal) {
@@ -59,6 +65,7 @@ void WriteNumber(int fd, long long value) {
 
 void OnCrash(int signal) {
     const int savedErrno = errno;
+    for (int i = 0; i < missingFolderCount; ++i) mkdir(missingFolders[i], 0700);
     const int fd = open(reportPath, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY, 0600);
     if (fd >= 0) {
         WriteText(fd, "bellybash " BELLYBASH_VERSION " crashed: signal ");
@@ -83,6 +90,17 @@ bool InstallCrashReport(const std::filesystem::path& report) {
     const std::string path = report.string();
     if (path.size() >= sizeof reportPath) return false;
     std::memcpy(reportPath, path.c_str(), path.size() + 1);
+    std::vector<std::filesystem::path> missing;
+    std::error_code failed;
+    for (std::filesystem::path folder = report.parent_path(); !folder.empty() && folder != folder.root_path();
+         folder = folder.parent_path()) {
+        if (std::filesystem::exists(folder, failed)) break;
+        missing.insert(missing.begin(), folder);
+    }
+    if (missing.size() > kMaxMissingFolders) return false;
+    missingFolderCount = static_cast<int>(missing.size());
+    for (std::size_t i = 0; i < missing.size(); ++i)
+        std::memcpy(missingFolders[i], missing[i].c_str(), missing[i].string().size() + 1);
     // backtrace() loads its unwinder the first time; that must not happen inside the handler.
     void* warmUp[1];
     backtrace(warmUp, 1);

@@ -3,7 +3,6 @@
 
 #include <iostream>
 #include <string>
-#include <system_error>
 
 #include "app/cli/ErrorLine.h"
 #include "app/diagnostics/CrashReport.h"
@@ -13,11 +12,6 @@ Diagnostics::Diagnostics(const std::filesystem::path& stateDir) : log_(stateDir 
 
 std::unique_ptr<Diagnostics> Diagnostics::Start(const std::filesystem::path& stateDir) {
     if (stateDir.empty()) return nullptr;
-    std::error_code failed;
-    // The log may name the player's files: a folder made here is the player's alone.
-    if (std::filesystem::create_directories(stateDir, failed))
-        std::filesystem::permissions(stateDir, std::filesystem::perms::owner_all, failed);
-    if (failed || !std::filesystem::is_directory(stateDir, failed)) return nullptr;
     std::unique_ptr<Diagnostics> d(new Diagnostics(stateDir));
     if (const std::string crash = TakePreviousCrash(stateDir); !crash.empty()) {
         std::cerr << "bellybash: " << crash << "\n";

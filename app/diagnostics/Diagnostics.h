@@ -10,8 +10,8 @@
 // ends with), a crash report, and at the next start one line (stderr and the log) about a crash.
 class Diagnostics {
 public:
-    // Makes the folder when missing; null when it cannot be found or made, and the run goes on
-    // without (a log must never stop the game).
+    // Null when there is no folder to name (no HOME); the run goes on without. The folder is made
+    // only when there is something to write: a run without trouble leaves nothing behind.
     static std::unique_ptr<Diagnostics> Start(const std::filesystem::path& stateDir);
     ~Diagnostics();
     Diagnostics(const Diagnostics&) = delete;

@@ -38,6 +38,10 @@ void ErrorLog::Append(std::string_view level, std::string_view message) const {
     const std::string line =
         UtcNow() + " " + std::string(level) + ": " + engine::EscapeControlCharacters(message) + "\n";
     RotateIfFull(line.size());
+    // The log may name the player's files: a folder made here is the player's alone.
+    std::error_code failed;
+    if (std::filesystem::create_directories(file_.parent_path(), failed))
+        std::filesystem::permissions(file_.parent_path(), std::filesystem::perms::owner_all, failed);
     // Private to the player, appended whole (other runs may write at the same time), and never
     // through a link planted in the log's place.
     const int fd = open(file_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY, 0600);

@@ -14,6 +14,8 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "app/diagnostics/CrashReport.h"
 #include "app/diagnostics/ErrorLog.h"
@@ -32,8 +34,14 @@ namespace {
 class DesktopRun : public ::testing::Test {
 protected:
     void SetUp() override {
+        for (auto& [name, value] : saved_)
+            if (const char* now = std::getenv(name)) value = now;
         root_ = MakeTempFolder();
         setenv("XDG_STATE_HOME", root_.c_str(), 1);
+    }
+    // The next test of the same program starts its games as this one found them (no box).
+    void TearDown() override {
+        for (const auto& [name, value] : saved_) value ? setenv(name, value->c_str(), 1) : unsetenv(name);
     }
     fs::path state() const { return fs::path(root_) / "bellybash"; }
     std::string data() const { return root_ + "/data"; }
@@ -49,6 +57,8 @@ protected:
     }
 
     std::string root_;
+    std::vector<std::pair<const char*, std::optional<std::string>>> saved_{
+        {"XDG_STATE_HOME", std::nullopt}, {"BELLYBASH_ERROR_BOX", std::nullopt}, {"PATH", std::nullopt}};
 };
 
 TEST_F(DesktopRun, ACrashLeavesAReportThatTheNextStartMentionsOnce) {
@@ -197,7 +207,6 @@ TEST_F(DesktopRun, TheSettingsButtonsOpenTheShippedPages) {
             RunProgram(BELLYBASH_BINARY, {"--input", script, "--frames", "480", "--data-dir", data()});
         EXPECT_EQ(r.exitCode, 0) << r.err;
     }
-    setenv("PATH", path.c_str(), 1);
     const std::string pages = "file://" + (fs::path(BELLYBASH_CONTENT_DIR) / "pages").lexically_normal().string();
     // The opener runs in the background; give it a moment to write.
     for (int i = 0; i < 100 && CountOf(FileText(opened), "\n") < 2; ++i) std::this_thread::sleep_for(50ms);

@@ -84,13 +84,14 @@ TEST(Diagnostics, WarningsErrorsAndFatalLinesReachTheLogAndInfoDoesNot) {
     const fs::path dir = fs::path(MakeTempFolder()) / "state" / "bellybash";
     {
         const std::unique_ptr<Diagnostics> diagnostics = Diagnostics::Start(dir);
-        ASSERT_TRUE(diagnostics) << "the folder is made";
+        ASSERT_TRUE(diagnostics);
         engine::Log::Info("just so");
         engine::Log::Warning("no sound card");
         FailWithLine("the store cannot be saved");
     }
     FailWithLine("after the end");  // the sink is gone with the diagnostics
     const std::string text = FileText(dir / ErrorLog::kFileName);
+    EXPECT_EQ(fs::status(dir).permissions() & fs::perms::all, fs::perms::owner_all) << "made for the first line";
     EXPECT_EQ(text.find("just so"), std::string::npos) << text;
     EXPECT_NE(text.find("warning: no sound card"), std::string::npos) << text;
     EXPECT_NE(text.find("fatal: the store cannot be saved"), std::string::npos) << text;
@@ -98,10 +99,19 @@ TEST(Diagnostics, WarningsErrorsAndFatalLinesReachTheLogAndInfoDoesNot) {
     EXPECT_EQ(LastFatalLine(), "after the end");
 }
 
-TEST(Diagnostics, AFolderThatCannotBeMadeLeavesTheRunWithoutALog) {
-    const fs::path file = fs::path(MakeTempFolder()) / "file";
+TEST(Diagnostics, TheFolderIsMadeOnlyForSomethingToWriteAndOnlyWhereItCanBe) {
+    const fs::path dir = fs::path(MakeTempFolder()) / "state" / "bellybash";
+    {
+        const std::unique_ptr<Diagnostics> quiet = Diagnostics::Start(dir);
+        ASSERT_TRUE(quiet);
+        engine::Log::Info("all is well");
+    }
+    EXPECT_FALSE(fs::exists(dir.parent_path())) << "a run without trouble leaves nothing";
+    const fs::path file = dir.parent_path().parent_path() / "file";
     std::ofstream(file) << "x";
-    EXPECT_FALSE(Diagnostics::Start(file / "bellybash"));
+    const std::unique_ptr<Diagnostics> blocked = Diagnostics::Start(file / "bellybash");
+    ASSERT_TRUE(blocked);
+    engine::Log::Warning("cannot be written, and no harm done");
     EXPECT_FALSE(Diagnostics::Start({}));
 }
 

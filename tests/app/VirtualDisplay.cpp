@@ -64,9 +64,6 @@ VirtualDisplay::VirtualDisplay(int width, int height) {
         previousDisplay_ = display;
     }
     setenv("DISPLAY", name_.c_str(), 1);
-    // A game that fails on this display must not wait for a click on its error box (a test that
-    // wants the box sets the variable to 1).
-    setenv("BELLYBASH_ERROR_BOX", "0", 0);
 }
 
 VirtualDisplay::~VirtualDisplay() {
