@@ -104,7 +104,8 @@ package-check: package
 
 # The game for a browser in build/web/ (page, .js, .wasm, data), made with Debian's emscripten;
 # SDL2, Bullet and SQLite are built once per version from Debian's source packages into
-# build/web-deps/. Serve the folder over http(s) from any static host.
+# ~/.cache/bellybash-web-deps/ (BELLYBASH_WEB_DEPS= for another folder), which fresh clones share.
+# Serve the folder over http(s) from any static host.
 web:
 	@bash scripts/install-deps.sh web
 	JOBS=$(JOBS) bash scripts/web-build.sh

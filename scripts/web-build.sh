@@ -1,15 +1,15 @@
 #!/usr/bin/env bash
 # `make web`: the game for the browser in build/web/ (index.html, page.js, the service worker, the
 # manifest and icons, bellybash.js, .wasm and .data), built with Debian's emscripten. SDL2, Bullet
-# and SQLite are built once per version into build/web-deps/ (scripts/web-deps.sh); later runs
-# rebuild only the game.
+# and SQLite are built once per version into a cache outside the checkout (scripts/web-deps.sh:
+# ~/.cache/bellybash-web-deps, or $BELLYBASH_WEB_DEPS); later runs rebuild only the game.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 out=build/web
 jobs=${JOBS:-8}
 export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}
 
-deps=$(JOBS=$jobs bash scripts/web-deps.sh build/web-deps)
+deps=$(JOBS=$jobs bash scripts/web-deps.sh)
 dep() { awk -v name="$1" '$1 == name { print $2 }' <<<"$deps"; }
 
 cmake --preset web -DBELLYBASH_WEB_SDL2="$(dep sdl2)" -DBELLYBASH_WEB_BULLET="$(dep bullet)" \

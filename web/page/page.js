@@ -22,6 +22,7 @@
     exitCode: null,
     loadedMs: null,        // files downloaded, progress loaded
     startScreenMs: null,   // the first level's start screen drawn
+    frames: 0,             // game frames stepped, for waits that count frames rather than time
     saves: 0,
     lastSaveMs: null,
     saveErrors: 0,
@@ -198,6 +199,7 @@
       bellybashPage: {
         saveProgress,
         frameDone: (ms) => {
+          page.frames++;
           if (page.frameTimes) page.frameTimes.push(ms);
         },
         startScreenShown: () => {

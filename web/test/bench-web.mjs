@@ -42,9 +42,8 @@ async function firstVisit(server) {
   const page = context.pages()[0] || (await context.newPage());
   await page.goto(server.url);
   await page.waitForFunction(() => window.bellybash.startScreenMs !== null, null, { timeout: 90000 });
-  await page.waitForFunction(async () => (await caches.keys()).some((k) => k.startsWith('bellybash-')), null,
-    { timeout: 30000 });
-  await page.waitForTimeout(1000);
+  // The worker is active once its copy of the build is whole.
+  await page.evaluate(() => navigator.serviceWorker.ready);
   await context.close();
   profile.dispose();
   return { requested };

@@ -20,7 +20,9 @@ const kStartScreenTolerance = 0.02;
 const kCompareBlock = 5;
 const kDesk = { width: 405, height: 720 };
 const kPhone = { width: 390, height: 844, scale: 3 };
-const kLevelSeconds = 180;
+const kLevelSeconds = 600;  // a limit only: a level takes 45 s of game frames, longer on a loaded machine
+// How long a wait for something the page should soon show may take on a loaded machine.
+const kShowSeconds = 30;
 
 // Where TAP TO PLAY sits: 250 reference pixels above the bottom, centred, on a 540x960 layout
 // scaled to fit the screen (CSS pixels of a page whose canvas fills the viewport).
@@ -50,7 +52,7 @@ function jsonLines(lines, type) {
   return lines.flatMap((l) => {
     try {
       const j = JSON.parse(l);
-      return j && (type === undefined || j.type === type) ? [j] : [];
+      return j && typeof j === 'object' && (type === undefined || j.type === type) ? [j] : [];
     } catch {
       return [];
     }
@@ -66,6 +68,24 @@ async function waitForStartScreen(page, lines) {
     null, { timeout: 90000 }).catch(() => {});
   const state = await page.evaluate(() => window.bellybash.state);
   expect(state === 'playing' || state === 'ended', `the start screen never came (state ${state}): ${lines.slice(-5).join(' | ')}`);
+}
+
+// Resolves once the game has stepped `count` more frames: the game's clock is the frames it runs,
+// which a loaded machine slows down.
+async function waitFrames(page, count) {
+  const target = (await page.evaluate(() => window.bellybash.frames)) + count;
+  await page.waitForFunction((t) => window.bellybash.frames >= t, target, { timeout: kShowSeconds * 1000 });
+}
+
+// Asks `probe` again, a few frames apart, until it returns true or `seconds` have gone by; its
+// last answer.
+async function waitUntil(page, probe, seconds = kShowSeconds) {
+  const deadline = Date.now() + seconds * 1000;
+  for (;;) {
+    if (await probe()) return true;
+    if (Date.now() > deadline) return false;
+    await waitFrames(page, 5);
+  }
 }
 
 async function waitForEnd(page, lines, seconds) {
@@ -104,9 +124,13 @@ try {
     const desktop = desktopStartScreen();
     await openGame(page, server, '--print-events');
     await waitForStartScreen(page, lines);
-    await page.waitForTimeout(1500);
-    const web = readPng(await page.locator('#canvas').screenshot());
-    const difference = rmsDifference(blockMeans(web, kCompareBlock), blockMeans(desktop, kCompareBlock));
+    // The screen's pieces pop in over its first second: compared until they have settled.
+    let web, difference;
+    await waitUntil(page, async () => {
+      web = readPng(await page.locator('#canvas').screenshot());
+      difference = rmsDifference(blockMeans(web, kCompareBlock), blockMeans(desktop, kCompareBlock));
+      return difference <= kStartScreenTolerance;
+    });
     console.log(`     root-mean-square difference of ${kCompareBlock}x${kCompareBlock} blocks ${(100 * difference).toFixed(2)} % ` +
       `(at most ${100 * kStartScreenTolerance} %; pixel by pixel ${(100 * rmsDifference(web, desktop)).toFixed(2)} %)`);
     expect(difference <= kStartScreenTolerance, `the page's start screen differs from the desktop's by ${(100 * difference).toFixed(2)} %`);
@@ -118,20 +142,25 @@ try {
     const before = await button();
     expect(before[1] > before[0] + 60, `TAP TO PLAY is not where the layout puts it (colour ${before})`);
     await page.touchscreen.tap(at.x, at.y);
-    await page.waitForTimeout(1000);
-    const sound = await page.evaluate(() => window.bellybash.audioContexts.map((c) => c.state));
-    expect(sound.length > 0 && sound.every((s) => s === 'running'), `the sound did not start on the tap: ${sound}`);
-    // The start screen has gone; a held finger walks the runner down the track.
-    const after = await button();
-    expect(!(after[1] > after[0] + 60), 'the start screen is still up after the tap');
+    const soundOn = () => window.bellybash.audioContexts.length > 0 &&
+      window.bellybash.audioContexts.every((c) => c.state === 'running');
+    const sound = await page.waitForFunction(soundOn, null, { timeout: kShowSeconds * 1000 }).then(() => true, () => false);
+    expect(sound, 'the sound did not start on the tap');
+    // The start screen goes; a held finger walks the runner down the track.
+    let after;
+    const gone = await waitUntil(page, async () => {
+      after = await button();
+      return !(after[1] > after[0] + 60);
+    });
+    expect(gone, `the start screen is still up after the tap (colour ${after})`);
     const cdp = await context.newCDPSession(page);
     const track = async () => readPng(await page.locator('#canvas').screenshot());
     const standing = await track();
     await holdTouch(cdp, at.x, kDesk.height * 0.7);
-    await page.waitForTimeout(2500);
-    const walking = await track();
+    let moved = 0;
+    await waitUntil(page, async () => (moved = rmsDifference(standing, await track())) > 0.03);
     await releaseTouch(cdp);
-    expect(rmsDifference(standing, walking) > 0.03, 'the view did not move while the finger was held');
+    expect(moved > 0.03, `the view did not move while the finger was held (${(100 * moved).toFixed(2)} %)`);
   });
 
   await check('the built-in player wins level 1 and the progress is saved in the browser', async () => {
@@ -211,7 +240,8 @@ try {
     }
   });
 
-  await check('on a phone (390x844 at 3x, touch) the canvas fills the screen at 2x, a level plays by touch, and a turn to landscape letterboxes it', async () => {
+  await check('on a phone (390x844 at 3x, touch) the canvas fills the screen at 2x, a level plays by touch, ' +
+    'the progress stays over a reload and offline, and a turn to landscape letterboxes it', async () => {
     const phone = freshProfileDir();
     const phoneContext = await openProfile(phone.dir, {
       viewport: { width: kPhone.width, height: kPhone.height }, deviceScaleFactor: kPhone.scale, isMobile: true, hasTouch: true,
@@ -227,41 +257,49 @@ try {
       expect(scroll[0] && scroll[1] === 'none', `the page scrolls or pans: ${scroll}`);
       const at = tapToPlay({ width: kPhone.width, height: kPhone.height });
       await p.touchscreen.tap(at.x, at.y);
-      // Hold the finger down the track until the fight's sand floor shows, then tap the bar.
+      await waitFrames(p, 2);
+      // The finger stays down, lifted for a few frames about every 40: on the track the runner
+      // walks on, in the fight each press is a tap on the bar. Counted in frames, so a loaded
+      // machine only makes it slower.
       const cdp = await phoneContext.newCDPSession(p);
-      await holdTouch(cdp, at.x, kPhone.height * 0.7);
-      // The arena's sand fills the bottom of the screen from side to side (a burger passing by
-      // covers one patch only), on two looks in a row.
-      const sandAcross = async () => {
-        const shot = readPng(await p.screenshot());
-        const w = shot.width, h = shot.height;
-        return [0.1, 0.45, 0.8].every((x) => [0.94, 0.97].every((y) => {
-          const [r, g, b] = meanColour(shot, Math.round(w * x), Math.round(h * y), Math.round(w * 0.1), 20);
-          return Math.abs(r - 238) < 20 && Math.abs(g - 212) < 20 && Math.abs(b - 152) < 25;
-        }));
-      };
-      const deadline = Date.now() + kLevelSeconds * 1000;
-      let sandSeen = 0;
-      while (sandSeen < 2 && Date.now() < deadline) {
-        sandSeen = (await sandAcross()) ? sandSeen + 1 : 0;
-        await p.waitForTimeout(500);
-      }
-      await releaseTouch(cdp);
       const ended = () => jsonLines(phoneLines, 'analytics').find((e) => e.name === 'missionCompleted' || e.name === 'missionFailed');
+      const deadline = Date.now() + kLevelSeconds * 1000;
       while (!ended() && Date.now() < deadline) {
-        await p.touchscreen.tap(kPhone.width / 2, kPhone.height * 0.6);
-        await p.waitForTimeout(700);
+        await holdTouch(cdp, at.x, kPhone.height * 0.7);
+        await waitFrames(p, 40);
+        await releaseTouch(cdp);
+        await waitFrames(p, 3);
       }
       expect(ended(), `the level did not end by touch: ${phoneLines.slice(-4).join(' | ')}`);
+      const won = ended().name === 'missionCompleted';
       console.log(`     the level ended: ${ended().name}`);
+      // The outcome is written back at once (a save that had begun before it is followed by another).
+      const saves = await p.evaluate(() => window.bellybash.saves);
+      await p.waitForFunction((n) => window.bellybash.saves >= n + 2, saves, { timeout: kShowSeconds * 1000 });
+
       // Turned to landscape: a portrait canvas in the middle, at the capped pixel ratio.
       await p.setViewportSize({ width: kPhone.height, height: kPhone.width });
-      await p.waitForTimeout(500);
-      const turned = await p.evaluate(() => [canvas.width, canvas.height, canvas.clientWidth, canvas.clientHeight,
-        canvas.offsetLeft]);
       const cssWidth = Math.round(kPhone.width * 9 / 16);
-      expect(turned.join() === [2 * cssWidth, 2 * kPhone.width, cssWidth, kPhone.width,
-        Math.round((kPhone.height - cssWidth) / 2)].join(), `the turned canvas is ${turned}`);
+      const letterboxed = [2 * cssWidth, 2 * kPhone.width, cssWidth, kPhone.width, Math.round((kPhone.height - cssWidth) / 2)].join();
+      const turned = () => p.evaluate(() => [canvas.width, canvas.height, canvas.clientWidth, canvas.clientHeight, canvas.offsetLeft].join());
+      await p.waitForFunction((want) => [canvas.width, canvas.height, canvas.clientWidth, canvas.clientHeight,
+        canvas.offsetLeft].join() === want, letterboxed, { timeout: kShowSeconds * 1000 }).catch(() => {});
+      expect((await turned()) === letterboxed, `the turned canvas is ${await turned()}, not ${letterboxed}`);
+      await p.setViewportSize({ width: kPhone.width, height: kPhone.height });
+
+      // Reloaded, then reloaded with the network cut: the coins the touch play won.
+      await p.evaluate(() => navigator.serviceWorker.ready);
+      for (const offline of [false, true]) {
+        const when = offline ? 'offline' : 'after a reload';
+        await phoneContext.setOffline(offline);
+        phoneLines.length = 0;
+        await openGame(p, server, '--print-events --frames 300 --dump-store');
+        await waitForEnd(p, phoneLines, 90);
+        // The win screen has paid the coins (the level number moves on with its Next button).
+        const store = jsonLines(phoneLines).find((j) => 'played' in j);
+        expect(store && (won ? store.coins > 0 : !store.coins), `${when}: the store has ${JSON.stringify(store)} after a ${won ? 'won' : 'lost'} level 1`);
+      }
+      await phoneContext.setOffline(false);
     } finally {
       await phoneContext.close();
       phone.dispose();
