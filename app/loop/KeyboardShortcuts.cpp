@@ -12,8 +12,11 @@ constexpr const char* kMainButtons[] = {
     "StartGame",         "OnNextButtonpress", "OnRetryButtonpress", "OnClaimButtonPress", "OnVideoButtonPress",
     "RateUsButtonClick", "CloseAd",           "CloseScreen",
 };
-// What closes each popup and overlay: the desktop ad screens, the popups' corner buttons, the shop.
-constexpr const char* kCloseButtons[] = {"CloseAd", "CloseScreen", "box/Close", "OnShopCloseButtonPress"};
+// What closes each popup and overlay: the desktop ad screens, the popups' corner buttons (the reset
+// confirmation's first: it lies over the settings card, whose corner button comes first by name),
+// the shop.
+constexpr const char* kCloseButtons[] = {"CloseAd", "CloseScreen", "resetProgressPopup/box/Close", "box/Close",
+                                         "OnShopCloseButtonPress"};
 
 // The named button when it is shown and nothing covers its centre.
 engine::Button* Shown(engine::EventSystem& events, const char* name) {

@@ -27,7 +27,6 @@ namespace {
 constexpr float kMaxFrameSeconds = 0.1f;
 constexpr auto kFramePeriod = std::chrono::microseconds(16667);  // 60 frames a second
 const glm::ivec2 kWindowSize{540, 960};
-constexpr const char* kPlaceFile = "window-place.txt";
 
 void DrawPausedNotice(engine::UiRenderer& ui, glm::ivec2 size, engine::InputKind lastInput) {
     const engine::Rect screen{{0.0f, 0.0f}, glm::vec2(size)};
@@ -50,18 +49,26 @@ void DrawUnsavedNotice(engine::UiRenderer& ui, glm::ivec2 size) {
                 engine::TextAnchor::MiddleCenter);
 }
 
-// The window's place as last left, kept in a small file of the data folder: "x y width height".
-std::optional<engine::WindowPlace> ReadPlace(const std::filesystem::path& file) {
+// Where earlier versions kept the window's place ("x y width height"); read when the settings
+// file has none yet, and removed once the settings file holds it.
+constexpr const char* kOldPlaceFile = "window-place.txt";
+
+std::optional<engine::SavedWindowPlace> ReadOldPlace(const std::filesystem::path& file) {
     std::ifstream in(file);
-    engine::WindowPlace p;
-    if (!(in >> p.position.x >> p.position.y >> p.size.x >> p.size.y)) return std::nullopt;
-    if (p.size.x < 100 || p.size.y < 100 || p.size.x > 16384 || p.size.y > 16384) return std::nullopt;
+    engine::SavedWindowPlace p;
+    if (!(in >> p.x >> p.y >> p.width >> p.height)) return std::nullopt;
+    if (p.width < 100 || p.height < 100 || p.width > 16384 || p.height > 16384) return std::nullopt;
     return p;
 }
 
-void WritePlace(const std::filesystem::path& file, const engine::WindowPlace& p) {
-    std::ofstream out(file, std::ios::trunc);
-    out << p.position.x << " " << p.position.y << " " << p.size.x << " " << p.size.y << "\n";
+// A scripted run (its positions are pixels of the reference screen) plays with the defaults and
+// keeps nothing; with --data-dir the settings live in that folder too, so a test never touches
+// the player's own.
+std::filesystem::path SettingsFileFor(const Options& o, const std::filesystem::path& dataDir) {
+    if (!o.inputFile.empty()) return {};
+    if (!o.dataDir.empty()) return engine::SettingsFileIn(dataDir);
+    const std::filesystem::path folder = engine::DefaultConfigFolder();
+    return folder.empty() ? folder : engine::SettingsFileIn(folder);
 }
 
 }  // namespace
@@ -76,8 +83,16 @@ std::unique_ptr<WindowedFrontEnd> WindowedFrontEnd::Open(const Options& o, const
     // that size; a player's window fits the display and comes back where it was left.
     const bool scripted = !o.inputFile.empty();
     const glm::ivec2 fixed = o.windowSize ? glm::ivec2(o.windowSize->first, o.windowSize->second) : kWindowSize;
-    const std::optional<engine::WindowPlace> remembered =
-        scripted || o.windowSize ? std::nullopt : ReadPlace(dataDir / kPlaceFile);
+    const std::filesystem::path settingsFile = SettingsFileFor(o, dataDir);
+    std::string problem;
+    engine::PlayerSettings settings =
+        settingsFile.empty() ? engine::PlayerSettings{} : engine::ReadSettingsFile(settingsFile, &problem);
+    if (!problem.empty()) std::cerr << "bellybash: " << problem << "\n";
+    if (!settingsFile.empty() && !settings.window) settings.window = ReadOldPlace(dataDir / kOldPlaceFile);
+    std::optional<engine::WindowPlace> remembered;
+    if (settings.window && !scripted && !o.windowSize)
+        remembered = engine::WindowPlace{{settings.window->x, settings.window->y},
+                                         {settings.window->width, settings.window->height}};
     std::unique_ptr<engine::SdlWindow> window = engine::SdlWindow::Open(
         "Belly Bash", remembered ? &*remembered : nullptr, scripted || o.windowSize ? &fixed : nullptr, error);
     if (!window) {
@@ -85,7 +100,10 @@ std::unique_ptr<WindowedFrontEnd> WindowedFrontEnd::Open(const Options& o, const
         return nullptr;
     }
     SetWindowIcon(*window);
-    std::unique_ptr<WindowedFrontEnd> frontEnd(new WindowedFrontEnd(o, dataDir, std::move(window)));
+    // A given size is what the run asked for; otherwise the window comes back fullscreen if it was.
+    if (settings.fullscreen && !o.windowSize) window->SetFullscreen(true);
+    std::unique_ptr<WindowedFrontEnd> frontEnd(
+        new WindowedFrontEnd(o, dataDir, std::move(window), settingsFile, std::move(settings)));
     if (!frontEnd->renderer_.valid()) {
         *error = "the OpenGL renderer did not start (see the log above)";
         return nullptr;
@@ -94,9 +112,12 @@ std::unique_ptr<WindowedFrontEnd> WindowedFrontEnd::Open(const Options& o, const
 }
 
 WindowedFrontEnd::WindowedFrontEnd(const Options& o, std::filesystem::path dataDir,
-                                   std::unique_ptr<engine::SdlWindow> window)
+                                   std::unique_ptr<engine::SdlWindow> window, std::filesystem::path settingsFile,
+                                   engine::PlayerSettings settings)
     : options_(o),
       dataDir_(std::move(dataDir)),
+      settingsFile_(std::move(settingsFile)),
+      saved_(std::move(settings)),
       window_(std::move(window)),
       interactive_(!o.frames),
       lastFrame_(Clock::now()) {
@@ -115,6 +136,10 @@ void WindowedFrontEnd::SyncScreen(engine::Engine& game) {
 }
 
 void WindowedFrontEnd::EngineStarted(engine::Engine& game) {
+    // Before the first scene: the audio manager reads the volumes as it wakes.
+    game.playerSettings() = saved_;
+    shownFullscreen_ = window_->fullscreen();
+    game.playerSettings().fullscreen = shownFullscreen_;
     SyncScreen(game);
     // Sound is a bonus: without a device the game plays silently on the null backend.
     std::string why;
@@ -150,6 +175,7 @@ FramePlan WindowedFrontEnd::BeginFrame(engine::Engine& game) {
     }
     // The sound stands still with the game and goes on from there.
     game.GetSystem<engine::AudioSystem>().SetPaused(paused_);
+    SyncFullscreen(game.playerSettings());
     if (actions.moved && !window_->fullscreen()) placeChanged_ = true;
     screenshotWanted_ = actions.screenshot;
     plan.step = !paused_;
@@ -159,7 +185,29 @@ FramePlan WindowedFrontEnd::BeginFrame(engine::Engine& game) {
     return plan;
 }
 
+void WindowedFrontEnd::SyncFullscreen(engine::PlayerSettings& settings) {
+    if (settings.fullscreen != shownFullscreen_) window_->SetFullscreen(settings.fullscreen);
+    settings.fullscreen = shownFullscreen_ = window_->fullscreen();
+}
+
+void WindowedFrontEnd::SaveSettings(const engine::PlayerSettings& settings) {
+    if (settingsFile_.empty() || settings == saved_) return;
+    saved_ = settings;
+    std::string error;
+    if (!engine::WriteSettingsFile(settingsFile_, saved_, &error)) {
+        std::cerr << "bellybash: " << error << "\n";
+        settingsFile_.clear();  // said once; the rest of the run keeps them in memory
+        return;
+    }
+    std::error_code ignored;
+    if (saved_.window) std::filesystem::remove(dataDir_ / kOldPlaceFile, ignored);
+}
+
 bool WindowedFrontEnd::EndFrame(engine::Engine& game, const FrameCount& count, std::string* error) {
+    // A volume step or the fullscreen switch is kept at once; the window's place when it closes.
+    engine::PlayerSettings now = game.playerSettings();
+    now.window = saved_.window;
+    SaveSettings(now);
     const glm::ivec2 size = window_->drawableSize();
     presented_ = HasPixels(size);
     if (!presented_) return true;
@@ -194,7 +242,11 @@ void WindowedFrontEnd::AwaitNextFrame() {
 }
 
 void WindowedFrontEnd::Finished() {
-    if (placeChanged_ && options_.inputFile.empty() && !options_.windowSize)
-        WritePlace(dataDir_ / kPlaceFile, window_->place());
+    if (placeChanged_ && options_.inputFile.empty() && !options_.windowSize) {
+        const engine::WindowPlace p = window_->place();
+        engine::PlayerSettings withPlace = saved_;
+        withPlace.window = engine::SavedWindowPlace{p.position.x, p.position.y, p.size.x, p.size.y};
+        SaveSettings(withPlace);
+    }
     if (WindowedFrameStats::Wanted()) std::cerr << stats_.Summary() << "\n";
 }

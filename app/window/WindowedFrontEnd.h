@@ -12,6 +12,7 @@
 #include "engine/platform/FrameRenderer.h"
 #include "engine/platform/SdlUrlOpener.h"
 #include "engine/platform/SdlWindow.h"
+#include "engine/store/PlayerSettings.h"
 
 // The windowed game: an SDL2 window drawn with OpenGL, the mouse or a finger as the pointer,
 // P, Escape or a controller's Start to pause (Escape first closes a popup) on the level's pause
@@ -36,12 +37,20 @@ public:
 
 private:
     using Clock = std::chrono::steady_clock;
-    WindowedFrontEnd(const Options& options, std::filesystem::path dataDir, std::unique_ptr<engine::SdlWindow> window);
+    WindowedFrontEnd(const Options& options, std::filesystem::path dataDir, std::unique_ptr<engine::SdlWindow> window,
+                     std::filesystem::path settingsFile, engine::PlayerSettings settings);
     void SyncScreen(engine::Engine& game);
+    // The card's fullscreen switch moves the window; F11 and Alt+Enter move the switch.
+    void SyncFullscreen(engine::PlayerSettings& settings);
+    void SaveSettings(const engine::PlayerSettings& settings);
     void SaveRequestedScreenshot(std::int64_t stepped);
 
     const Options& options_;
     std::filesystem::path dataDir_;
+    // settings.ini (empty: kept in memory only, as in a scripted run) and what it holds now.
+    std::filesystem::path settingsFile_;
+    engine::PlayerSettings saved_;
+    bool shownFullscreen_ = false;
     std::unique_ptr<engine::SdlWindow> window_;
     // Draws the music loops while the splash shows; joined (if still drawing) as the window closes.
     std::jthread musicDrawing_;

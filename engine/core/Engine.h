@@ -18,6 +18,7 @@
 #include "engine/core/Scheduler.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
+#include "engine/store/PlayerSettings.h"
 #include "engine/store/SettingsStore.h"
 
 namespace engine {
@@ -61,6 +62,9 @@ public:
     RandomState& random() { return random_; }
     ScreenState& screen() { return screen_; }
     SettingsStore& store() { return *store_; }
+    // The settings that are not progress (volumes, fullscreen): the window's front end loads and
+    // keeps them; elsewhere they are the defaults, in memory only.
+    PlayerSettings& playerSettings() { return playerSettings_; }
     const BuildList& buildList() const { return buildList_; }
 
     // Scenes. A load takes effect at the end of the frame; unknown scenes log an error and do nothing.
@@ -160,6 +164,7 @@ private:
     InputState input_;
     RandomState random_;
     ScreenState screen_;
+    PlayerSettings playerSettings_;
 
     std::unique_ptr<Scene> activeScene_;
     Scene persistentScene_{-1, "DontDestroyOnLoad"};

@@ -61,12 +61,28 @@ FontAtlas::~FontAtlas() {
 std::span<const CodepointRange> FontAtlas::Covered() { return kCovered; }
 
 bool FontAtlas::LoadSystemFont(bool upload) {
+    if (const std::string problem = BakeSystemFont(); !problem.empty()) {
+        Log::Warning(problem);
+        return false;
+    }
+    if (upload) UploadBaked();
+    baked_ = {};
+    return true;
+}
+
+std::string FontAtlas::BakeSystemFont() {
     const std::vector<std::string> files = FindFontFiles(kCovered);
+    if (files.empty()) return "No font found (install fonts-comfortaa); texts are not drawn";
     std::string error;
-    if (!files.empty() && Load(files, &error, upload)) return true;
-    Log::Warning(files.empty() ? std::string("No font found (install fonts-comfortaa); texts are not drawn")
-                               : "The font cannot be used (" + error + "); texts are not drawn");
-    return false;
+    if (!Load(files, &error, false)) return "The font cannot be used (" + error + "); texts are not drawn";
+    return "";
+}
+
+void FontAtlas::UploadBaked() {
+    if (baked_.empty()) return;
+    if (texture_) glDeleteTextures(1, &texture_);
+    texture_ = TextureCache::UploadCoverage(kAtlasWidth, kAtlasHeight, baked_.data());
+    baked_ = {};
 }
 
 bool FontAtlas::Load(std::span<const std::string> files, std::string* error, bool upload) {
@@ -143,9 +159,8 @@ bool FontAtlas::Load(std::span<const std::string> files, std::string* error, boo
         }
 
     measured_ = true;
-    if (!upload) return true;
-    if (texture_) glDeleteTextures(1, &texture_);
-    texture_ = TextureCache::UploadCoverage(kAtlasWidth, kAtlasHeight, alpha.data());
+    baked_ = std::move(alpha);
+    if (upload) UploadBaked();
     return true;
 }
 

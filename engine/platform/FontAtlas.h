@@ -42,6 +42,11 @@ public:
     bool LoadSystemFont(bool upload = true);
     // Each character comes from the first of `files` that has it.
     bool Load(std::span<const std::string> files, std::string* error, bool upload = true);
+    // LoadSystemFont in two halves, so the letters are drawn on another thread while the window
+    // starts: BakeSystemFont finds and draws them (no GL, no log; "" or why it failed), and
+    // UploadBaked then makes the texture on the GL thread.
+    std::string BakeSystemFont();
+    void UploadBaked();
     bool loaded() const { return texture_ != 0; }
     bool measured() const { return measured_; }
     unsigned texture() const { return texture_; }
@@ -80,6 +85,7 @@ private:
     std::vector<PackedChar> chars_;
     std::vector<unsigned> codepoints_;  // ascending, one for each of chars_
     std::vector<std::int16_t> dense_;   // index in chars_ of each character below kDenseEnd, or -1
+    std::vector<unsigned char> baked_;  // the atlas's coverage until it is uploaded
     unsigned texture_ = 0;
     bool measured_ = false;
     float ascent_ = 0.8f, descent_ = -0.2f, lineGap_ = 1.15f;  // per pixel of size

@@ -1,6 +1,7 @@
 #include "engine/platform/FrameRenderer.h"
 
 #include <algorithm>
+#include <future>
 #include <optional>
 #include <string>
 
@@ -29,6 +30,9 @@ struct FrameRenderer::Parts {
     FrameScene scene;
     FrameScene subject;  // what one portrait draws
     bool checkedErrors = false;
+    // The font's letters, drawn on a worker while the window and the game start; last, so a
+    // renderer gone before its first frame waits for the worker before the atlas goes.
+    std::future<std::string> fontBake;
 
     // Each shown portrait camera draws its subject's head into its own texture.
     void DrawPortraits();
@@ -67,7 +71,14 @@ void FrameRenderer::Parts::DrawPortraits() {
     }
 }
 
-FrameRenderer::FrameRenderer() : parts_(std::make_unique<Parts>()) { parts_->font.LoadSystemFont(); }
+FrameRenderer::FrameRenderer() : parts_(std::make_unique<Parts>()) {
+#ifdef __EMSCRIPTEN__
+    constexpr std::launch kBake = std::launch::deferred;  // a page has no threads: drawn at the first frame
+#else
+    constexpr std::launch kBake = std::launch::async;
+#endif
+    parts_->fontBake = std::async(kBake, [&font = parts_->font] { return font.BakeSystemFont(); });
+}
 
 FrameRenderer::~FrameRenderer() = default;
 
@@ -75,6 +86,13 @@ bool FrameRenderer::valid() const { return parts_->world.valid() && parts_->batc
 
 void FrameRenderer::Draw(Engine& engine, glm::ivec2 size, const std::function<void(UiRenderer&)>& overlay) {
     Parts& p = *parts_;
+    if (p.fontBake.valid()) {
+        // The first frame takes the atlas, waiting for the worker if it is not done yet.
+        if (const std::string problem = p.fontBake.get(); problem.empty())
+            p.font.UploadBaked();
+        else
+            Log::Warning(problem);
+    }
     p.scene.Gather(engine);
     p.DrawPortraits();
     glViewport(0, 0, size.x, size.y);

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <string>
 #include <utility>
 
@@ -28,7 +29,8 @@ std::size_t WriteAll(int fd, std::string_view bytes) {
 
 }  // namespace
 
-AnalyticsFile::AnalyticsFile(std::filesystem::path file) : path_(std::move(file)) {
+AnalyticsFile::AnalyticsFile(std::filesystem::path file, std::uintmax_t rotateBytes)
+    : path_(std::move(file)), rotateBytes_(rotateBytes) {
     if (!path_.empty() && !Open()) Failed("cannot be opened for appending");
 }
 
@@ -68,8 +70,29 @@ bool AnalyticsFile::Append(std::string_view line) {
     return WriteWaiting();
 }
 
+bool AnalyticsFile::RotateBefore(std::size_t bytes) {
+    struct stat info {};
+    if (fstat(fd_, &info) != 0 || !S_ISREG(info.st_mode) || info.st_size == 0 ||
+        static_cast<std::uintmax_t>(info.st_size) + bytes <= rotateBytes_)
+        return true;
+    const std::filesystem::path old = path_.string() + ".1";
+    close(fd_);
+    fd_ = -1;
+    // One older file is kept; when it cannot be moved this file grows on, said once.
+    if (std::rename(path_.c_str(), old.c_str()) != 0) {
+        Log::Warning("Analytics file " + SdkJsonString(path_.string()) + " could not be moved to " +
+                     SdkJsonString(old.string()) + "; it is no longer kept small.");
+        rotateBytes_ = UINTMAX_MAX;
+    }
+    return Open();
+}
+
 bool AnalyticsFile::WriteWaiting() {
     while (!waiting_.empty()) {
+        if (!RotateBefore(waiting_.front().size())) {
+            Failed("cannot be opened for appending");
+            return false;
+        }
         struct stat before {};
         const bool regular = fstat(fd_, &before) == 0 && S_ISREG(before.st_mode);
         const std::string& next = waiting_.front();

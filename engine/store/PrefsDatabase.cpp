@@ -210,6 +210,7 @@ bool PrefsDatabase::PrepareStatements(PrefsOpenFailure* failure) {
     int rc = SQLITE_OK;
     const std::pair<SqliteStatement*, std::string_view> statements[] = {
         {&upsert_, kUpsert},
+        {&deleteAll_, "DELETE FROM prefs"},
         {&begin_, "BEGIN"},
         {&commit_, "COMMIT"},
         {&rollback_, "ROLLBACK"},
@@ -251,8 +252,22 @@ bool PrefsDatabase::Commit(const KeySet& keys, const PrefsMap& values, bool dura
     return written;
 }
 
-bool PrefsDatabase::WriteRows(const KeySet& keys, const PrefsMap& values, std::string* error) {
+bool PrefsDatabase::ReplaceAll(const PrefsMap& values, std::string* error) {
+    if (syncFull_.Run() != SQLITE_DONE) {
+        *error = LastError();
+        return false;
+    }
+    KeySet keys;
+    for (const auto& [key, value] : values) keys.insert(key);
+    const bool written = WriteRows(keys, values, error, true);
+    syncNormal_.Run();
+    if (written) unsynced_ = false;
+    return written;
+}
+
+bool PrefsDatabase::WriteRows(const KeySet& keys, const PrefsMap& values, std::string* error, bool deleteFirst) {
     bool ok = begin_.Run() == SQLITE_DONE;
+    if (ok && deleteFirst) ok = deleteAll_.Run() == SQLITE_DONE;
     for (auto key = keys.begin(); ok && key != keys.end(); ++key) {
         const StoredValue& value = values.find(*key)->second;
         upsert_.BindText(1, *key);

@@ -38,6 +38,8 @@ public:
     // Writes the named keys' values in one transaction; `durable` fsyncs it before returning. On
     // failure nothing is written and *error says why. Every key must be in `values`.
     bool Commit(const KeySet& keys, const PrefsMap& values, bool durable, std::string* error);
+    // Every row replaced by `values`, in one durable transaction: all of it or, on failure, none.
+    bool ReplaceAll(const PrefsMap& values, std::string* error);
     // Makes earlier non-durable commits durable.
     bool Sync(std::string* error);
 
@@ -53,12 +55,13 @@ private:
     bool LoadRows(PrefsContents* contents, PrefsOpenFailure* failure);
     bool Fail(int rc, PrefsOpenFailure* failure) const;
     static bool Damaged(PrefsOpenFailure* failure, std::string reason);
-    bool WriteRows(const KeySet& keys, const PrefsMap& values, std::string* error);
+    bool WriteRows(const KeySet& keys, const PrefsMap& values, std::string* error, bool deleteFirst = false);
     std::string LastError() const;
 
     // Declared first so it closes after every statement below has been finalized.
     std::unique_ptr<sqlite3, Closer> db_;
     SqliteStatement upsert_;
+    SqliteStatement deleteAll_;
     SqliteStatement begin_;
     SqliteStatement commit_;
     SqliteStatement rollback_;

@@ -165,6 +165,20 @@ bool SettingsStore::CommitPending(bool durable) {
     return ReportCommit(ok, error);
 }
 
+bool SettingsStore::ClearAllBut(const KeySet& keep, std::string* why) {
+    PrefsMap kept;
+    for (const std::string& key : keep)
+        if (const auto it = values_.find(key); it != values_.end()) kept.emplace(key, it->second);
+    std::string error;
+    if (database_ && !database_->ReplaceAll(kept, &error)) {
+        *why = "the saved progress in " + Quoted(path_) + " could not be reset (" + error + "); nothing was changed";
+        return false;
+    }
+    values_ = std::move(kept);
+    pending_.clear();
+    return ReportCommit(true, {});
+}
+
 bool SettingsStore::SyncEarlierCommits() {
     std::string error;
     return ReportCommit(database_ == nullptr || database_->Sync(&error), error);

@@ -42,6 +42,9 @@ public:
     // Pending writes now, fsync'd, plus any earlier commits not yet on disk. False when progress is
     // only in memory, with *why (one sentence) saying what was not saved and why.
     bool Save(std::string* why = nullptr);
+    // Forgets every key but those in `keep`, on disk in one durable transaction and then in
+    // memory. False with *why when the disk refused it: then nothing at all has changed.
+    bool ClearAllBut(const KeySet& keep, std::string* why);
     bool HasPendingWrites() const { return !pending_.empty(); }
     // The last attempt to save failed: changes since then live only in memory (the player is told).
     bool savingFails() const { return failedCommits_ > 0; }

@@ -121,8 +121,40 @@ void AudioManager::ApplySwitches() const {
     Engine* engine = Engine::TryCurrent();
     if (!engine) return;
     AudioSystem& audio = engine->GetSystem<AudioSystem>();
-    audio.SetGroupVolume(AudioGroup::Effects, soundOn_ ? 1.0f : 0.0f);
-    audio.SetGroupVolume(AudioGroup::Music, musicOn_ ? 1.0f : 0.0f);
+    const PlayerSettings& settings = engine->playerSettings();
+    audio.SetGroupVolume(AudioGroup::Effects, soundOn_ ? static_cast<float>(settings.soundVolume) / 100.0f : 0.0f);
+    audio.SetGroupVolume(AudioGroup::Music, musicOn_ ? static_cast<float>(settings.musicVolume) / 100.0f : 0.0f);
+}
+
+namespace {
+
+int VolumeOf(int PlayerSettings::*volume) {
+    Engine* engine = Engine::TryCurrent();
+    return engine ? engine->playerSettings().*volume : 100;
+}
+
+void Step(int PlayerSettings::*volume, int percent) {
+    if (Engine* engine = Engine::TryCurrent()) {
+        int& v = engine->playerSettings().*volume;
+        v = std::clamp(v + percent, 0, 100);
+    }
+}
+
+}  // namespace
+
+int AudioManager::soundPercent() const { return VolumeOf(&PlayerSettings::soundVolume); }
+int AudioManager::musicPercent() const { return VolumeOf(&PlayerSettings::musicVolume); }
+
+void AudioManager::StepSoundVolume(int percent) {
+    Step(&PlayerSettings::soundVolume, percent);
+    SetSoundOn(true);
+    ApplySwitches();
+}
+
+void AudioManager::StepMusicVolume(int percent) {
+    Step(&PlayerSettings::musicVolume, percent);
+    SetMusicOn(true);
+    ApplySwitches();
 }
 
 void AudioManager::SetSoundOn(bool on) {

@@ -62,6 +62,13 @@ public:
     bool musicOn() const { return musicOn_; }
     void SetSoundOn(bool on);
     void SetMusicOn(bool on);
+    // The volumes (percent) scale what the switches leave on; they are the player's settings, not
+    // progress (Engine::playerSettings). A step past either end stops there; a step of a channel
+    // that is off turns it on.
+    int soundPercent() const;
+    int musicPercent() const;
+    void StepSoundVolume(int percent);
+    void StepMusicVolume(int percent);
     // The mute key: everything off while anything is on, else everything back on.
     void ToggleAllAudio();
     engine::AudioSource* musicSource() const { return musicSource_.get(); }

@@ -23,6 +23,16 @@ void AudioSwitch::Flip() {
     ShowState();
 }
 
+void AudioSwitch::StepVolume(int percent) {
+    AudioManager* m = AudioManager::instance.get();
+    if (!m) return;
+    if (channel == Channel::Sound)
+        m->StepSoundVolume(percent);
+    else
+        m->StepMusicVolume(percent);
+    ShowState();
+}
+
 void AudioSwitch::OnEnable() { ShowState(); }
 
 void AudioSwitch::Update() { ShowState(); }
@@ -31,8 +41,8 @@ void AudioSwitch::ShowState() {
     engine::Text* text = caption.get();
     const AudioManager* m = AudioManager::instance.get();
     if (!text || !m) return;
-    const bool on = IsOn(*m, channel);
-    const char* wanted =
-        channel == Channel::Sound ? (on ? "SOUND: ON" : "SOUND: OFF") : (on ? "MUSIC: ON" : "MUSIC: OFF");
+    const int volume = channel == Channel::Sound ? m->soundPercent() : m->musicPercent();
+    const std::string state = !IsOn(*m, channel) ? "OFF" : volume == 100 ? "ON" : std::to_string(volume) + "%";
+    const std::string wanted = std::string(channel == Channel::Sound ? "SOUND: " : "MUSIC: ") + state;
     if (text->text != wanted) text->text = wanted;
 }

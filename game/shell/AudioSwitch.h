@@ -7,7 +7,8 @@ class Text;
 }
 
 // A settings button that turns the game's sound or its music on and off through the audio
-// manager (which keeps the choice), its caption saying the state: "SOUND: ON". The caption
+// manager (which keeps the choice), its caption saying the state: "SOUND: ON", "SOUND: 60%" below
+// full volume, "SOUND: OFF". The caption
 // follows changes made elsewhere too (the M key) while the button is shown.
 class AudioSwitch : public engine::Component {
 public:
@@ -18,6 +19,8 @@ public:
 
     // The button's click.
     void Flip();
+    // The minus and plus buttons beside it: the channel's volume by `percent`.
+    void StepVolume(int percent);
     void OnEnable() override;
     void Update() override;
 

@@ -7,11 +7,13 @@
 #include "engine/core/SceneManager.h"
 #include "engine/log/Log.h"
 #include "game/shell/PrefKeys.h"
+#include "game/shell/ProgressReset.h"
 #include "game/shell/SceneIndices.h"
 
 using namespace engine;
 
 void MainMenu::Start() {
+    ProgressReset::ApplyPending();
     LoadLevel(Prefs::GetInt(PrefKeys::looplevels, PrefDefaults::looplevels));
     if (loadingBar) loadingBar->SetMaxValue(barMaximum);
 }

@@ -18,21 +18,17 @@ extern char** environ;
 namespace {
 
 // However a test program is started (ctest or by hand), the games it starts keep their log and
-// crash reports out of the developer's own state folder, and never wait on an error box. A test
-// that wants either sets the variable itself.
+// crash reports out of the developer's own state folder, never wait on an error box, and speak
+// English whatever the machine's locale, as the texts and event logs the tests expect are written.
+// A test that wants otherwise sets the variable itself.
 const bool kGamesEnvironmentSet = [] {
     const std::string state = (std::filesystem::temp_directory_path() / "bellybash-test-state").string();
     setenv("XDG_STATE_HOME", state.c_str(), 0);
     setenv("BELLYBASH_ERROR_BOX", "0", 0);
+    setenv("LC_ALL", "C.UTF-8", 1);
     return true;
 }();
 
-}  // namespace
-
-namespace {
-// The games the tests start speak English whatever the machine's locale, as the texts and event
-// logs the tests expect are written.
-const bool kEnglishGames = setenv("LC_ALL", "C.UTF-8", 1) == 0;
 }  // namespace
 
 ProgramResult RunProgram(const std::string& program, const std::vector<std::string>& args) {

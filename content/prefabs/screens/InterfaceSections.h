@@ -44,6 +44,8 @@ void BuildFightSection(InterfaceContext& context);
 void BuildOutcomeSection(InterfaceContext& context);
 // Rate-us, settings and no-video popups, the shop and its preview root.
 void BuildPopupSection(InterfaceContext& context);
+// The settings card (two variants, groupA and groupB) and its reset confirmation.
+void BuildSettingsCard(engine::GameObject& canvas, InGameUI& ui);
 
 // Names, portraits, reaction faces, stage pictures, opponent skins and the boy's final sound.
 void FillInterfaceContent(InGameUI& ui);

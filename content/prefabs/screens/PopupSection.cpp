@@ -1,8 +1,6 @@
-#include <iterator>
-#include <utility>
-
 #include "content/models/UiIcons.h"
 #include "content/prefabs/screens/InterfaceSections.h"
+#include "content/prefabs/screens/PopupBox.h"
 #include "content/prefabs/screens/UiBindings.h"
 #include "content/prefabs/shop/ShopPreviewPrefab.h"
 #include "engine/anim/Animator.h"
@@ -11,7 +9,6 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/WidgetBuilder.h"
 #include "game/shell/AudioManager.h"
-#include "game/shell/AudioSwitch.h"
 #include "game/ui/InGameUI.h"
 
 using engine::GameObject;
@@ -19,79 +16,9 @@ using namespace WidgetBuilder;
 
 namespace {
 
-struct PopupParts {
-    GameObject* popup;
-    GameObject* box;  // what the popup's buttons go in
-};
-
-// A hidden popup card with a close button in its corner.
-PopupParts Popup(GameObject& parent, const char* name, const char* title, float rows) {
-    const PopupCard card = Card(parent, name, 440, CardHeight(rows), title);
-    engine::Button* close = ButtonWidget(*card.card, "Close", At({1.0f, 1.0f}, {-38, -38}, {52, 52}), Colors::red, "",
-                                         UiBindings::SetActive(card.backdrop, false));
-    Picture(close->gameObject(), "cross", At({0.5f, 0.5f}, {0, 3}, {28, 28}), Colors::white, UiIcons::Cross());
-    return {card.backdrop, card.card};
-}
-
-Layout Row(int n) { return CardRow(static_cast<float>(n)); }
-
-struct SettingsRow {
-    const char* name;
-    const char* caption;
-    void (InGameUI::*handler)();
-};
-
-// Every settings popup offers these; variant B puts the privacy settings first.
-constexpr SettingsRow kSettingsRows[] = {
-    {"PrivacyPolicyButtonClick", "PRIVACY POLICY", &InGameUI::PrivacyPolicyButtonClick},
-    {"TermsOfUseButtonClick", "TERMS OF USE", &InGameUI::TermsOfUseButtonClick},
-    {"ShowRateUsPopUpAfterLevel", "RATE US", &InGameUI::ShowRateUsPopUpAfterLevel},
-    {"PP", "OUR STUDIO", &InGameUI::PP},
-};
-constexpr SettingsRow kPrivacySettingsRow = {"PrivacySettingsButtonClick", "PRIVACY SETTINGS",
-                                             &InGameUI::PrivacySettingsButtonClick};
-
-// The sound and music switches open every settings popup; their captions say their state.
-constexpr std::pair<const char*, AudioSwitch::Channel> kAudioRows[] = {
-    {"SoundSwitch", AudioSwitch::Channel::Sound},
-    {"MusicSwitch", AudioSwitch::Channel::Music},
-};
-
-void AddAudioSwitch(GameObject& box, const char* name, AudioSwitch::Channel channel, int row) {
-    engine::Button* button = ButtonWidget(box, name, Row(row), Colors::pink, "", nullptr);
-    // The caption the switch writes its state into, as the button's own caption would be.
-    engine::Text* caption = Label(button->gameObject(), "Text", Fill(), " ", {22, Colors::white});
-    auto* audioSwitch = button->gameObject().AddComponent<AudioSwitch>();
-    audioSwitch->channel = channel;
-    audioSwitch->caption = caption;
-    engine::Ref<AudioSwitch> target(audioSwitch);
-    button->onClick.AddListener([target] {
-        if (AudioSwitch* s = target.get()) s->Flip();
-    });
-}
-
-void BuildSettings(GameObject& canvas, InGameUI& ui) {
-    // Two variants: B adds the privacy settings for players the SDK says may change them.
-    constexpr int commonRows = static_cast<int>(std::size(kAudioRows) + std::size(kSettingsRows));
-    const PopupParts a = Popup(canvas, "groupA", "SETTINGS", commonRows);
-    const PopupParts b = Popup(canvas, "groupB", "SETTINGS", commonRows + 1);
-    for (const PopupParts& group : {a, b}) {
-        GameObject& box = *group.box;
-        int row = 0;
-        auto add = [&](const SettingsRow& r) {
-            ButtonWidget(box, r.name, Row(row++), Colors::blue, r.caption, UiBindings::Call(&ui, r.handler), 22);
-        };
-        for (const auto& [name, channel] : kAudioRows) AddAudioSwitch(box, name, channel, row++);
-        if (group.popup == b.popup) add(kPrivacySettingsRow);
-        for (const SettingsRow& r : kSettingsRows) add(r);
-    }
-    ui.groupA = a.popup;
-    ui.groupB = b.popup;
-}
-
 // The rate-us card: five stars, a line on why, and the two ways out.
 void BuildRateUs(GameObject& canvas, InGameUI& ui) {
-    const auto [panel, box] = Popup(canvas, "RateUsPanel", "ENJOYING THE GAME?", 4);
+    const auto [panel, box] = Popup(canvas, "RateUsPanel", "ENJOYING THE GAME?", CardHeight(4));
     GameObject* stars = Node(*box, "stars", CardRow(0, 330, 60));
     for (int i = 0; i < 5; ++i)
         Picture(*stars, "star", At({0.5f, 0.5f}, {-128.0f + 64.0f * static_cast<float>(i), 0}, {56, 56}), Colors::gold,
@@ -107,7 +34,7 @@ void BuildRateUs(GameObject& canvas, InGameUI& ui) {
 // The no-video popup: the interface shows the parent of the popup's controller, so the
 // controller sits directly on a child of the popup, over its box's message row.
 void BuildNoVideo(GameObject& canvas, InGameUI& ui) {
-    const auto [popup, box] = Popup(canvas, "noAdsPopup", "NO VIDEO", 2);
+    const auto [popup, box] = Popup(canvas, "noAdsPopup", "NO VIDEO", CardHeight(2));
     ButtonWidget(*box, "NoVideoOk", Row(1), Colors::green, "OK", UiBindings::SetActive(popup, false));
     GameObject* message = Node(*popup, "menuNoAds", At({0.5f, 0.5f}, {0, CardHeight(2) * 0.5f - 120.0f}, {400, 64}));
     Label(*message, "Text", Fill(), "NO VIDEO AVAILABLE\nTRY AGAIN LATER", {26, Colors::white});
@@ -153,7 +80,7 @@ void BuildShop(GameObject& canvas, InGameUI& ui) { ui.shopData = BuildShopPrevie
 
 void BuildPopupSection(InterfaceContext& context) {
     BuildRateUs(context.canvas, context.ui);
-    BuildSettings(context.canvas, context.ui);
+    BuildSettingsCard(context.canvas, context.ui);
     BuildNoVideo(context.canvas, context.ui);
     BuildPause(context.canvas, context.ui);
     BuildAudioToast(context.canvas, context.ui);
