@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdint>
 #include <fstream>
 #include <optional>
 #include <string>
+#include <thread>
 
+#include "tests/app/SpawnedGame.h"
 #include "tests/app/VirtualDisplay.h"
 #include "tests/support/RunProgram.h"
 
@@ -26,10 +29,17 @@ std::pair<std::uint32_t, std::uint32_t> PngSize(const std::string& path) {
     return {word(16), word(20)};
 }
 
+std::string Slurp(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
 class WindowSettings : public ::testing::Test {
 protected:
+    virtual bool ActsOnTheDisplay() const { return false; }
     void SetUp() override {
-        if (const std::string missing = VirtualDisplay::MissingTools(false); !missing.empty()) GTEST_SKIP() << missing;
+        if (const std::string missing = VirtualDisplay::MissingTools(ActsOnTheDisplay()); !missing.empty())
+            GTEST_SKIP() << missing;
         display_.emplace(kScreenWidth, kScreenHeight);
         ASSERT_TRUE(display_->started()) << "the virtual X server did not start";
     }
@@ -39,6 +49,11 @@ protected:
                           {"--scene", "2", "--frames", "20", "--data-dir", dir, "--screenshot", dir + "/shot.png"});
     }
     std::optional<VirtualDisplay> display_;
+};
+
+class WindowSettingsByKeys : public WindowSettings {
+protected:
+    bool ActsOnTheDisplay() const override { return true; }
 };
 
 }  // namespace
@@ -61,4 +76,22 @@ TEST_F(WindowSettings, ADamagedFileSaysSoOnceAndPlaysWithTheDefaults) {
               std::string::npos)
         << r.err;
     EXPECT_LT(PngSize(dir + "/shot.png").first, std::uint32_t{kScreenWidth}) << "not fullscreen";
+}
+
+// Alt+Enter goes fullscreen as F11 does, and the settings file remembers it when the game ends.
+TEST_F(WindowSettingsByKeys, AltEnterGoesFullscreenAndIsRemembered) {
+    using namespace std::chrono_literals;
+    const std::string dir = MakeTempFolder();
+    SpawnedGame game({"--scene", "2", "--data-dir", dir});
+    const std::string window = display_->WaitForWindow("Belly Bash", 60);
+    ASSERT_FALSE(window.empty());
+    std::this_thread::sleep_for(500ms);
+    const ProgramResult key = display_->Xdo({"key", "--window", window, "alt+Return"});
+    ASSERT_EQ(key.exitCode, 0) << key.err;
+    const auto until = std::chrono::steady_clock::now() + 30s;
+    while (Slurp(dir + "/settings.ini").find("fullscreen = 1") == std::string::npos &&
+           std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(50ms);
+    EXPECT_EQ(game.Stop(60s).exitCode, 0);
+    EXPECT_NE(Slurp(dir + "/settings.ini").find("fullscreen = 1\n"), std::string::npos) << Slurp(dir + "/settings.ini");
 }
