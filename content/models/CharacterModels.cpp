@@ -17,4 +17,12 @@ std::shared_ptr<engine::ModelAsset> File(CharacterKind kind) {
     return kind == CharacterKind::Girl ? girl : boy;
 }
 
+std::vector<engine::SkinnedMesh::SizeTurn> ArmsOutForSize() {
+    // The upper arms hang out and down; at the fattest the belly reaches where they hang.
+    constexpr float kDegrees = 28.0f;
+    const glm::vec3 forward{0.0f, 0.0f, 1.0f};
+    return {{"UpperArm.R", glm::angleAxis(glm::radians(kDegrees), forward)},
+            {"UpperArm.L", glm::angleAxis(glm::radians(-kDegrees), forward)}};
+}
+
 }  // namespace CharacterModels

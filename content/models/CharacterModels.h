@@ -1,8 +1,10 @@
 #pragma once
 #include <memory>
+#include <vector>
 
 #include "content/models/CharacterMeshes.h"
 #include "engine/graphics/ModelAsset.h"
+#include "engine/graphics/SkinnedMesh.h"
 
 // The characters' model files (content/characters, made by tools/characters): a skinned body
 // with its face, blend shapes and clips per character. Each file is read the first time a body
@@ -17,6 +19,9 @@ inline constexpr const char* nearMesh = "Body";
 inline constexpr const char* farMesh = "BodyLod1";
 // The lightest, for the crowd and the small portraits.
 inline constexpr const char* crowdMesh = "BodyLod2";
+
+// The arms turn out as the body fattens (the model's fat shape swells them in place).
+std::vector<engine::SkinnedMesh::SizeTurn> ArmsOutForSize();
 
 // Joints that worn pieces follow.
 inline constexpr const char* headJoint = "Head";

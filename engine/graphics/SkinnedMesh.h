@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <glm/gtc/quaternion.hpp>
 #include <memory>
 #include <string>
 #include <vector>
@@ -41,6 +42,14 @@ public:
     std::string smallMeshName;
     // `mesh`, or else the model's near mesh (reading the model file on first use); null when neither is there.
     std::shared_ptr<const Mesh> ResolvedMesh() const;
+    // Joints the fat shape (blend shape 0) turns as it grows, on top of whatever the clip does:
+    // at weight 100 (and beyond) by `atFull`, in the joint's parent's space, so arms swing out
+    // clear of a fuller belly instead of sinking into it.
+    struct SizeTurn {
+        std::string joint;
+        glm::quat atFull{1.0f, 0.0f, 0.0f, 0.0f};
+    };
+    std::vector<SizeTurn> sizeTurns;
     // Asked each drawn frame which clip and mood to show (from the object's animator, say).
     // Unset: the rest pose.
     std::function<PoseRequest(const GameObject& body)> poseChooser;

@@ -27,6 +27,18 @@ glm::mat4 MoveOf(const SkinnedMesh& body, const BodyPoses::Posed& posed, const s
     return bodyWorld * posed.skin[static_cast<std::size_t>(index)] * glm::inverse(bodyWorld);
 }
 
+void TurnForSize(const SkinnedMesh& body, const Skeleton& skeleton, SkeletonPose& pose) {
+    if (body.sizeTurns.empty()) return;
+    const float size = std::clamp(body.GetBlendShapeWeight(0) / 100.0f, 0.0f, 1.0f);
+    if (size <= 0.0f) return;
+    for (const SkinnedMesh::SizeTurn& turn : body.sizeTurns) {
+        const int joint = skeleton.Find(turn.joint);
+        if (joint < 0 || static_cast<std::size_t>(joint) >= pose.joints.size()) continue;
+        glm::quat& rotation = pose.joints[static_cast<std::size_t>(joint)].rotation;
+        rotation = glm::slerp(glm::quat(1.0f, 0.0f, 0.0f, 0.0f), turn.atFull, size) * rotation;
+    }
+}
+
 }  // namespace
 
 void BodyPoses::Update(const std::vector<SkinnedMesh*>& bodies, const CameraMatrices& camera, bool farOnly) {
@@ -65,6 +77,7 @@ void BodyPoses::Pose(const SkinnedMesh& body, const CameraMatrices& camera, bool
         state.advancedFrame = frame;
     }
     state.player.Evaluate(*posed.model, state.pose);
+    TurnForSize(body, posed.model->skeleton, state.pose);
     SkinMatrices(posed.model->skeleton, state.pose, posed.skin);
     state.player.FaceWeights(*posed.mesh, posed.weights);
 }

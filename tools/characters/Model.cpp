@@ -136,15 +136,36 @@ void Weigh(const Figure& figure, glm::vec3 p, std::array<std::uint8_t, 4>& joint
 
 glm::vec3 Snap(glm::vec3 delta) { return glm::length(delta) < 1e-4f ? glm::vec3(0.0f) : delta; }
 
+bool IsArmJoint(int joint) {
+    return joint == UpperArmR || joint == ForearmR || joint == HandR || joint == UpperArmL || joint == ForearmL ||
+           joint == HandL;
+}
+
+// How much of a vertex rides on the arms.
+float ArmShare(const std::array<std::uint8_t, 4>& joints, const glm::vec4& weights) {
+    float share = 0.0f;
+    for (std::size_t k = 0; k < 4; ++k)
+        if (IsArmJoint(joints[k])) share += weights[int(k)];
+    return share;
+}
+
 void AddBodyTargets(Kind kind, ModelMesh& mesh, std::size_t bodyVertices) {
     const Figure fat = BodyFigure(kind, BodyShape::Fat);
     const Figure cap = BodyFigure(kind, BodyShape::Cap);
+    // The fat arms alone: the game turns the arms out as the body grows (so they clear the
+    // belly), and an arm swelled against the fat torso would sink into the belly instead.
+    Figure fatArms;
+    for (const Shape& s : fat.shapes)
+        if (IsArmJoint(s.joint)) fatArms.shapes.push_back(s);
     MorphTarget& fatTarget = mesh.targets[0];
     for (std::size_t v = 0; v < bodyVertices; ++v) {
         const glm::vec3 p = mesh.positions[v], n = mesh.normals[v];
-        const glm::vec3 q = fat.March(p, n);
+        const float arm = ArmShare(mesh.joints[v], mesh.weights[v]);
+        const glm::vec3 q = glm::mix(fat.March(p, n), fatArms.March(p, n), arm);
         fatTarget.positions[v] = Snap(q - p);
-        fatTarget.normals[v] = fatTarget.positions[v] == glm::vec3(0.0f) ? glm::vec3(0.0f) : fat.Gradient(q) - n;
+        const glm::vec3 mixed = glm::mix(fat.Gradient(q), fatArms.Gradient(q), arm);
+        const glm::vec3 fatNormal = glm::length(mixed) > 1e-6f ? glm::normalize(mixed) : n;
+        fatTarget.normals[v] = fatTarget.positions[v] == glm::vec3(0.0f) ? glm::vec3(0.0f) : fatNormal - n;
         if (kind == Kind::Boy) mesh.targets[6].positions[v] = Snap(cap.March(p, n) - p);
     }
 }

@@ -30,6 +30,7 @@ CharacterModel BuildCharacterModel(GameObject& parent, std::string name, Charact
     model.body->model = CharacterModels::File(kind);
     model.body->meshName = CharacterModels::nearMesh;
     model.body->farMeshName = CharacterModels::farMesh;
+    model.body->sizeTurns = CharacterModels::ArmsOutForSize();
     // A portrait is a few dozen pixels high: the crowd's mesh shows all it can.
     model.body->smallMeshName = CharacterModels::crowdMesh;
     model.body->poseChooser = CharacterPoses::Preview;

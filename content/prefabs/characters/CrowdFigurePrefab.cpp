@@ -23,6 +23,7 @@ void AddSpectatorFigure(engine::GameObject& spot, int index, glm::vec4 tint) {
     body->model = CharacterModels::File(kind);
     // Far from every camera: the lightest mesh alone.
     body->meshName = CharacterModels::crowdMesh;
+    body->sizeTurns = CharacterModels::ArmsOutForSize();
     const auto& dresses = OutfitCatalog::Of(kind).Dresses(static_cast<OutfitCatalog::DressTier>((i / 6) % 3));
     const OutfitCatalog::DressLook& dress = dresses[(i * 5) % dresses.size()];
     body->SetMaterials({ModelMaterials::Plain("SpectatorSkin", kSkinTones[i % kSkinTones.size()] * tint),
