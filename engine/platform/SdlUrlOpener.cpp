@@ -20,12 +20,14 @@ namespace {
 class SilencedStdout {
 public:
     SilencedStdout() {
+#ifndef __EMSCRIPTEN__  // a page starts no processes
         std::cout.flush();
         std::fflush(stdout);
         saved_ = dup(STDOUT_FILENO);
         const int null = open("/dev/null", O_WRONLY | O_CLOEXEC);
         if (saved_ >= 0 && null >= 0) dup2(null, STDOUT_FILENO);
         if (null >= 0) close(null);
+#endif
     }
     ~SilencedStdout() {
         if (saved_ < 0) return;
