@@ -112,10 +112,10 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Belly Bash developers <bellybash@users.nore
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_STRIP_FILES ON)
-# The shared libraries come from dpkg-shlibdeps; the fonts are found through fontconfig at run
-# time (Comfortaa when present, DejaVu Sans for what it lacks) and links open through xdg-open
-# (SDL's URL opener runs it).
+# The shared libraries come from dpkg-shlibdeps (libfontconfig1 among them, linked by the window
+# module); the fonts are found through fontconfig at run time (Comfortaa when present, DejaVu Sans
+# for what it lacks) and links open through xdg-open (SDL's URL opener runs it).
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, libfontconfig1")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-comfortaa, xdg-utils")
 include(CPack)

@@ -12,6 +12,7 @@
 #include "app/window/OverlayTexts.h"
 #include "app/window/PauseCard.h"
 #include "app/window/WindowedIcon.h"
+#include "content/i18n/Languages.h"
 #include "content/prefabs/scene/SharedClips.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
@@ -88,6 +89,12 @@ std::unique_ptr<WindowedFrontEnd> WindowedFrontEnd::Open(const Options& o, const
     engine::PlayerSettings settings =
         settingsFile.empty() ? engine::PlayerSettings{} : engine::ReadSettingsFile(settingsFile, &problem);
     if (!problem.empty()) std::cerr << "bellybash: " << problem << "\n";
+    // The language the settings keep, unless --lang names one.
+    if (o.language.empty() && !settings.language.empty()) {
+        std::string why = LanguageProblem(settings.language);
+        if (why.empty()) UseLanguage(settings.language, &why);  // a broken catalogue leaves English
+        if (!why.empty()) std::cerr << "bellybash: " << settingsFile.string() << ": " << why << "\n";
+    }
     if (!settingsFile.empty() && !settings.window) settings.window = ReadOldPlace(dataDir / kOldPlaceFile);
     std::optional<engine::WindowPlace> remembered;
     if (settings.window && !scripted && !o.windowSize)

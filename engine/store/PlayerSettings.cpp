@@ -10,6 +10,8 @@
 #include <sstream>
 #include <system_error>
 
+#include "engine/i18n/Locale.h"
+
 namespace engine {
 namespace {
 
@@ -47,6 +49,10 @@ bool ReadLine(const std::string& key, const std::string& value, PlayerSettings* 
             return false;
         settings->window = p;
         return true;
+    }
+    if (key == "language") {
+        settings->language = LanguageOfLocale(value);
+        return !settings->language.empty();
     }
     return true;
 }
@@ -109,6 +115,7 @@ std::string SettingsText(const PlayerSettings& s) {
     if (s.window)
         text += "window = " + std::to_string(s.window->x) + " " + std::to_string(s.window->y) + " " +
                 std::to_string(s.window->width) + " " + std::to_string(s.window->height) + "\n";
+    if (!s.language.empty()) text += "language = " + s.language + "\n";
     return text;
 }
 

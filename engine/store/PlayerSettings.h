@@ -22,6 +22,7 @@ struct PlayerSettings {
     int musicVolume = 100;
     bool fullscreen = false;
     std::optional<SavedWindowPlace> window;
+    std::string language;  // "language = de": the shown language; empty: --lang's or the system's
     bool operator==(const PlayerSettings&) const = default;
 };
 

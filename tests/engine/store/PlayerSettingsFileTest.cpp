@@ -17,6 +17,7 @@ TEST(PlayerSettingsFile, WrittenSettingsReadBackTheSame) {
     settings.musicVolume = 0;
     settings.fullscreen = true;
     settings.window = SavedWindowPlace{-20, 40, 540, 960};
+    settings.language = "es";
     std::string error, problem;
     ASSERT_TRUE(WriteSettingsFile(file, settings, &error)) << error;
     EXPECT_EQ(ReadSettingsFile(file, &problem), settings);
@@ -37,7 +38,7 @@ TEST(PlayerSettingsFile, ADamagedFileGivesTheDefaultsAndOneLine) {
           Case{"sound_volume = 40\nmusic_volume = 101\n", "line 2"}, Case{"sound_volume = loud\n", "line 1"},
           Case{"fullscreen = 2\n", "line 1"}, Case{"just words\n", "line 1"}, Case{"window = 1 2 3\n", "line 1"},
           Case{"window = 0 0 50 960\n", "line 1"}, Case{"window = 0 0 540 960 7\n", "line 1"},
-          Case{"\x01\xff\xfe\n", "line 1"}}) {
+          Case{"language = C\n", "line 1"}, Case{"\x01\xff\xfe\n", "line 1"}}) {
         std::string problem;
         const PlayerSettings s = ParseSettingsText(c.text, "settings.ini", &problem);
         if (*c.line == '\0') {
