@@ -28,7 +28,8 @@ include_directories(SYSTEM ${WEB_SYSTEM_HEADERS} ${WEB_SYSTEM_HEADERS}/stb ${BEL
                     ${BELLYBASH_WEB_SQLITE}/include)
 # -I, not -isystem: emcc puts its old SDL 1 headers among the system ones, ahead of these.
 include_directories(${BELLYBASH_WEB_SDL2}/include/SDL2)
-add_compile_definitions(BELLYBASH_VERSION="${PROJECT_VERSION}" BELLYBASH_CONTENT_DIR="/content")
+# WebGL 2 has no texture swizzle (engine/platform/TextureCache.cpp).
+add_compile_definitions(BELLYBASH_VERSION="${PROJECT_VERSION}" BELLYBASH_CONTENT_DIR="/content" BELLYBASH_GL_NO_SWIZZLE)
 # Coroutines come from the library's experimental header; clang warns about that name only.
 add_compile_options(-Wno-deprecated-experimental-coroutine -fwasm-exceptions -Oz -flto)
 
@@ -49,7 +50,8 @@ target_link_libraries(bellybash PRIVATE ${BELLYBASH_WEB_SDL2}/lib/libSDL2.a
                       ${BELLYBASH_WEB_BULLET}/lib/libBulletDynamics.a ${BELLYBASH_WEB_BULLET}/lib/libBulletCollision.a
                       ${BELLYBASH_WEB_BULLET}/lib/libLinearMath.a ${BELLYBASH_WEB_SQLITE}/lib/libsqlite3.a)
 
-# The level files, the character models and the font, at the paths the game reads them from.
+# The level files, the character models, the translations and the font, at the paths the game
+# reads them from.
 set(WEB_FONT /usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf)
 target_link_options(bellybash PRIVATE
   -fwasm-exceptions -Oz -flto
@@ -58,5 +60,6 @@ target_link_options(bellybash PRIVATE
   "-sEXPORTED_RUNTIME_METHODS=['FS','IDBFS']"
   "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/content/levels@/content/levels"
   "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/content/characters@/content/characters"
+  "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/content/lang@/content/lang"
   "SHELL:--preload-file ${WEB_FONT}@${WEB_FONT}")
 set_target_properties(bellybash PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})

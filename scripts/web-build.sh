@@ -6,6 +6,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 out=build/web
+mkdir -p build
 jobs=${JOBS:-8}
 export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}
 

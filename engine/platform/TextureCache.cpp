@@ -1,5 +1,7 @@
 #include "engine/platform/TextureCache.h"
 
+#include <vector>
+
 #include "engine/platform/GlApi.h"
 
 namespace engine {
@@ -42,6 +44,12 @@ unsigned TextureCache::Upload(int width, int height, const std::uint8_t* rgba, b
 }
 
 unsigned TextureCache::UploadCoverage(int width, int height, const std::uint8_t* alpha) {
+#ifdef BELLYBASH_GL_NO_SWIZZLE
+    // WebGL 2 cannot swizzle a texture: white texels that carry the coverage in alpha instead.
+    std::vector<std::uint8_t> rgba(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4, 255);
+    for (std::size_t i = 0; i < rgba.size() / 4; ++i) rgba[i * 4 + 3] = alpha[i];
+    return Upload(width, height, rgba.data(), false);
+#endif
     const GLuint id = NewTexture(GL_R8, GL_RED, width, height, alpha, false);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_R, GL_ONE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_G, GL_ONE);

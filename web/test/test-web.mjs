@@ -212,6 +212,18 @@ try {
     expect(text === '--headless needs the desktop game; a page cannot run it', `the page says: ${text}`);
   });
 
+  await check('the page speaks the language --lang names, and refuses one it has no translation into', async () => {
+    await openGame(page, server, '--lang xx');
+    await page.waitForFunction(() => window.bellybash.exitCode !== null, null, { timeout: 60000 });
+    const text = await page.locator('#message').innerText();
+    expect(/^--lang: no translation into 'xx'/.test(text), `the page says: ${text}`);
+    lines.length = 0;
+    await openGame(page, server, '--lang de');
+    await waitForStartScreen(page, lines);
+    const warnings = lines.filter((l) => /catalogue|translation/i.test(l));
+    expect(warnings.length === 0, `the German catalogue did not load: ${warnings.join(' | ')}`);
+  });
+
   await check('with the network cut after the first visit the page still starts', async () => {
     await page.evaluate(() => navigator.serviceWorker.ready);
     await page.waitForFunction(async () => (await caches.keys()).some((k) => k.startsWith('bellybash-')), null, { timeout: 20000 });

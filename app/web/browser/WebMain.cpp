@@ -14,6 +14,9 @@
 #include "app/web/PageOptions.h"
 #include "app/web/browser/PageBridge.h"
 #include "app/window/WindowedFrontEnd.h"
+#include "content/i18n/Languages.h"
+#include "engine/i18n/Locale.h"
+#include "engine/log/Log.h"
 #include "engine/sdk/PublisherSdk.h"
 #include "engine/store/SettingsStore.h"
 
@@ -73,13 +76,20 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (std::string refused = RefusedInPage(parsed.options); !refused.empty()) return Refuse(refused);
+    const std::string& asked = parsed.options.language;
+    if (const std::string problem = asked.empty() ? "" : LanguageProblem(asked); !problem.empty())
+        return Refuse("--lang: " + problem);
+    // The browser's language (emscripten puts it in LANG) when it has a translation, English otherwise.
+    std::string error;
+    if (const std::string language = asked.empty() ? engine::SystemLanguage() : asked;
+        !language.empty() && LanguageProblem(language).empty() && !UseLanguage(language, &error))
+        engine::Log::Warning(error);
 
     run = new PageRun{parsed.options, nullptr, nullptr};
     Options& o = run->options;
     // The page has fitted the canvas to the screen; the window takes its size.
     const glm::ivec2 canvas = PageBridge::CanvasSize();
     o.windowSize = std::pair{canvas.x, canvas.y};
-    std::string error;
     std::unique_ptr<engine::SettingsStore> store = engine::SettingsStore::Open(PageBridge::kDataDir, &error);
     if (!store) return Refuse(error);
     // Screenshots (F12) stay in the page's memory, out of the saved progress.
