@@ -42,8 +42,8 @@ test-asan: deps asan
 	@status=0; ctest --preset asan || status=$$?; bash scripts/skipped-tools.sh build/asan; exit $$status
 
 # The engine's headless speed: the runner workload against its engine-free floor, a real level's
-# frame against the runner's, start-up and peak memory, each with its ratio.
-BENCH_TARGETS = bellybash runner_workload runner_floor_workload level_workload process_probe
+# frame against the runner's, a level's build, start-up and peak memory, each with its ratio.
+BENCH_TARGETS = bellybash runner_workload runner_floor_workload level_workload level_build_bench process_probe
 bench: deps build/release/CMakeCache.txt
 	cmake --build --preset release -j $(JOBS) --target $(BENCH_TARGETS)
 	@bash bench/compare.sh build/release

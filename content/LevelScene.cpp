@@ -82,7 +82,7 @@ engine::SceneBuilder LevelSceneBuilder(int sceneIndex, LevelBuildObserver observ
     return [sceneIndex, observer](engine::Scene& scene) {
         const std::filesystem::path file = LevelFilePath(sceneIndex);
         LevelLoadResult loaded =
-            file.empty() ? LevelLoadResult{std::nullopt, "there is no level file for it"} : LoadLevelFile(file);
+            file.empty() ? LevelLoadResult{std::nullopt, "there is no level file for it"} : LoadLevelFileKept(file);
         LevelDescription fallback;
         fallback.onlyFighting = true;
         if (!loaded.ok())

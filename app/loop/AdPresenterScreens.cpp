@@ -18,7 +18,7 @@ namespace {
 struct ScreenPage {
     std::string_view name;  // as LocalSdk records it
     const char* title;
-    const char* body;    // for the pages, the address follows
+    const char* body;    // the pages' address shows on a line of its own
     bool links = false;  // the privacy policy and terms of use buttons
     bool rate = false;   // the rate button
     const char* closeCaption = "Close";
@@ -37,6 +37,13 @@ const ScreenPage* PageFor(std::string_view name) {
     for (const ScreenPage& page : kPages)
         if (page.name == name) return &page;
     return nullptr;
+}
+
+void Place(GameObject& object, const WidgetBuilder::Layout& layout) {
+    if (auto* rect = object.GetComponent<RectTransform>()) {
+        rect->anchoredPosition = layout.position;
+        rect->sizeDelta = layout.size;
+    }
 }
 
 void Show(Ref<Button>& button, bool show) {
@@ -62,29 +69,29 @@ void AdPresenterScreens::Build() {
     RootCanvas(*canvas, kSortingOrder);
     canvas_ = canvas;
 
-    Panel(*canvas, "ScreenBackdrop", Fill(), Colors::dim, true);  // modal: the game gets no presses
-    GameObject* panel =
-        Panel(*canvas, "ScreenPanel", At({0.5f, 0.5f}, {0.0f, 0.0f}, {480.0f, 560.0f}), Colors::dark, true);
-    titleText_ =
-        Label(*panel, "ScreenTitle", At({0.5f, 1.0f}, {0.0f, -50.0f}, {440.0f, 50.0f}), "", {32, Colors::white});
-    bodyText_ = Label(*panel, "ScreenBody", At({0.5f, 1.0f}, {0.0f, -160.0f}, {440.0f, 140.0f}), "",
-                      {22, Colors::white, TextAnchor::UpperCenter});
+    // The game's popup card, sized to each screen's rows as it opens; modal: the game gets no presses.
+    const PopupCard card = Card(*canvas, "ScreenBackdrop", kWidth, CardHeight(4), "");
+    card.backdrop->SetActive(true);
+    GameObject* panel = card.card;
+    panel->name = "ScreenPanel";
+    panel_ = panel;
+    card.title->gameObject().name = "ScreenTitle";
+    titleText_ = card.title;
+    bodyText_ = Label(*panel, "ScreenBody", CardRow(0, kWidth - 50.0f), "", {22, Colors::white});
+    linkText_ = Label(*panel, "ScreenLink", CardRow(1, kWidth - 30.0f, 40.0f), "", {18, Colors::gold});
 
-    policyButton_ = ButtonWidget(*panel, "OpenPrivacyPolicy", At({0.5f, 0.0f}, {0.0f, 260.0f}, {320.0f, 64.0f}),
-                                 Colors::blue, kButtonCaptions[0], [this] {
-                                     if (sdk) sdk->ShowPrivacyPolicy();
-                                 });
-    termsButton_ = ButtonWidget(*panel, "OpenTermsOfUse", At({0.5f, 0.0f}, {0.0f, 180.0f}, {320.0f, 64.0f}),
-                                Colors::blue, kButtonCaptions[1], [this] {
-                                    if (sdk) sdk->ShowTermsOfUse();
-                                });
-    rateButton_ = ButtonWidget(*panel, "RateNow", At({0.5f, 0.0f}, {0.0f, 180.0f}, {320.0f, 64.0f}), Colors::green,
-                               kButtonCaptions[2], [this] {
-                                   if (sdk) sdk->RateUsButtonAction();
-                                   CloseTop();
-                               });
-    closeButton_ = ButtonWidget(*panel, "CloseScreen", At({0.5f, 0.0f}, {0.0f, 70.0f}, {240.0f, 64.0f}), Colors::pink,
-                                kButtonCaptions[3], [this] { CloseTop(); });
+    policyButton_ = ButtonWidget(*panel, "OpenPrivacyPolicy", CardRow(1), Colors::blue, kButtonCaptions[0], [this] {
+        if (sdk) sdk->ShowPrivacyPolicy();
+    });
+    termsButton_ = ButtonWidget(*panel, "OpenTermsOfUse", CardRow(2), Colors::blue, kButtonCaptions[1], [this] {
+        if (sdk) sdk->ShowTermsOfUse();
+    });
+    rateButton_ = ButtonWidget(*panel, "RateNow", CardRow(1), Colors::green, kButtonCaptions[2], [this] {
+        if (sdk) sdk->RateUsButtonAction();
+        CloseTop();
+    });
+    closeButton_ =
+        ButtonWidget(*panel, "CloseScreen", CardRow(2), Colors::grey, kButtonCaptions[3], [this] { CloseTop(); });
     closeCaption_ = closeButton_->gameObject().GetComponentInChildren<Text>(true);
     canvas->SetActive(false);
 }
@@ -118,13 +125,23 @@ void AdPresenterScreens::Refresh() {
     canvas_->SetActive(page != nullptr);
     if (!page) return;
 
-    std::string body = page->body;
-    if (sdk && page->name == "privacyPolicy") body += "\n" + sdk->settings().privacyPolicyUrl;
-    if (sdk && page->name == "termsOfUse") body += "\n" + sdk->settings().termsOfUseUrl;
+    // The pages say where they open; the other screens have buttons in that row.
+    std::string link;
+    if (sdk && page->name == "privacyPolicy") link = sdk->settings().privacyPolicyUrl;
+    if (sdk && page->name == "termsOfUse") link = sdk->settings().termsOfUseUrl;
     if (titleText_) titleText_->text = page->title;
-    if (bodyText_) bodyText_->text = body;
+    if (bodyText_) bodyText_->text = page->body;
+    if (linkText_) {
+        linkText_->text = link;
+        linkText_->gameObject().SetActive(!link.empty());
+    }
     Show(policyButton_, page->links);
     Show(termsButton_, page->links);
     Show(rateButton_, page->rate);
     if (closeCaption_) closeCaption_->text = page->closeCaption;
+    // Rows from the top: the body, then the link or the offered buttons, then the close button.
+    const float rows = 1.0f + (page->links ? 2.0f : 0.0f) + (page->rate || !link.empty() ? 1.0f : 0.0f);
+    if (closeButton_) Place(closeButton_->gameObject(), WidgetBuilder::CardRow(rows));
+    if (panel_)
+        Place(*panel_, WidgetBuilder::At({0.5f, 0.5f}, {0, 0}, {kWidth, WidgetBuilder::CardHeight(rows + 1.0f)}));
 }

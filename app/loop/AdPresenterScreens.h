@@ -21,6 +21,7 @@ class Text;
 class AdPresenterScreens : public engine::Component {
 public:
     static constexpr int kSortingOrder = 999;
+    static constexpr float kWidth = 460.0f;  // the card's; its height follows the screen's rows
 
     // The SDK whose screens this shows; it must outlive the engine.
     engine::LocalSdk* sdk = nullptr;
@@ -53,7 +54,9 @@ private:
 
     engine::Ref<engine::GameObject> canvas_;
     engine::Ref<engine::Text> titleText_;
+    engine::Ref<engine::GameObject> panel_;
     engine::Ref<engine::Text> bodyText_;
+    engine::Ref<engine::Text> linkText_;  // where a page opens
     engine::Ref<engine::Button> policyButton_;
     engine::Ref<engine::Button> termsButton_;
     engine::Ref<engine::Button> rateButton_;

@@ -38,6 +38,13 @@ void WindowedFrameStats::FrameShown() {
         firstFrameMs_ = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start_).count();
 }
 
+void WindowedFrameStats::Counted(const engine::DrawCounts& frame) {
+    counted_.draws += frame.draws;
+    counted_.triangles += frame.triangles;
+    counted_.pixels += frame.pixels;
+    ++countedFrames_;
+}
+
 namespace {
 
 // The value below which `share` of the samples lie (0.5: the median).
@@ -45,6 +52,10 @@ double Quantile(std::vector<double> samples, double share) {
     if (samples.empty()) return 0.0;
     std::sort(samples.begin(), samples.end());
     return samples[std::min(samples.size() - 1, static_cast<std::size_t>(share * static_cast<double>(samples.size())))];
+}
+
+double PerFrame(std::uint64_t sum, std::uint64_t frames) {
+    return frames ? static_cast<double>(sum) / static_cast<double>(frames) : 0.0;
 }
 
 }  // namespace
@@ -57,6 +68,9 @@ std::string WindowedFrameStats::Summary() const {
         << ",\"medianCpuMsPerFrame\":" << Quantile(cpuMs_, 0.5) << ",\"p95CpuMsPerFrame\":" << Quantile(cpuMs_, 0.95)
         << ",\"medianMainThreadMsPerFrame\":" << Quantile(threadMs_, 0.5)
         << ",\"p95MainThreadMsPerFrame\":" << Quantile(threadMs_, 0.95)
+        << ",\"drawsPerFrame\":" << PerFrame(counted_.draws, countedFrames_)
+        << ",\"trianglesPerFrame\":" << PerFrame(counted_.triangles, countedFrames_)
+        << ",\"pixelsPerFrame\":" << PerFrame(counted_.pixels, countedFrames_)
         << ",\"peakRssMb\":" << static_cast<double>(usage.ru_maxrss) / 1024.0 << "}";
     return out.str();
 }

@@ -10,6 +10,7 @@
 #include "app/loop/AdPresenter.h"
 #include "app/loop/KeyboardShortcuts.h"
 #include "app/window/OverlayTexts.h"
+#include "app/window/PauseCard.h"
 #include "app/window/WindowedIcon.h"
 #include "content/i18n/Languages.h"
 #include "content/prefabs/scene/SharedClips.h"
@@ -20,7 +21,6 @@
 #include "engine/platform/Screenshot.h"
 #include "engine/platform/UiRenderer.h"
 #include "engine/store/SettingsStore.h"
-#include "game/shell/AudioManager.h"
 #include "game/ui/StudioPage.h"
 
 namespace {
@@ -28,7 +28,6 @@ namespace {
 constexpr float kMaxFrameSeconds = 0.1f;
 constexpr auto kFramePeriod = std::chrono::microseconds(16667);  // 60 frames a second
 const glm::ivec2 kWindowSize{540, 960};
-constexpr float kToastSeconds = 1.5f;
 
 void DrawPausedNotice(engine::UiRenderer& ui, glm::ivec2 size, engine::InputKind lastInput) {
     const engine::Rect screen{{0.0f, 0.0f}, glm::vec2(size)};
@@ -42,15 +41,6 @@ void DrawPausedNotice(engine::UiRenderer& ui, glm::ivec2 size, engine::InputKind
 }
 
 bool HasPixels(glm::ivec2 size) { return size.x > 0 && size.y > 0; }
-
-// A short line at the top of the screen, fading over its last half second.
-void DrawToast(engine::UiRenderer& ui, glm::ivec2 size, const std::string& text, float secondsLeft) {
-    const float alpha = std::min(1.0f, secondsLeft * 2.0f);
-    const float w = static_cast<float>(size.x), h = static_cast<float>(size.y);
-    const engine::Rect band{{w * 0.15f, h * 0.86f}, {w * 0.7f, 56.0f}};
-    ui.FillRect(band, {0.0f, 0.0f, 0.0f, 0.6f * alpha});
-    ui.DrawText(engine::Translate(text), band, 28.0f, {1.0f, 1.0f, 1.0f, alpha}, engine::TextAnchor::MiddleCenter);
-}
 
 // Stays while saving fails: the player should know that progress made now may be lost.
 void DrawUnsavedNotice(engine::UiRenderer& ui, glm::ivec2 size) {
@@ -80,12 +70,6 @@ std::filesystem::path SettingsFileFor(const Options& o, const std::filesystem::p
     if (!o.dataDir.empty()) return engine::SettingsFileIn(dataDir);
     const std::filesystem::path folder = engine::DefaultConfigFolder();
     return folder.empty() ? folder : engine::SettingsFileIn(folder);
-}
-
-std::string AudioState() {
-    const AudioManager* audio = AudioManager::instance.get();
-    if (!audio) return {};
-    return OverlayTexts::audio[audio->soundOn() ? 1 : 0][audio->musicOn() ? 1 : 0];
 }
 
 }  // namespace
@@ -131,6 +115,7 @@ std::unique_ptr<WindowedFrontEnd> WindowedFrontEnd::Open(const Options& o, const
         *error = "the OpenGL renderer did not start (see the log above)";
         return nullptr;
     }
+    frontEnd->renderer_.CountPixels(WindowedFrameStats::Wanted());
     return frontEnd;
 }
 
@@ -188,9 +173,14 @@ FramePlan WindowedFrontEnd::BeginFrame(engine::Engine& game) {
     const bool popupOpen = KeyboardShortcuts::PopupClose(game) != nullptr;
     if (actions.togglePause || (actions.escape && (paused_ || !popupOpen)))
         paused_ = !paused_;
-    else if (actions.clicked && paused_)
-        paused_ = false;
+    else if (actions.pressedAt && paused_)
+        paused_ = !PauseCard::GoesOnAfterPress(*actions.pressedAt);
     if (actions.focusLost && interactive_) paused_ = true;
+    // The level's card stands for the pause; a scene without one gets the plain notice.
+    if (paused_ != pauseShown_) {
+        cardShown_ = PauseCard::Show(paused_) && paused_;
+        pauseShown_ = paused_;
+    }
     // The sound stands still with the game and goes on from there.
     game.GetSystem<engine::AudioSystem>().SetPaused(paused_);
     SyncFullscreen(game.playerSettings());
@@ -226,21 +216,14 @@ bool WindowedFrontEnd::EndFrame(engine::Engine& game, const FrameCount& count, s
     engine::PlayerSettings now = game.playerSettings();
     now.window = saved_.window;
     SaveSettings(now);
-    // M and the settings switches show what they did.
-    const std::string audio = AudioState();
-    if (audio != shownAudio_) {
-        if (!shownAudio_.empty()) toastSeconds_ = kToastSeconds;
-        shownAudio_ = audio;
-    }
-    toastSeconds_ = std::max(0.0f, toastSeconds_ - 1.0f / 60.0f);
     const glm::ivec2 size = window_->drawableSize();
     presented_ = HasPixels(size);
     if (!presented_) return true;
     renderer_.Draw(game, size, [&](engine::UiRenderer& ui) {
-        if (paused_) DrawPausedNotice(ui, size, game.input().lastKind());
-        if (toastSeconds_ > 0.0f) DrawToast(ui, size, shownAudio_, toastSeconds_);
+        if (paused_ && !cardShown_) DrawPausedNotice(ui, size, game.input().lastKind());
         if (game.store().savingFails()) DrawUnsavedNotice(ui, size);
     });
+    stats_.Counted(renderer_.lastCounts());
     if (screenshotWanted_) SaveRequestedScreenshot(count.stepped);
     if (!options_.screenshotFile.empty() && count.last &&
         !engine::SaveScreenshot(options_.screenshotFile, size.x, size.y, error))

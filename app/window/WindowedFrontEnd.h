@@ -15,10 +15,10 @@
 #include "engine/store/PlayerSettings.h"
 
 // The windowed game: an SDL2 window drawn with OpenGL, the mouse or a finger as the pointer,
-// P, Escape or a controller's Start to pause (Escape first closes a popup), a click to go on, M
-// to mute (shown on screen), F11 or Alt+Enter for fullscreen, F12 for a screenshot; the keyboard
-// and game controllers play beside the mouse. Frames take their measured
-// time (at most 0.1 s) and are paced to 60 a second.
+// P, Escape or a controller's Start to pause (Escape first closes a popup) on the level's pause
+// card, M to mute (the level says so), F11 or Alt+Enter for fullscreen, F12 for a screenshot;
+// the keyboard and game controllers play beside the mouse. Frames take their measured time (at
+// most 0.1 s) and are paced to 60 a second.
 class WindowedFrontEnd : public FrontEnd {
 public:
     // Opens the window and the renderer; null with *error (saying how to run headless) without a display.
@@ -61,8 +61,8 @@ private:
     bool interactive_;
     bool paused_ = false;
     bool placeChanged_ = false;
-    std::string shownAudio_;
-    float toastSeconds_ = 0.0f;
+    bool pauseShown_ = false;  // the pause as last shown
+    bool cardShown_ = false;   // the level's pause card shows it
     bool screenshotWanted_ = false;
     bool presented_ = false;  // this frame reached the screen (a minimised window draws nothing)
     Clock::time_point frameStart_;

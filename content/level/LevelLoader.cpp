@@ -1,6 +1,8 @@
 #include "content/level/LevelLoader.h"
 
 #include <fstream>
+#include <map>
+#include <mutex>
 #include <sstream>
 
 #include "content/level/LevelFieldReader.h"
@@ -102,4 +104,24 @@ LevelLoadResult LoadLevelFile(const std::filesystem::path& path) {
     text << in.rdbuf();
     if (!in) return {std::nullopt, file + ": cannot be read"};
     return ParseLevelText(text.str(), file);
+}
+
+LevelLoadResult LoadLevelFileKept(const std::filesystem::path& path) {
+    struct Kept {
+        std::uintmax_t bytes;
+        std::filesystem::file_time_type written;
+        LevelLoadResult result;
+    };
+    static std::mutex guard;
+    static std::map<std::filesystem::path, Kept> kept;
+    std::error_code sizeError, timeError;
+    const std::uintmax_t bytes = std::filesystem::file_size(path, sizeError);
+    const std::filesystem::file_time_type written = std::filesystem::last_write_time(path, timeError);
+    if (sizeError || timeError) return LoadLevelFile(path);
+    const std::lock_guard<std::mutex> lock(guard);
+    if (auto it = kept.find(path); it != kept.end() && it->second.bytes == bytes && it->second.written == written)
+        return it->second.result;
+    LevelLoadResult result = LoadLevelFile(path);
+    kept.insert_or_assign(path, Kept{bytes, written, result});
+    return result;
 }

@@ -18,5 +18,9 @@ struct LevelLoadResult {
 // Reads and checks one level file (content/levels/NN.json); never throws.
 LevelLoadResult LoadLevelFile(const std::filesystem::path& path);
 
+// LoadLevelFile's result kept for the process: the file is read again only when its size or
+// modification time changed, so a level started again costs no parse.
+LevelLoadResult LoadLevelFileKept(const std::filesystem::path& path);
+
 // The same for text already in memory; `file` names it in messages.
 LevelLoadResult ParseLevelText(const std::string& text, const std::string& file);

@@ -1,26 +1,28 @@
 #include "engine/core/Handle.h"
 
 #include <algorithm>
-#include <functional>
+#include <bit>
 
 namespace engine {
 
-std::vector<std::uint32_t>& HandleTable::FreeList() {
-    static std::vector<std::uint32_t> freeList;
-    return freeList;
+HandleTable::FreeSlots& HandleTable::Free() {
+    static FreeSlots free;
+    return free;
 }
 
 Handle HandleTable::Acquire(Object* object) {
     auto& slots = Slots();
-    auto& freeList = FreeList();
+    FreeSlots& free = Free();
+    // The lowest free slot first, so a scene's objects number in the order they are made
+    // whatever earlier scenes held: the order of same-step trigger events, which follows
+    // the handles, then depends on the scene alone.
+    while (free.firstWord < free.words.size() && free.words[free.firstWord] == 0) ++free.firstWord;
     std::uint32_t index;
-    if (!freeList.empty()) {
-        // The lowest free slot first, so a scene's objects number in the order they are made
-        // whatever earlier scenes held: the order of same-step trigger events, which follows
-        // the handles, then depends on the scene alone.
-        std::pop_heap(freeList.begin(), freeList.end(), std::greater<>());
-        index = freeList.back();
-        freeList.pop_back();
+    if (free.firstWord < free.words.size()) {
+        std::uint64_t& word = free.words[free.firstWord];
+        const int bit = std::countr_zero(word);
+        word &= word - 1;
+        index = static_cast<std::uint32_t>(free.firstWord * 64 + static_cast<std::size_t>(bit));
     } else {
         index = static_cast<std::uint32_t>(slots.size());
         slots.emplace_back();
@@ -36,9 +38,11 @@ void HandleTable::Release(Handle handle) {
     if (s.generation != handle.generation) return;
     s.object = nullptr;
     ++s.generation;
-    auto& freeList = FreeList();
-    freeList.push_back(handle.index);
-    std::push_heap(freeList.begin(), freeList.end(), std::greater<>());
+    FreeSlots& free = Free();
+    const std::size_t word = handle.index / 64;
+    if (word >= free.words.size()) free.words.resize(word + 1, 0);
+    free.words[word] |= std::uint64_t{1} << (handle.index % 64);
+    free.firstWord = std::min(free.firstWord, word);
 }
 
 }  // namespace engine

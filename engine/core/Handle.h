@@ -36,7 +36,13 @@ private:
         static std::vector<Slot> slots(1);  // slot 0 stays empty: the null handle
         return slots;
     }
-    static std::vector<std::uint32_t>& FreeList();  // a min-heap of the free slots
+    // The free slots as one bit each, and the first word that may hold one: finding the lowest
+    // free slot is a scan that only moves forward until a slot below it is freed.
+    struct FreeSlots {
+        std::vector<std::uint64_t> words;
+        std::size_t firstWord = 0;
+    };
+    static FreeSlots& Free();
 };
 
 // Base of everything a Ref<T> can point at.

@@ -8,7 +8,8 @@
 namespace engine {
 
 // Deterministic procedural images for content (belts, floors, clothes). Sizes below 1 become 1;
-// counts below 1 become 1.
+// counts below 1 become 1. Patterns are painted when first drawn and shared for the whole process
+// by everyone asking for the same one: never write to them. A Solid image is each caller's own.
 class TextureGenerator {
 public:
     static std::shared_ptr<Texture> Solid(std::string name, glm::u8vec4 color, int size = 4);

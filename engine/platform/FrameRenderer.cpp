@@ -30,6 +30,9 @@ struct FrameRenderer::Parts {
     FrameScene scene;
     FrameScene subject;  // what one portrait draws
     bool checkedErrors = false;
+    bool countPixels = false;
+    unsigned pixelQuery = 0;
+    DrawCounts last;
     // The font's letters, drawn on a worker while the window and the game start; last, so a
     // renderer gone before its first frame waits for the worker before the atlas goes.
     std::future<std::string> fontBake;
@@ -80,7 +83,13 @@ FrameRenderer::FrameRenderer() : parts_(std::make_unique<Parts>()) {
     parts_->fontBake = std::async(kBake, [&font = parts_->font] { return font.BakeSystemFont(); });
 }
 
-FrameRenderer::~FrameRenderer() = default;
+FrameRenderer::~FrameRenderer() {
+    if (parts_->pixelQuery) glDeleteQueries(1, &parts_->pixelQuery);
+}
+
+void FrameRenderer::CountPixels(bool count) { parts_->countPixels = count; }
+
+const DrawCounts& FrameRenderer::lastCounts() const { return parts_->last; }
 
 bool FrameRenderer::valid() const { return parts_->world.valid() && parts_->batch.valid(); }
 
@@ -93,6 +102,13 @@ void FrameRenderer::Draw(Engine& engine, glm::ivec2 size, const std::function<vo
         else
             Log::Warning(problem);
     }
+    DrawCounts::Frame() = {};
+#ifndef __EMSCRIPTEN__  // a page has no sample counts
+    if (p.countPixels) {
+        if (!p.pixelQuery) glGenQueries(1, &p.pixelQuery);
+        glBeginQuery(GL_SAMPLES_PASSED, p.pixelQuery);
+    }
+#endif
     p.scene.Gather(engine);
     p.DrawPortraits();
     glViewport(0, 0, size.x, size.y);
@@ -105,6 +121,15 @@ void FrameRenderer::Draw(Engine& engine, glm::ivec2 size, const std::function<vo
     p.ui.DrawCanvases(p.scene);
     if (overlay) overlay(p.ui);
     p.ui.End();
+#ifndef __EMSCRIPTEN__
+    if (p.countPixels) {
+        glEndQuery(GL_SAMPLES_PASSED);
+        GLuint64 samples = 0;
+        glGetQueryObjectui64v(p.pixelQuery, GL_QUERY_RESULT, &samples);
+        DrawCounts::Frame().pixels = samples;
+    }
+#endif
+    p.last = DrawCounts::Frame();
 
     p.world.EndFrame();
     p.textures.EndFrame();

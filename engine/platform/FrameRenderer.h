@@ -3,6 +3,8 @@
 #include <glm/glm.hpp>
 #include <memory>
 
+#include "engine/platform/DrawCounts.h"
+
 namespace engine {
 
 class Engine;
@@ -21,6 +23,9 @@ public:
     // False when the shaders did not build (the driver's reason was logged).
     bool valid() const;
     void Draw(Engine& engine, glm::ivec2 drawableSize, const std::function<void(UiRenderer&)>& overlay = {});
+    // Counting covered pixels waits for the driver to finish each frame: only for statistics.
+    void CountPixels(bool count);
+    const DrawCounts& lastCounts() const;
 
 private:
     struct Parts;

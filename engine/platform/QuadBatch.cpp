@@ -2,6 +2,7 @@
 
 #include <cstddef>
 
+#include "engine/platform/DrawCounts.h"
 #include "engine/platform/GlApi.h"
 
 namespace engine {
@@ -100,6 +101,7 @@ void QuadBatch::Flush() {
     glBindBuffer(GL_ARRAY_BUFFER, buffer_);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)), vertices_.data(),
                  GL_STREAM_DRAW);
+    DrawCounts::Drew(vertices_.size() / 3);
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices_.size()));
     glBindVertexArray(0);
     vertices_.clear();

@@ -165,6 +165,7 @@ WindowActions SdlWindow::Poll(InputState& input, bool pointerBlocked) {
     if (kInPage) RefreshSizes();
     SDL_Event e;
     auto queue = [&](PointerEvent::Kind kind, glm::vec2 at) {
+        if (kind == PointerEvent::Kind::Down) actions.pressedAt = at;
         if (!pointerBlocked || kind == PointerEvent::Kind::Up) input.Queue({kind, at});
     };
     while (SDL_PollEvent(&e)) {

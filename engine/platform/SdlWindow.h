@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <glm/glm.hpp>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/platform/PointerMapping.h"
@@ -22,7 +23,9 @@ struct WindowActions {
     bool screenshot = false;   // F12
     bool focusLost = false;
     bool clicked = false;  // a mouse button or finger went down
-    bool moved = false;    // the window moved or changed size
+    // Where the pointer went down, in the game's screen points, even while the pointer is blocked.
+    std::optional<glm::vec2> pressedAt;
+    bool moved = false;  // the window moved or changed size
 };
 
 // Where the window sits on the desktop, in screen points.

@@ -81,11 +81,18 @@ bool ShaderProgram::Build(const std::string& name, const char* vertexSource, con
         return false;
     }
     program_ = program;
+    locations_.clear();
     return true;
 }
 
 void ShaderProgram::Use() const { glUseProgram(program_); }
-int ShaderProgram::Uniform(const char* uniformName) const { return glGetUniformLocation(program_, uniformName); }
+int ShaderProgram::Uniform(const char* uniformName) const {
+    for (const auto& [name, location] : locations_)
+        if (name == uniformName) return location;
+    const int location = glGetUniformLocation(program_, uniformName);
+    locations_.emplace_back(uniformName, location);
+    return location;
+}
 void ShaderProgram::Set(const char* n, const glm::mat4& v) const {
     glUniformMatrix4fv(Uniform(n), 1, GL_FALSE, glm::value_ptr(v));
 }

@@ -2,6 +2,8 @@
 #include <glm/glm.hpp>
 #include <span>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace engine {
 
@@ -29,6 +31,9 @@ public:
 
 private:
     unsigned program_ = 0;
+    // Locations found so far, by the address of the name: callers pass string literals, and a
+    // lookup by name in the driver costs more than the upload it precedes.
+    mutable std::vector<std::pair<const char*, int>> locations_;
 };
 
 }  // namespace engine

@@ -11,6 +11,7 @@
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/graphics/ParticleEffect.h"
 #include "engine/graphics/SkinnedMesh.h"
+#include "engine/platform/DrawCounts.h"
 #include "engine/platform/FontAtlas.h"
 #include "engine/platform/FrameScene.h"
 #include "engine/platform/GlApi.h"
@@ -174,6 +175,7 @@ void WorldRenderer::DrawMeshes(const FrameScene& scene, const CameraMatrices& ca
             glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
         }
         glDepthMask(transparent ? GL_FALSE : GL_TRUE);
+        materialSet_ = false;
         for (MeshRenderer* m : scene.meshes) {
             if (m->drawOnTop != onTop) continue;
             const auto* gpu = meshes_.Static(m->mesh);
@@ -216,7 +218,9 @@ void WorldRenderer::DrawRenderer(const RendererBase& renderer, const glm::mat4& 
         const Mesh::SubMesh& sub = gpu.subMeshes[i];
         const Material* material = i < slots.size() ? slots[i].get() : nullptr;
         if (sub.indexCount == 0 || IsTransparent(material) != transparentPass) continue;
-        UseMaterial(material);
+        // Draws in a row often share a material (a track's tiles, the pickups): set it once.
+        if (!materialSet_ || material != lastMaterial_) UseMaterial(material);
+        DrawCounts::Drew(sub.indexCount / 3);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(sub.indexCount), GL_UNSIGNED_INT,
                        reinterpret_cast<void*>(std::size_t(sub.indexStart) * sizeof(std::uint32_t)));
     }
@@ -238,6 +242,8 @@ void WorldRenderer::UseMaterial(const Material* material) {
             uvOffset = material->GetTextureOffset("_MainTex");
         }
     }
+    lastMaterial_ = material;
+    materialSet_ = true;
     lit_.Set("uColor", color);
     lit_.Set("uEmission", emission);
     lit_.Set("uUvScale", uvScale);

@@ -55,6 +55,9 @@ private:
     BodyPoses poses_;
     ShaderProgram lit_;
     unsigned particleTexture_ = 0;
+    // The material whose uniforms and texture are set, within one pass over the meshes.
+    const Material* lastMaterial_ = nullptr;
+    bool materialSet_ = false;
 };
 
 }  // namespace engine

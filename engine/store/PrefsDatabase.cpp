@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "engine/store/DataFolder.h"
@@ -19,10 +20,15 @@ namespace {
 constexpr int kOpenBusyTimeoutMs = 2000;
 constexpr int kCommitBusyTimeoutMs = 100;
 
-// The database is a few pages; its log is folded back in every 64 pages (SQLite's default is 1000,
-// about 4 MB), and a log that grew further while folding was held up is cut back to this size.
-constexpr std::string_view kWalAutoCheckpoint = "PRAGMA wal_autocheckpoint=64";
-constexpr std::string_view kJournalSizeLimit = "PRAGMA journal_size_limit=262144";
+// The log is folded back into the database before it outgrows this many bytes (SQLite's default
+// is 1000 pages, about 4 MB), and a log that grew further while folding was held up is cut back to
+// it. Each fold costs three fsyncs; a frame's commit rewrites one whole page, so a new file gets
+// small pages: more commits fit in the same log between two folds.
+constexpr int kLogBytes = 262144;
+constexpr int kNewFilePageBytes = 1024;
+// Each page in the log carries a 24-byte frame header; the log starts with a 32-byte header.
+constexpr int kLogFrameHeaderBytes = 24;
+constexpr int kLogHeaderBytes = 32;
 
 // Every SQLite database file starts with these 16 bytes, the terminating NUL included.
 constexpr char kHeader[] = "SQLite format 3";
@@ -144,7 +150,14 @@ bool PrefsDatabase::Prepare(const std::filesystem::path& file, PrefsContents* co
         return false;
     }
     journalMode.Reset();
-    for (std::string_view pragma : {kWalAutoCheckpoint, kJournalSizeLimit}) {
+    SqliteStatement pageSize;
+    if ((rc = pageSize.Prepare(db_.get(), "PRAGMA page_size")) != SQLITE_OK) return Fail(rc, failure);
+    if ((rc = pageSize.Step()) != SQLITE_ROW) return Fail(rc, failure);
+    const int foldPages =
+        std::max(1, (kLogBytes - kLogHeaderBytes) / (static_cast<int>(pageSize.ColumnInt(0)) + kLogFrameHeaderBytes));
+    pageSize.Reset();
+    for (const std::string& pragma : {"PRAGMA wal_autocheckpoint=" + std::to_string(foldPages),
+                                      "PRAGMA journal_size_limit=" + std::to_string(kLogBytes)}) {
         SqliteStatement setting;
         if ((rc = setting.Prepare(db_.get(), pragma)) != SQLITE_OK || (rc = setting.Run()) != SQLITE_DONE)
             return Fail(rc, failure);
@@ -176,8 +189,13 @@ bool PrefsDatabase::CheckOrCreateSchema(PrefsOpenFailure* failure) {
     int rc = tables.Prepare(db_.get(), "SELECT count(*) FROM sqlite_schema");
     if (rc != SQLITE_OK) return Fail(rc, failure);
     if ((rc = tables.Step()) != SQLITE_ROW) return Fail(rc, failure);
-    if (tables.ColumnInt(0) == 0) {
-        SqliteStatement create;
+    const bool empty = tables.ColumnInt(0) == 0;
+    tables.Reset();  // the page size of a new file is only taken outside a read
+    if (empty) {
+        SqliteStatement pageSize, create;
+        if ((rc = pageSize.Prepare(db_.get(), "PRAGMA page_size=" + std::to_string(kNewFilePageBytes))) != SQLITE_OK ||
+            (rc = pageSize.Run()) != SQLITE_DONE)
+            return Fail(rc, failure);
         if ((rc = create.Prepare(db_.get(), kCreateTable)) != SQLITE_OK) return Fail(rc, failure);
         if ((rc = create.Run()) != SQLITE_DONE) return Fail(rc, failure);
         return true;

@@ -5,6 +5,7 @@
 
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/HideWhileShown.h"
+#include "engine/ui/InputHint.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ShapePainter.h"
 
@@ -12,9 +13,15 @@ using engine::GameObject;
 
 namespace WidgetBuilder {
 
+namespace {
+constexpr float kReferenceWidth = 540.0f;  // the portrait reference screen's
+}  // namespace
+
 Layout At(glm::vec2 anchor, glm::vec2 position, glm::vec2 size) { return {anchor, anchor, position, size}; }
 
 Layout Fill() { return {{0.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, 0.0f}, {0.0f, 0.0f}}; }
+
+Layout Column() { return {{0.5f, 0.0f}, {0.5f, 1.0f}, {0.0f, 0.0f}, {kReferenceWidth, 0.0f}}; }
 
 Layout Band(float bottom, float top) { return {{0.0f, bottom}, {1.0f, top}, {0.0f, 0.0f}, {0.0f, 0.0f}}; }
 
@@ -68,6 +75,14 @@ GameObject* Box(GameObject& parent, std::string name, const Layout& layout, glm:
     return box;
 }
 
+void InputWords(engine::Text& text, std::string keyboard, std::string pad) {
+    auto* hint = text.gameObject().AddComponent<engine::InputHint>();
+    hint->text = &text;
+    hint->pointer = text.text;
+    hint->keyboard = std::move(keyboard);
+    hint->pad = std::move(pad);
+}
+
 void HideWhile(GameObject& object, const std::vector<engine::Ref<GameObject>>& covers) {
     if (!object.GetComponent<engine::Canvas>()) object.AddComponent<engine::Canvas>();
     auto* hide = object.GetComponent<engine::HideWhileShown>();
@@ -97,6 +112,27 @@ engine::Button* ButtonWidget(GameObject& parent, std::string name, const Layout&
     if (!caption.empty()) Label(*object, "Text", Fill(), std::move(caption), {fontSize, Colors::white});
     return button;
 }
+
+namespace {
+constexpr float kCardTitleBand = 110.0f;  // from the card's top edge to its first row
+constexpr float kCardRowPitch = 78.0f;
+constexpr float kCardMargin = 14.0f;
+}  // namespace
+
+PopupCard Card(GameObject& parent, std::string name, float width, float height, std::string title) {
+    GameObject* backdrop = Panel(parent, std::move(name), Fill(), Colors::dim, true);
+    GameObject* card = Box(*backdrop, "box", At({0.5f, 0.5f}, {0, 0}, {width, height}), Colors::card, true, 30);
+    engine::Text* caption =
+        Label(*card, "title", At({0.5f, 1.0f}, {0, -52}, {width - 130.0f, 52}), std::move(title), {28, Colors::gold});
+    backdrop->SetActive(false);
+    return {backdrop, card, caption};
+}
+
+Layout CardRow(float n, float width, float height) {
+    return At({0.5f, 1.0f}, {0, -kCardTitleBand - height * 0.5f - kCardRowPitch * n + 22.0f}, {width, height});
+}
+
+float CardHeight(float rows) { return kCardTitleBand + kCardRowPitch * rows + kCardMargin; }
 
 engine::Slider* Bar(GameObject& parent, std::string name, const Layout& layout, glm::vec4 background, float maxValue,
                     float value) {

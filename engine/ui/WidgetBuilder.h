@@ -32,6 +32,9 @@ struct Layout {
 Layout At(glm::vec2 anchor, glm::vec2 position, glm::vec2 size);
 // Fills the parent.
 Layout Fill();
+// The reference screen's width at full height, centred: the portrait column a wide window
+// keeps its controls in (the same as Fill on a portrait screen).
+Layout Column();
 // A full-width band from `bottom` to `top` (fractions of the parent's height).
 Layout Band(float bottom, float top);
 
@@ -63,6 +66,10 @@ struct TextStyle {
 engine::Text* Label(engine::GameObject& parent, std::string name, const Layout& layout, std::string text,
                     const TextStyle& style = {});
 
+// Lets a hint follow the player's input: `text` keeps its words for the pointer and says
+// `keyboard` or `pad` while the player plays with the keys or a game controller (see InputHint).
+void InputWords(engine::Text& text, std::string keyboard, std::string pad);
+
 // Keeps `object` out of sight while any of `covers` is shown (see HideWhileShown).
 void HideWhile(engine::GameObject& object, const std::vector<engine::Ref<engine::GameObject>>& covers);
 
@@ -71,6 +78,20 @@ void HideWhile(engine::GameObject& object, const std::vector<engine::Ref<engine:
 // `onClick` runs on each click; bindings that need a target capture a Ref to it.
 engine::Button* ButtonWidget(engine::GameObject& parent, std::string name, const Layout& layout, glm::vec4 color,
                              std::string caption, std::function<void()> onClick, int fontSize = 26);
+
+// The one look of every popup: a dimmed backdrop that takes the screen's presses, an opaque
+// rounded card in its middle, and the card's title along the card's top. The content goes in
+// rows below the title (CardRow), and the card is as tall as its rows (CardHeight).
+struct PopupCard {
+    engine::GameObject* backdrop;  // shown and hidden as the popup
+    engine::GameObject* card;      // holds the content and the buttons
+    engine::Text* title;
+};
+PopupCard Card(engine::GameObject& parent, std::string name, float width, float height, std::string title);
+// The n-th row of a card from the top (a button, or a line of content `height` tall), `width` wide.
+Layout CardRow(float n, float width = 330.0f, float height = 64.0f);
+// The height of a card holding `rows` rows under its title.
+float CardHeight(float rows);
 
 // A bar with a background child; `maxValue` and `value` as a scene would set them.
 engine::Slider* Bar(engine::GameObject& parent, std::string name, const Layout& layout, glm::vec4 background,
@@ -88,6 +109,7 @@ inline constexpr glm::vec4 green{0.25f, 0.75f, 0.35f, 1.0f};
 inline constexpr glm::vec4 red{0.88f, 0.22f, 0.2f, 1.0f};
 inline constexpr glm::vec4 gold{0.98f, 0.78f, 0.2f, 1.0f};
 inline constexpr glm::vec4 grey{0.55f, 0.55f, 0.6f, 1.0f};
+inline constexpr glm::vec4 card{0.16f, 0.11f, 0.3f, 1.0f};  // every popup's card, opaque
 }  // namespace Colors
 
 }  // namespace WidgetBuilder

@@ -237,12 +237,12 @@ TEST_F(AdPresenterTest, PrivacySettingsOpenTheirPagesOnTopAndCloseBackToThemselv
     EXPECT_EQ(sdk->shownScreens().back(), "privacyPolicy");
     EXPECT_EQ(screens->openScreens(), (std::vector<std::string>{"privacySettings", "privacyPolicy"}));
     EXPECT_EQ(TextOf("ScreenTitle"), "Privacy policy");
-    EXPECT_NE(TextOf("ScreenBody").find(sdk->settings().privacyPolicyUrl), std::string::npos) << "says where it opens";
+    EXPECT_NE(TextOf("ScreenLink").find(sdk->settings().privacyPolicyUrl), std::string::npos) << "says where it opens";
 
     ASSERT_TRUE(Tap("CloseScreen"));
     EXPECT_EQ(TextOf("ScreenTitle"), "Privacy settings");
     ASSERT_TRUE(Tap("OpenTermsOfUse"));
-    EXPECT_NE(TextOf("ScreenBody").find(sdk->settings().termsOfUseUrl), std::string::npos);
+    EXPECT_NE(TextOf("ScreenLink").find(sdk->settings().termsOfUseUrl), std::string::npos);
     ASSERT_TRUE(Tap("CloseScreen"));
     ASSERT_TRUE(Tap("CloseScreen"));
     EXPECT_FALSE(screens->showing());

@@ -12,8 +12,11 @@
 #include "app/loop/AdPresenterScreens.h"
 #include "app/window/OverlayTexts.h"
 #include "content/i18n/Languages.h"
+#include "content/prefabs/screens/LevelInterfacePrefab.h"
 #include "engine/core/GameObject.h"
 #include "engine/i18n/Catalogue.h"
+#include "engine/ui/InputHint.h"
+#include "engine/ui/TapTip.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextMesh.h"
 #include "game/shell/SceneIndices.h"
@@ -26,6 +29,12 @@ void CollectTexts(const engine::GameObject& object, std::set<std::string>* out) 
     if (const auto* text = object.GetComponent<engine::Text>(); text && !text->text.empty()) out->insert(text->text);
     if (const auto* mesh = object.GetComponent<engine::TextMesh>(); mesh && !mesh->text.empty())
         out->insert(mesh->text);
+    // Words a hint or a tip puts on its text later: for the keys and a controller, for a locked item.
+    if (const auto* hint = object.GetComponent<engine::InputHint>())
+        for (const std::string* words : {&hint->keyboard, &hint->pad})
+            if (!words->empty()) out->insert(*words);
+    if (const auto* tip = object.GetComponent<engine::TapTip>(); tip && !tip->message.empty())
+        out->insert(tip->message);
     for (const auto& child : object.children()) CollectTexts(*child, out);
 }
 
@@ -53,6 +62,7 @@ const std::set<std::string>& PlayerTexts() {
             if (InGameUI::instance) all.insert(InGameUI::instance->Names.begin(), InGameUI::instance->Names.end());
         }
         for (const char* text : OverlayTexts::all) all.insert(text);
+        for (const auto& row : kAudioNotices) all.insert(std::begin(row), std::end(row));
         for (const std::string& text : AdPresenterScreens::Texts()) all.insert(text);
         return all;
     }();

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "content/i18n/Languages.h"
+#include "engine/core/InputKind.h"
 #include "engine/core/Screen.h"
 #include "engine/i18n/Catalogue.h"
 #include "engine/platform/FontAtlas.h"
@@ -16,6 +17,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/shell/AudioManager.h"
 #include "game/ui/InGameUI.h"
 #include "tests/support/TestWorld.h"
 
@@ -98,6 +100,20 @@ void Show(TestWorld& world, const char* panel) {
     p->SetActive(true);
 }
 
+// The player presses a key: the hints speak to the keyboard from then on.
+void UseKeyboard(TestWorld& world) {
+    world.engine().input().QueueKey({engine::Key::Escape, true});
+    world.Step(1);
+    world.engine().input().QueueKey({engine::Key::Escape, false});
+    world.Step(1);
+}
+
+// M turns every sound off: the level says so for a moment.
+void Mute(TestWorld& world) {
+    AudioManager::instance->ToggleAllAudio();
+    world.StepSeconds(0.3f);
+}
+
 const Screen kScreens[] = {
     {"start", 2, [](TestWorld&) {}, nullptr},
     {"start level 2 after a loss", 3, [](TestWorld&) {}, nullptr},
@@ -109,6 +125,36 @@ const Screen kScreens[] = {
      },
      nullptr},
     {"fight", 14, [](TestWorld& w) { w.StepSeconds(5.0f); }, nullptr},
+    {"start with the keyboard", 2, UseKeyboard, nullptr},
+    {"run with the keyboard", 2,
+     [](TestWorld& w) {
+         UseKeyboard(w);
+         Click(w, "StartGame");
+         w.StepSeconds(0.3f);
+     },
+     nullptr},
+    {"fight with the keyboard", 14,
+     [](TestWorld& w) {
+         UseKeyboard(w);
+         w.StepSeconds(5.0f);
+     },
+     nullptr},
+    {"sound toast on the start screen", 2, Mute, nullptr},
+    {"sound toast in the run", 2,
+     [](TestWorld& w) {
+         Click(w, "StartGame");
+         w.Press(270, 600);
+         w.StepSeconds(2.0f);
+         Mute(w);
+     },
+     nullptr},
+    {"sound toast in the fight", 14,
+     [](TestWorld& w) {
+         w.StepSeconds(5.0f);
+         Mute(w);
+     },
+     nullptr},
+    {"bonus fight's start", 6, [](TestWorld& w) { w.StepSeconds(1.0f); }, nullptr},
     {"bonus fight", 6,
      [](TestWorld& w) {
          Click(w, "StartGame");
@@ -128,6 +174,8 @@ const Screen kScreens[] = {
     {"girl's hair gift", 2, [](TestWorld& w) { Show(w, "hairItemUnlockPanel"); }, "hairItemUnlockPanel"},
     {"boy's hair gift", 2, [](TestWorld& w) { Show(w, "boy_hairItemUnlockPanel"); }, "boy_hairItemUnlockPanel"},
     {"settings", 2, [](TestWorld& w) { Show(w, "groupB"); }, "groupB"},
+    {"rate us", 2, [](TestWorld& w) { Show(w, "RateUsPanel"); }, "RateUsPanel"},
+    {"pause", 2, [](TestWorld& w) { Show(w, "pauseCard"); }, "pauseCard"},
     {"no video", 2, [](TestWorld&) { InGameUI::instance->NoAdsMenu(); }, "noAdsPopup"},
     {"shop", 2, [](TestWorld& w) { Click(w, "OnShopButtonPress"); }, "ShopManager"},
     {"shop's epic hair", 2,
@@ -189,6 +237,9 @@ TEST_P(ScreenLayout, ShownTextsAndButtonsKeepApartAndOnScreen) {
         world.Step(2);
         screen.reach(world);
         world.Step(2);
+        if (std::string(screen.name).find("keyboard") != std::string::npos) {
+            EXPECT_EQ(world.engine().input().lastKind(), engine::InputKind::Keyboard) << "the hints speak to the keys";
+        }
 
         std::vector<GameObject*> objects;
         if (screen.top) {
@@ -246,6 +297,22 @@ TEST_P(ScreenLayout, ShownTextsAndButtonsKeepApartAndOnScreen) {
         }
         InGameUI::isFail = false;
     }
+}
+
+// A landscape window keeps the start screen's controls in the portrait column, clear of the
+// bottom edge, instead of spreading them to the window's edges.
+TEST(LandscapeLayout, TheStartScreenKeepsItsControlsTogether) {
+    TestWorld world;
+    world.engine().screen().width = 1280;
+    world.engine().screen().height = 720;
+    ASSERT_TRUE(world.Boot(2));
+    world.Step(2);
+    const Rect shop = engine::RectTransform::ScreenRectOf(*world.Find("OnShopButtonPress"));
+    const Rect character = engine::RectTransform::ScreenRectOf(*world.Find("OnCharcterSlection_1"));
+    EXPECT_LT(character.max().x - shop.min.x, 720.0f * 540.0f / 960.0f + 1.0f) << "within the portrait column";
+    for (const char* name : {"IncreaseHealth", "IncreaseStrength"})
+        EXPECT_GE(engine::RectTransform::ScreenRectOf(*world.Find(name)).min.y, 12.0f)
+            << name << " clear of the bottom";
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, ScreenLayout, ::testing::ValuesIn(Looks()),

@@ -145,8 +145,9 @@ void BuildFightSection(InterfaceContext& context) {
     BuildBubble(*hud, ui);
     BuildBonusRewards(*hud, ui);
     GameObject* help = Box(*hud, "help", At({0.5f, 0.0f}, {0, 110}, {460, 70}), {0.1f, 0.08f, 0.2f, 0.65f}, false, 26);
-    Label(*help, "Text", At({0.5f, 0.5f}, {0, 0}, {440, 64}), "TAP WHEN THE ARROW IS IN THE GREEN!",
-          {22, Colors::white});
+    InputWords(*Label(*help, "Text", At({0.5f, 0.5f}, {0, 0}, {440, 64}), "TAP WHEN THE ARROW IS IN THE GREEN!",
+                      {22, Colors::white}),
+               "PRESS SPACE WHEN THE ARROW IS IN THE GREEN!", "PRESS A WHEN THE ARROW IS IN THE GREEN!");
     ui.help = help;
     hud->SetActive(false);
     ui.ToTurnOn = {hud};

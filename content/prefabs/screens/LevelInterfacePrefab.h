@@ -26,4 +26,11 @@ struct InterfaceLinks {
 // "ShakeText", the outcome panels, the popups and the shop. Laid out for a 540x960 portrait
 // screen; names follow the fields and, for buttons, the operations they call. What the sections
 // reach in one another (and in the fighter, when there is one) goes through `resolve`.
+// What the level's sound notice says after M or a settings switch: [sound on][music on].
+inline constexpr const char* kAudioNotices[2][2] = {{"Sound off, music off", "Sound off, music on"},
+                                                    {"Sound on, music off", "Sound on, music on"}};
+
+// The popup the windowed game shows while it is paused (under the canvas, hidden).
+inline constexpr const char* kPauseCardName = "pauseCard";
+
 InGameUI* BuildLevelInterface(engine::Scene& scene, const InterfaceLinks& links, LinkResolver& resolve);

@@ -120,5 +120,7 @@ void BuildOutcomeSection(InterfaceContext& context) {
             context.links.fighter ? context.resolve.Object(*context.links.fighter, SectionLinks::barNumber) : nullptr) {
         HideWhile(*number, covers);
         if (ui.videoUI) number->GetComponent<engine::HideWhileShown>()->needs.push_back(ui.videoUI);
+        // The character hint of a bonus fight's start screen never sits on the live bar.
+        if (GameObject* hint = context.canvas.Find("startScreen/characterHint")) HideWhile(*hint, {number});
     }
 }

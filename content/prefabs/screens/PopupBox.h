@@ -9,7 +9,7 @@ struct PopupParts {
     engine::GameObject* box;  // what the popup's buttons go in
 };
 
-// A hidden popup box over a dimmed screen, with a close button in its corner.
+// A hidden popup card (the one look of every popup) `height` tall, with a close button in its corner.
 PopupParts Popup(engine::GameObject& parent, const char* name, const char* title, float height);
 // Position of the n-th button in a popup's box, from the top.
 WidgetBuilder::Layout Row(int n);

@@ -24,33 +24,44 @@ namespace {
 
 using Expression = UiSprites::Expression;
 
-// The health display: the runner's health value as a bar with its whole-number value. The
-// fight takes its value as the player's health; without a run that is the whole stored health.
-void BuildHealthDisplay(GameObject& panel, InGameUI& ui, bool hasRun) {
+const glm::vec4 kHealthFill{0.93f, 0.29f, 0.55f, 0.9f};
+const Layout kHeartSpot = At({0.0f, 0.5f}, {-4, 0}, {44, 44});
+
+// The health display: the runner's health value as a labelled bar with its whole-number value.
+// The fight takes its value as the player's health; without a run that is the whole stored
+// health. Its side gauge is drawn on the bar itself rather than as a second meter: hidden
+// until the run starts, it lays the same fill over the bar with the heart at its end that
+// beats once the health is full.
+GameObject* BuildHealthDisplay(GameObject& panel, InGameUI& ui, bool hasRun) {
     GameObject* display = Node(panel, "healthDisplay", At({0.5f, 1.0f}, {0, -196}, {260, 34}));
     const float stored = static_cast<float>(Prefs::GetInt(PrefKeys::playerhealth, PrefDefaults::playerhealth));
     const float start = hasRun ? runnerStartingHealth : stored;
-    ui.healthShowSlider = Bar(*display, "healthShowSlider", Fill(), Colors::dark, std::max(stored, start), start);
-    ui.healthShowNo = Label(*display, "healthShowNo", Fill(), "", {24, Colors::white});
-    Picture(*display, "heartIcon", At({0.0f, 0.5f}, {-4, 0}, {44, 44}), Colors::white, UiIcons::Heart());
+    ui.healthShowSlider = Bar(*display, "healthShowSlider", Fill(), kHealthFill, std::max(stored, start), start);
+    Picture(*display, "heartIcon", kHeartSpot, Colors::white, UiIcons::Heart());
     display->SetActive(hasRun);
+    return display;
 }
 
-// The side gauge, shown while the run is live: a vertical fill with a heart that gives way to
-// a beating glow when the health is full.
-void BuildSideGauge(GameObject& panel, InGameUI& ui) {
-    GameObject* gauge = Box(panel, "sideBar", At({0.0f, 0.5f}, {34, -20}, {36, 340}), Colors::dark, false, 18);
-    engine::Image* fill = Picture(*gauge, "sideBarImage", At({0.5f, 0.5f}, {0, 0}, {24, 326}), Colors::pink);
+void BuildSideGauge(GameObject& display, InGameUI& ui) {
+    GameObject* gauge = Node(display, "sideBar", Fill());
+    engine::Image* fill = Picture(*gauge, "sideBarImage", Fill(), kHealthFill);
     fill->type = engine::Image::Type::Filled;
-    fill->fillMethod = engine::Image::FillMethod::Vertical;
+    fill->fillMethod = engine::Image::FillMethod::Horizontal;
     fill->SetFillAmount(0.0f);
     ui.sideBarImage = fill;
-    const Layout top = At({0.5f, 1.0f}, {0, 14}, {56, 56});
-    ui.heart = &Picture(*gauge, "heart", top, Colors::white, UiIcons::Heart())->gameObject();
-    GameObject* glow = &Picture(*gauge, "heartAnim", top, Colors::white, UiIcons::HeartGlow())->gameObject();
+    ui.heart = &Picture(*gauge, "heart", kHeartSpot, Colors::white, UiIcons::Heart())->gameObject();
+    GameObject* glow = &Picture(*gauge, "heartAnim", kHeartSpot, Colors::white, UiIcons::HeartGlow())->gameObject();
     ui.heartAnim = glow->AddComponent<engine::Animator>();
     ui.heartAnim->SetEnabled(false);
     gauge->SetActive(false);
+}
+
+// The display's words, over both fills: what it is on the left, how much on the right.
+void LabelHealthDisplay(GameObject& display, InGameUI& ui) {
+    const TextStyle caption{18, Colors::white, engine::TextAnchor::MiddleLeft, {0.0f, 0.0f, 0.0f, 0.6f}};
+    Label(display, "caption", At({0.0f, 0.5f}, {88, 0}, {116, 30}), "HEALTH", caption);
+    ui.healthShowNo = Label(display, "healthShowNo", At({1.0f, 0.5f}, {-56, 0}, {96, 30}), "",
+                            {24, Colors::white, engine::TextAnchor::MiddleRight, {0.0f, 0.0f, 0.0f, 0.6f}});
 }
 
 // A face that pops in for a moment and then hides itself; its controller replays it.
@@ -85,7 +96,9 @@ void BuildJumpFeedback(GameObject& panel, InGameUI& ui) {
 GameObject* BuildSwipeHelp(GameObject& panel) {
     GameObject* swipe = Node(panel, "swipeHelp", At({0.5f, 0.0f}, {0, 200}, {400, 130}));
     Box(*swipe, "chip", At({0.5f, 0.0f}, {0, 26}, {400, 48}), {0.1f, 0.08f, 0.2f, 0.7f}, false, 24);
-    Label(*swipe, "Text", At({0.5f, 0.0f}, {0, 26}, {390, 44}), "HOLD AND SWIPE TO MOVE", {24, Colors::white});
+    InputWords(
+        *Label(*swipe, "Text", At({0.5f, 0.0f}, {0, 26}, {390, 44}), "HOLD AND SWIPE TO MOVE", {24, Colors::white}),
+        "HOLD THE ARROW KEYS TO MOVE", "HOLD A, STEER WITH THE STICK");
     Picture(*swipe, "hand", At({0.5f, 1.0f}, {0, -36}, {70, 70}), Colors::white, UiIcons::Hand());
     return swipe;
 }
@@ -96,8 +109,9 @@ void BuildRunSection(InterfaceContext& context) {
     InGameUI& ui = context.ui;
     GameObject* panel = Node(context.canvas, "gamePlayPanel", Fill());
     ui.gamePlayPanel = panel;
-    BuildHealthDisplay(*panel, ui, context.links.hasRun);
-    BuildSideGauge(*panel, ui);
+    GameObject* display = BuildHealthDisplay(*panel, ui, context.links.hasRun);
+    BuildSideGauge(*display, ui);
+    LabelHealthDisplay(*display, ui);
     GameObject* swipe = BuildSwipeHelp(*panel);
     swipe->SetActive(context.links.hasRun);
     ui.swipeHelp = swipe;

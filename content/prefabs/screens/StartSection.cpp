@@ -5,6 +5,7 @@
 #include "content/models/UiSprites.h"
 #include "content/prefabs/screens/InterfaceSections.h"
 #include "content/prefabs/screens/UiBindings.h"
+#include "engine/ui/VideoBadge.h"
 #include "engine/ui/WidgetBuilder.h"
 #include "game/shell/CharacterTutorial.h"
 #include "game/ui/InGameUI.h"
@@ -67,8 +68,11 @@ UpgradeWidgets BuildUpgrade(GameObject& upgrades, const UpgradeNames& names, flo
 
     w.adsObj = Hidden(Node(b, kind + "AdsObj", Fill()));
     Box(*w.adsObj, "dim", Fill(), {0.1f, 0.1f, 0.15f, 0.25f}, false, 20);
-    Picture(*w.adsObj, "videoIcon", At({0.5f, 0.0f}, {-44, 24}, {36, 36}), Colors::white, UiIcons::Video());
-    Label(*w.adsObj, "videoLabel", At({0.5f, 0.0f}, {16, 24}, {100, 32}), "FREE", {24, Colors::white});
+    // The FREE badge shows only while a video is ready to pay for the upgrade.
+    GameObject* badge = Node(*w.adsObj, "videoBadge", Fill());
+    badge->AddComponent<engine::VideoBadge>()->location = "upgrade";
+    Picture(*badge, "videoIcon", At({0.5f, 0.0f}, {-44, 24}, {36, 36}), Colors::white, UiIcons::Video());
+    Label(*badge, "videoLabel", At({0.5f, 0.0f}, {16, 24}, {100, 32}), "FREE", {24, Colors::white});
 
     GameObject* hint =
         Hidden(&Label(*group, kind + "Hint", At({0.5f, 1.0f}, {0, -6}, {190, 26}), "UPGRADE!", {20, Colors::gold})
@@ -82,9 +86,9 @@ UpgradeWidgets BuildUpgrade(GameObject& upgrades, const UpgradeNames& names, flo
 }
 
 void BuildUpgrades(GameObject& screen, InGameUI& ui, bool showsHint) {
-    GameObject* upgrades = Node(screen, "upgrades", At({0.5f, 0.0f}, {0, 90}, {480, 160}));
+    GameObject* upgrades = Node(screen, "upgrades", At({0.5f, 0.0f}, {0, 104}, {480, 160}));
     const UpgradeWidgets health =
-        BuildUpgrade(*upgrades, {"health", "HEALTH", "IncreaseHealth", "totalHealthText"}, -118.0f, Colors::pink,
+        BuildUpgrade(*upgrades, {"health", "MAX HEALTH", "IncreaseHealth", "totalHealthText"}, -118.0f, Colors::pink,
                      UiIcons::Heart(), UiBindings::Call(&ui, &InGameUI::IncreaseHealth));
     const UpgradeWidgets strength =
         BuildUpgrade(*upgrades, {"strength", "STRENGTH", "IncreaseStrength", "totalStrengthText"}, 118.0f, Colors::blue,
@@ -155,9 +159,11 @@ void BuildCharacterChoice(GameObject& screen, InGameUI& ui) {
 
 void BuildStartSection(InterfaceContext& context) {
     InGameUI& ui = context.ui;
-    GameObject* screen = Node(context.canvas, "startScreen", Fill());
-    engine::Button* start = ButtonWidget(*screen, "StartGame", At({0.5f, 0.0f}, {0, 250}, {300, 72}), Colors::green,
+    // In a landscape window the start screen's controls keep to the portrait column.
+    GameObject* screen = Node(context.canvas, "startScreen", Column());
+    engine::Button* start = ButtonWidget(*screen, "StartGame", At({0.5f, 0.0f}, {0, 266}, {300, 72}), Colors::green,
                                          "TAP TO PLAY", UiBindings::Call(&ui, &InGameUI::StartGame), 32);
+    InputWords(*start->gameObject().GetComponentInChildren<engine::Text>(true), "PRESS ENTER", "PRESS A");
     if (context.links.startButtonOpensFight)
         start->onClick.AddListener(UiBindings::Call(&ui, &InGameUI::LoadPlayerHealth));
     // The start screen gives way to the run (or the fight) once it is pressed.

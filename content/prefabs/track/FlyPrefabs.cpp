@@ -78,8 +78,9 @@ GameObject* BuildBarCanvas(engine::Scene& scene) {
     Box(*holder, "card", Fill(), {0.1f, 0.08f, 0.2f, 0.85f}, false, 30);
     Label(*holder, "caption", At({0.5f, 1.0f}, {0.0f, -30.0f}, {420.0f, 40.0f}), "LAUNCH POWER",
           TextStyle{30, Colors::gold});
-    Label(*holder, "hint", At({0.5f, 0.0f}, {0.0f, 28.0f}, {420.0f, 32.0f}), "TAP TO LAUNCH!",
-          TextStyle{22, Colors::white});
+    InputWords(*Label(*holder, "hint", At({0.5f, 0.0f}, {0.0f, 28.0f}, {420.0f, 32.0f}), "TAP TO LAUNCH!",
+                      TextStyle{22, Colors::white}),
+               "PRESS SPACE TO LAUNCH!", "PRESS A TO LAUNCH!");
     auto* meter = holder->AddComponent<flyBarMeter>();
     meter->barSlider =
         Bar(*holder, "barSlider", At({0.5f, 0.5f}, {-40.0f, 0.0f}, {320.0f, 40.0f}), Colors::gold, 100.0f, 0.0f);
