@@ -3,9 +3,8 @@
 
 #include <system_error>
 
-#ifndef BELLYBASH_CONTENT_DIR
-#define BELLYBASH_CONTENT_DIR ""
-#endif
+#include "content/data/ShippedFolder.h"
+
 // Where an installed game keeps its pages, from the installed executable's folder.
 #ifndef BELLYBASH_INSTALLED_PAGES_DIR
 #define BELLYBASH_INSTALLED_PAGES_DIR "../share/games/bellybash/pages"
@@ -36,15 +35,7 @@ std::string PercentEncoded(const std::string& path) {
 
 }  // namespace
 
-std::filesystem::path ShippedPagesDir() {
-    std::error_code failed;
-    const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", failed);
-    if (!failed) {
-        const std::filesystem::path installed = exe.parent_path() / BELLYBASH_INSTALLED_PAGES_DIR;
-        if (std::filesystem::is_directory(installed, failed)) return installed.lexically_normal();
-    }
-    return std::filesystem::path(BELLYBASH_CONTENT_DIR) / "pages";
-}
+std::filesystem::path ShippedPagesDir() { return ShippedFolder(BELLYBASH_INSTALLED_PAGES_DIR, "pages"); }
 
 std::string ShippedPageUrl(std::string_view file) {
     std::error_code failed;
