@@ -24,8 +24,10 @@ constexpr float kRowPitch = 70.0f;
 constexpr float kRowHeight = 58.0f;
 constexpr float kRowWidth = 330.0f;
 
+// Named apart from the shared CardRow/CardHeight, whose looser pitch an int argument would otherwise
+// silently not pick.
 float RowY(int n) { return -112.0f - kRowPitch * static_cast<float>(n); }
-Layout CardRow(int n) { return At({0.5f, 1.0f}, {0, RowY(n)}, {kRowWidth, kRowHeight}); }
+Layout TightRow(int n) { return At({0.5f, 1.0f}, {0, RowY(n)}, {kRowWidth, kRowHeight}); }
 
 struct SettingsRow {
     const char* name;
@@ -82,7 +84,7 @@ void AddAudioRow(GameObject& box, const AudioRow& r, int row) {
 }
 
 void AddFullscreenRow(GameObject& box, int row) {
-    engine::Button* button = ButtonWidget(box, "FullscreenSwitch", CardRow(row), Colors::blue, "", nullptr);
+    engine::Button* button = ButtonWidget(box, "FullscreenSwitch", TightRow(row), Colors::blue, "", nullptr);
     auto* fullscreen = button->gameObject().AddComponent<FullscreenSwitch>();
     fullscreen->caption = StateCaption(*button);
     button->onClick.AddListener(UiBindings::Call(fullscreen, &FullscreenSwitch::Flip));
@@ -102,27 +104,27 @@ GameObject* BuildResetConfirmation(GameObject& canvas) {
 }
 
 // Room for the title, `rows` buttons and a margin.
-float CardHeight(int rows) { return 104.0f + kRowPitch * static_cast<float>(rows); }
+float TightCardHeight(int rows) { return 104.0f + kRowPitch * static_cast<float>(rows); }
 
 }  // namespace
 
 void BuildSettingsCard(GameObject& canvas, InGameUI& ui) {
     // Two variants: B adds the privacy settings for players the SDK says may change them.
     constexpr int commonRows = static_cast<int>(std::size(kAudioRows) + std::size(kSettingsRows)) + kOwnRows;
-    const PopupParts a = Popup(canvas, "groupA", "SETTINGS", CardHeight(commonRows));
-    const PopupParts b = Popup(canvas, "groupB", "SETTINGS", CardHeight(commonRows + 1));
+    const PopupParts a = Popup(canvas, "groupA", "SETTINGS", TightCardHeight(commonRows));
+    const PopupParts b = Popup(canvas, "groupB", "SETTINGS", TightCardHeight(commonRows + 1));
     GameObject* confirmation = BuildResetConfirmation(canvas);
     for (const PopupParts& group : {a, b}) {
         GameObject& box = *group.box;
         int row = 0;
         auto add = [&](const SettingsRow& r) {
-            ButtonWidget(box, r.name, CardRow(row++), Colors::blue, r.caption, UiBindings::Call(&ui, r.handler), 22);
+            ButtonWidget(box, r.name, TightRow(row++), Colors::blue, r.caption, UiBindings::Call(&ui, r.handler), 22);
         };
         for (const AudioRow& r : kAudioRows) AddAudioRow(box, r, row++);
         AddFullscreenRow(box, row++);
         if (group.popup == b.popup) add(kPrivacySettingsRow);
         for (const SettingsRow& r : kSettingsRows) add(r);
-        ButtonWidget(box, "ResetProgress", CardRow(row++), Colors::red, "RESET PROGRESS",
+        ButtonWidget(box, "ResetProgress", TightRow(row++), Colors::red, "RESET PROGRESS",
                      UiBindings::SetActive(confirmation, true), 22);
     }
     ui.groupA = a.popup;
